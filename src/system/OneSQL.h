@@ -1,0 +1,117 @@
+#pragma once
+// The SQL database layer: owns the save database files for the whole run. It places the files,
+// checks free space and the shipped master database before anything is opened, opens the three
+// connections (write, read, master), restores the database from its backup copy when it can't be
+// opened, keeps the backup copy current, runs statements with a simple row cursor, and shows the
+// blocking error panel (`SqlErrorPanel`) when any of this fails. Once the panel is shown the layer
+// refuses all further work until the app starts again.
+//
+// The save store `MySqlLite` creates it and owns it; nothing else holds one. Files, all named after
+// the app prefix: "<prefix>DB.db", "<prefix>DB_BACKUP.db", "<prefix>DB.dbtmp" in the storage folder,
+// "<prefix>DB_Master.db" in the installed folder. The database runs in journal mode DELETE because
+// whole files are copied; every copy is written to a temporary name, synced and renamed, never while
+// a transaction is open and never over a file that a connection has open.
+#include "system/SqlErrorPanel.h"
+#include "system/SqliteConnection.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+// Settings of the layer; no reference to it is kept.
+struct OneSQLDef {
+    std::string appPrefix = "vemo";        // letters, digits and '_' only: it names files and the table
+    std::filesystem::path storageFolder;   // the user's save folder (see `SaveFolder`), created if missing
+    std::filesystem::path installedFolder; // the folder that ships "<prefix>DB_Master.db"
+    std::shared_ptr<SqlErrorPanel> panel;  // null: panel messages go to stderr only
+    // Free bytes on the volume of a folder; null asks the file system.
+    std::function<std::uintmax_t(const std::filesystem::path&)> freeSpace;
+    // Fault hook for tests: runs inside every write transaction just before its COMMIT.
+    std::function<void()> beforeCommit;
+};
+
+class OneSQL {
+public:
+    static constexpr std::uintmax_t MIN_FREE_BYTES = 50'000'000;
+
+    // Start-up: free-space check, master check, `_open` with its automatic restore. Never throws for
+    // file or database trouble (that shows the panel); throws std::invalid_argument for a bad prefix.
+    explicit OneSQL(const OneSQLDef& def);
+    OneSQL(const OneSQL&) = delete;
+    OneSQL& operator=(const OneSQL&) = delete;
+
+    // ---- Statements. Each binds `param` (a JSON array, or null) by position and makes the rows the
+    // cursor. A failure shows the "SQLエラー" panel (or the storage panel for a disk I/O error) and
+    // returns false. While the layer is disabled they return false at once and the cursor is empty.
+    bool execute(const std::string& sql, const nlohmann::json& param = nullptr);            // write conn
+    bool selectAction(const std::string& sql, const nlohmann::json& param = nullptr);       // read conn
+    bool selectActionMaster(const std::string& sql, const nlohmann::json& param = nullptr); // master
+    nlohmann::json fetchRow(); // next row as an object column -> value, or null when none is left
+    int getResultLength() const;
+
+    // ---- Files.
+    void backupEXE(); // refreshes the backup copy when something was written since the last copy
+    void _open();     // opens what is not open; automatic restore and panel as at start-up
+    void _close();    // closes the three connections (nothing while disabled)
+    std::uintmax_t getDBSize() const;    // bytes of the save database, 0 when missing
+    std::uintmax_t getSpaceSIze() const; // free bytes on the volume of the storage folder
+    std::filesystem::path getUserDB_PATH() const { return dbFile; }
+    std::filesystem::path getbackupDB_PATH() const { return dbFileBackup; }
+    std::filesystem::path getMsterDB_PATH() const { return dbMster; }
+    std::filesystem::path getTmpDB_PATH() const { return dbFileTmp; }
+
+    // ---- The store's flush. `writeTransaction` begins a transaction on the write connection, runs
+    // `body` (which calls `writeRow`), and commits when it returns true; when `body` or the commit
+    // fails it rolls back, shows the panel and returns false, so nothing half-written stays.
+    bool isWritable() const; // working and the write connection open
+    bool writeTransaction(const std::function<bool()>& body);
+    bool writeRow(const std::string& sql, const nlohmann::json& param); // only inside writeTransaction
+
+    // ---- State, for the store and for tests.
+    int getOpenErrFlg() const { return openErrFlg; }            // 0 working; 1, 2, 3 open failures; 4 panel
+    int getBackUpupdFlg() const { return backUpupdFlg; }        // 1: written since the last backup copy
+    int getFirstFLg() const { return firstFLg; }                // 1: the backup did not exist at start
+    int totalChanges() const { return connIns.totalChanges(); } // rows changed on the write connection
+
+    // Shows the panel and disables the layer for the rest of the run.
+    void showErrorPanel(const std::string& message, const std::string& buttonLabel = "",
+                        std::function<void()> onPress = nullptr);
+
+private:
+    bool run(SqliteConnection& conn, const std::string& sql, const nlohmann::json& param);
+    void showSqlError(const SqlError& error);
+    void openConnections();
+    bool tryAutomaticRestore();
+    void showOpenError();
+    void restoreFromBackup();
+    std::string backupTimeText() const;
+    bool copyOverBackup();
+
+    std::filesystem::path dbFile;       // the save database
+    std::filesystem::path dbFileBackup; // its backup copy
+    std::filesystem::path dbFileTmp;    // an import's temporary file
+    std::filesystem::path dbMster;      // the shipped master database (read-only)
+    std::shared_ptr<SqlErrorPanel> panel;
+    std::function<std::uintmax_t(const std::filesystem::path&)> freeSpace;
+    std::function<void()> beforeCommit;
+
+    SqliteConnection connIns;    // read-write: table creation, every write, the flush
+    SqliteConnection conn;       // read-only: queries
+    SqliteConnection connMaster; // read-only: the master database
+
+    int openErrFlg = 0;
+    int backUpupdFlg = 0;
+    int firstFLg = 0;
+    int autoRekabari = 0; // 1 once the automatic restore has been tried this run
+    int backFlg = 0;      // 1 once the panel's restore button has been pressed this run
+    int flushFlg = 0;     // 1 while a write transaction is open
+    bool firstOpenDone = false;
+
+    std::vector<nlohmann::json> result; // the cursor's rows
+    std::size_t fetchCnt = 0;           // rows already handed out
+    std::string lastSql;
+};
