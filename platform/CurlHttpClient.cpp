@@ -1,0 +1,217 @@
+#include "platform/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// One running transfer; the easy handle's private pointer leads back here.
+struct Transfer {
+    HttpClient::Id id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string answer;
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
+
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->answer.size() + bytes > transfer->maxBody) {
+        transfer->tooLarge = true;
+        return 0; // makes libcurl fail the transfer
+    }
+    transfer->answer.append(data, bytes);
+    return bytes;
+}
+
+void initCurlOnce() {
+    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (code != CURLE_OK) throw std::runtime_error("libcurl could not be initialised");
+}
+
+} // namespace
+
+struct CurlHttpClient::Worker {
+    Worker(rt::Loop& target, Options chosen, std::shared_ptr<Callbacks> live)
+        : loop(target), options(chosen), callbacks(std::move(live)), multi(curl_multi_init()) {
+        if (!multi) throw std::runtime_error("libcurl could not make a multi handle");
+    }
+    ~Worker() { curl_multi_cleanup(multi); }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    rt::Loop& loop;
+    Options options;
+    std::shared_ptr<Callbacks> callbacks;
+    CURLM* multi;
+    std::unordered_map<Id, std::unique_ptr<Transfer>> running; // worker thread only
+
+    std::mutex mutex;                              // guards the three below
+    std::deque<std::pair<Id, HttpRequest>> queued; // sent, not yet started
+    std::vector<Id> cancelled;                     // to be abandoned
+    bool stopping = false;
+
+    std::thread thread;
+
+    void run();
+    bool takeWork();
+    void start(Id id, const HttpRequest& request);
+    void finishDone();
+    void deliver(Id id, HttpResponse response);
+    void wake() { curl_multi_wakeup(multi); }
+};
+
+void CurlHttpClient::Worker::run() {
+    while (takeWork()) {
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        finishDone();
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [id, transfer] : running)
+        curl_multi_remove_handle(multi, transfer->easy);
+    running.clear();
+}
+
+// Starts what was sent and drops what was cancelled; false once the client is going away.
+bool CurlHttpClient::Worker::takeWork() {
+    std::deque<std::pair<Id, HttpRequest>> toStart;
+    std::vector<Id> toDrop;
+    {
+        std::lock_guard lock(mutex);
+        if (stopping) return false;
+        toStart.swap(queued);
+        toDrop.swap(cancelled);
+    }
+    for (auto& [id, request] : toStart)
+        start(id, request);
+    for (Id id : toDrop) {
+        auto it = running.find(id);
+        if (it == running.end()) continue;
+        curl_multi_remove_handle(multi, it->second->easy);
+        running.erase(it);
+    }
+    return true;
+}
+
+void CurlHttpClient::Worker::start(Id id, const HttpRequest& request) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = id;
+    transfer->maxBody = options.maxBody;
+    transfer->easy = curl_easy_init();
+    CURL* easy = transfer->easy;
+    if (!easy) {
+        deliver(id, {HttpResponse::Outcome::Failed, 0, {}, "no transfer handle"});
+        return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.backstopMs);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (request.method == HttpRequest::Method::Post) {
+        // No "Expect: 100-continue": the servers answer only once the whole body is in.
+        transfer->headers = curl_slist_append(nullptr, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    curl_multi_add_handle(multi, easy);
+    running.emplace(id, std::move(transfer));
+}
+
+void CurlHttpClient::Worker::finishDone() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* user = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &user);
+        auto* transfer = static_cast<Transfer*>(user);
+        const CURLcode code = message->data.result;
+        HttpResponse response;
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+            response = {
+                HttpResponse::Outcome::Answered, static_cast<int>(status), std::move(transfer->answer), {}};
+        } else {
+            response.reason = transfer->tooLarge ? "answer too large" : curl_easy_strerror(code);
+        }
+        const Id id = transfer->id;
+        curl_multi_remove_handle(multi, transfer->easy);
+        running.erase(id);
+        deliver(id, std::move(response));
+    }
+}
+
+// Runs on the worker; the callback itself runs on the loop, and only if the request is still live.
+void CurlHttpClient::Worker::deliver(Id id, HttpResponse response) {
+    loop.post([callbacks = callbacks, id, response = std::move(response)] {
+        auto it = callbacks->find(id);
+        if (it == callbacks->end()) return;
+        Done done = std::move(it->second);
+        callbacks->erase(it);
+        done(response);
+    });
+}
+
+CurlHttpClient::CurlHttpClient(rt::Loop& loop) : CurlHttpClient(loop, Options{}) {}
+
+CurlHttpClient::CurlHttpClient(rt::Loop& loop, Options options)
+    : m_loop(loop), m_callbacks(std::make_shared<Callbacks>()) {
+    initCurlOnce();
+    m_worker = std::make_unique<Worker>(m_loop, options, m_callbacks);
+    m_worker->thread = std::thread([worker = m_worker.get()] { worker->run(); });
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    {
+        std::lock_guard lock(m_worker->mutex);
+        m_worker->stopping = true;
+    }
+    m_worker->wake();
+    m_worker->thread.join();
+    m_callbacks->clear(); // outcomes already posted find nothing to call
+}
+
+HttpClient::Id CurlHttpClient::send(HttpRequest request, Done done) {
+    const Id id = m_nextId++;
+    m_callbacks->emplace(id, std::move(done));
+    {
+        std::lock_guard lock(m_worker->mutex);
+        m_worker->queued.emplace_back(id, std::move(request));
+    }
+    m_worker->wake();
+    return id;
+}
+
+void CurlHttpClient::cancel(Id request) {
+    if (m_callbacks->erase(request) == 0) return;
+    {
+        std::lock_guard lock(m_worker->mutex);
+        m_worker->cancelled.push_back(request);
+    }
+    m_worker->wake();
+}
+
+} // namespace platform
