@@ -1,0 +1,7 @@
+#include "lib/SoundDG.h"
+
+#include "lib/SoundMaster.h"
+
+void SoundDG::regist(SoundMaster& soundMaster) {
+    soundMaster.muteSet();
+}
