@@ -1,37 +1,307 @@
 #include "system/OneSQL.h"
 
-OneSQL::OneSQL(const OneSQLDef&) {}
-bool OneSQL::execute(const std::string&, const nlohmann::json&) {
-    return false;
+#include "common/MyUtil.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <stdexcept>
+#include <system_error>
+
+#include "system/FileCopy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The panel texts, exactly as the player sees them.
+const std::string NO_SPACE = "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：";
+const std::string BYTE_SUFFIX = " byte";
+const std::string NO_MASTER = "マスターデータが存在しません";
+const std::string ERROR_CODE = "<br> エラーコード：";
+const std::string MASTER_FAILED =
+    "マスターデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>";
+const std::string STEPS_1_2 = "<br> 【手順その１】<br>アプリを再起動してください。<br>"
+                              "<br> "
+                              "【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>"
+                              "端末の電源を再起動し、アプリを起動してください。<br>";
+const std::string SAVE_FAILED = "セーブデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>";
+const std::string STEP_3 =
+    "<br> "
+    "【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>バックアップデータを使用します。<br>";
+const std::string BACKUP_UNTIL = "バックアップデータを使用するボタンを押してください。<br>バックアップは  【";
+const std::string BACKUP_UNTIL_END = "】 までのデータになります。以降のデータは消失します。<br>";
+const std::string WAIT_NOTE = "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
+const std::string USE_BACKUP = "バックアップデータを使う";
+const std::string RESTORED = "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。";
+const std::string NOT_RESTORED = "バックアップデータから復旧できませんでした。";
+const std::string WRITE_FAILED =
+    "データの書き込みに失敗しました。<br>ストレージの空き容量が不足している可能性があります。<br>残容量：";
+const std::string SQL_ERROR = "SQLエラー<br>-------------------<br>";
+
+bool isPrefix(const std::string& prefix) {
+    if (prefix.empty()) return false;
+    for (char ch : prefix)
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_'))
+            return false;
+    return true;
 }
-bool OneSQL::selectAction(const std::string&, const nlohmann::json&) {
-    return false;
+
+// SQLite's own words go into an HTML text field, so its markup characters are escaped.
+std::string escapeHtml(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
 }
-bool OneSQL::selectActionMaster(const std::string&, const nlohmann::json&) {
-    return false;
+
+// Disk trouble (the storage message) rather than a fault of the statement.
+bool isStorageError(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_FULL;
 }
+
+std::uintmax_t volumeFreeBytes(const fs::path& folder) {
+    std::error_code ec;
+    const fs::space_info info = fs::space(folder, ec);
+    // An unreadable volume is not reported as full; opening the database will tell.
+    return ec ? UINTMAX_MAX : info.available;
+}
+
+} // namespace
+
+OneSQL::OneSQL(const OneSQLDef& def)
+    : dbFile(def.storageFolder / (def.appPrefix + "DB.db")),
+      dbFileBackup(def.storageFolder / (def.appPrefix + "DB_BACKUP.db")),
+      dbFileTmp(def.storageFolder / (def.appPrefix + "DB.dbtmp")),
+      dbMster(def.installedFolder / (def.appPrefix + "DB_Master.db")), panel(def.panel),
+      freeSpace(def.freeSpace ? def.freeSpace : volumeFreeBytes), beforeCommit(def.beforeCommit) {
+    if (!isPrefix(def.appPrefix))
+        throw std::invalid_argument("save database: app prefix \"" + def.appPrefix +
+                                    "\" must be letters, digits or '_'");
+    std::error_code ec;
+    fs::create_directories(def.storageFolder, ec);
+    firstFLg = fs::exists(dbFileBackup, ec) ? 0 : 1;
+    if (const std::uintmax_t free = getSpaceSIze(); free < MIN_FREE_BYTES) {
+        showErrorPanel(NO_SPACE + MyUtil::numberFormat(static_cast<double>(free)) + BYTE_SUFFIX);
+        return;
+    }
+    if (!fs::exists(dbMster, ec)) {
+        showErrorPanel(NO_MASTER);
+        return;
+    }
+    _open();
+}
+
+bool OneSQL::execute(const std::string& sql, const nlohmann::json& param) {
+    return run(connIns, sql, param);
+}
+
+bool OneSQL::selectAction(const std::string& sql, const nlohmann::json& param) {
+    return run(conn, sql, param);
+}
+
+bool OneSQL::selectActionMaster(const std::string& sql, const nlohmann::json& param) {
+    return run(connMaster, sql, param);
+}
+
 nlohmann::json OneSQL::fetchRow() {
-    return nullptr;
+    if (openErrFlg != 0 || fetchCnt >= result.size()) return nullptr;
+    return result[fetchCnt++];
 }
+
 int OneSQL::getResultLength() const {
-    return 0;
+    return openErrFlg != 0 ? 0 : static_cast<int>(result.size());
 }
-void OneSQL::backupEXE() {}
-void OneSQL::_open() {}
-void OneSQL::_close() {}
+
+bool OneSQL::run(SqliteConnection& connection, const std::string& sql, const nlohmann::json& param) {
+    result.clear();
+    fetchCnt = 0;
+    if (openErrFlg != 0) return false;
+    lastSql = sql;
+    const int before = connection.totalChanges();
+    if (!connection.run(sql, param, &result)) {
+        result.clear();
+        showSqlError(connection.lastError());
+        return false;
+    }
+    if (&connection == &connIns && connIns.totalChanges() != before) backUpupdFlg = 1;
+    return true;
+}
+
+void OneSQL::showSqlError(const SqlError& error) {
+    if (isStorageError(error.code)) {
+        showErrorPanel(WRITE_FAILED + MyUtil::numberFormat(static_cast<double>(getSpaceSIze())) +
+                       BYTE_SUFFIX);
+        return;
+    }
+    showErrorPanel(SQL_ERROR + "<br>" + std::to_string(error.code) + "<br>" + escapeHtml(error.message) +
+                   "<br>" + escapeHtml(error.fullText));
+}
+
+void OneSQL::showErrorPanel(const std::string& message, const std::string& buttonLabel,
+                            std::function<void()> onPress) {
+    openErrFlg = 4;
+    if (panel)
+        panel->show(message, buttonLabel, std::move(onPress));
+    else
+        std::cerr << "save database: " << message << '\n';
+}
+
+void OneSQL::_open() {
+    if (openErrFlg != 0) return;
+    openConnections();
+    if (openErrFlg == 0) return;
+    if ((openErrFlg == 1 || openErrFlg == 2) && autoRekabari == 0 && tryAutomaticRestore()) return;
+    showOpenError();
+}
+
+void OneSQL::openConnections() {
+    if (!connIns.isOpen()) {
+        if (!connIns.open(dbFile, true))
+            openErrFlg = 2;
+        else if (!firstOpenDone && firstFLg == 1)
+            copyOverBackup(); // the first run's backup: the freshly created database
+        firstOpenDone = firstOpenDone || connIns.isOpen();
+    }
+    if (!conn.isOpen() && !conn.open(dbFile, false)) openErrFlg = 1;
+    if (!connMaster.isOpen() && !connMaster.open(dbMster, false)) openErrFlg = 3;
+}
+
+// Puts the backup in place of a database that can't be opened, once a run, but only when the
+// database was not written after the backup was taken: then nothing newer than the backup is lost.
+bool OneSQL::tryAutomaticRestore() {
+    autoRekabari = 1;
+    std::error_code ec1, ec2;
+    const auto dbTime = fs::last_write_time(dbFile, ec1);
+    const auto backupTime = fs::last_write_time(dbFileBackup, ec2);
+    if (ec1 || ec2 || dbTime > backupTime) return false;
+    closeConnections();
+    if (!replaceDatabaseWithBackup()) return false;
+    openErrFlg = 0;
+    _open();
+    return true;
+}
+
+void OneSQL::showOpenError() {
+    const std::string code = ERROR_CODE + std::to_string(openErrFlg);
+    if (openErrFlg == 3) {
+        showErrorPanel(code + "\u3000" + MASTER_FAILED + STEPS_1_2);
+        return;
+    }
+    showErrorPanel(code + "\u3000\t" + SAVE_FAILED + STEPS_1_2 + STEP_3 + BACKUP_UNTIL + backupTimeText() +
+                       BACKUP_UNTIL_END + WAIT_NOTE,
+                   USE_BACKUP, [this] { restoreFromBackup(); });
+}
+
+void OneSQL::restoreFromBackup() {
+    if (backFlg != 0) return;
+    backFlg = 1;
+    SqliteConnection probe;
+    const bool readable = probe.open(dbFileBackup, false);
+    probe.close();
+    closeConnections();
+    if (readable && replaceDatabaseWithBackup()) {
+        backUpupdFlg = 0;
+        showErrorPanel(RESTORED);
+    } else {
+        showErrorPanel(NOT_RESTORED);
+    }
+}
+
+// The journal of the old file must go first: left beside the restored file it would be played back
+// into it. Removed before the rename, a crash in between still leaves the backup to restore from.
+bool OneSQL::replaceDatabaseWithBackup() {
+    std::error_code ec;
+    fs::remove(dbFile.string() + "-journal", ec);
+    return !ec && FileCopy::replace(dbFileBackup, dbFile);
+}
+
+// "2024年3月5日 9時7分3秒": the backup's time in local time, without leading zeros.
+std::string OneSQL::backupTimeText() const {
+    std::error_code ec;
+    const auto written = fs::last_write_time(dbFileBackup, ec);
+    if (ec) return "";
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(written)));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return std::to_string(local.tm_year + 1900) + "年" + std::to_string(local.tm_mon + 1) + "月" +
+           std::to_string(local.tm_mday) + "日 " + std::to_string(local.tm_hour) + "時" +
+           std::to_string(local.tm_min) + "分" + std::to_string(local.tm_sec) + "秒";
+}
+
+void OneSQL::backupEXE() {
+    if (openErrFlg != 0 || backUpupdFlg == 0 || flushFlg != 0) return;
+    if (copyOverBackup()) backUpupdFlg = 0;
+}
+
+// Outside a transaction the database file is whole (journal mode DELETE, synced at commit), so it
+// can be copied while the write connection stays open.
+bool OneSQL::copyOverBackup() {
+    return FileCopy::replace(dbFile, dbFileBackup);
+}
+
+void OneSQL::_close() {
+    if (openErrFlg != 0) return;
+    closeConnections();
+}
+
+void OneSQL::closeConnections() {
+    connIns.close();
+    conn.close();
+    connMaster.close();
+}
+
 std::uintmax_t OneSQL::getDBSize() const {
-    return 0;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(dbFile, ec);
+    return ec ? 0 : size;
 }
+
 std::uintmax_t OneSQL::getSpaceSIze() const {
-    return 0;
+    return freeSpace(dbFile.parent_path());
 }
+
 bool OneSQL::isWritable() const {
+    return openErrFlg == 0 && connIns.isOpen();
+}
+
+bool OneSQL::writeTransaction(const std::function<bool()>& body) {
+    if (!isWritable() || flushFlg != 0) return false;
+    flushFlg = 1;
+    bool ok = connIns.run("BEGIN IMMEDIATE", nullptr, nullptr) && body();
+    if (ok && beforeCommit) beforeCommit();
+    ok = ok && connIns.run("COMMIT", nullptr, nullptr);
+    flushFlg = 0;
+    if (ok) return true;
+    const SqlError error = connIns.lastError();
+    connIns.run("ROLLBACK", nullptr, nullptr);
+    showSqlError(error);
     return false;
 }
-bool OneSQL::writeTransaction(const std::function<bool()>&) {
-    return false;
+
+bool OneSQL::writeRow(const std::string& sql, const nlohmann::json& param) {
+    if (flushFlg == 0 || !connIns.run(sql, param, nullptr)) return false;
+    backUpupdFlg = 1;
+    return true;
 }
-bool OneSQL::writeRow(const std::string&, const nlohmann::json&) {
-    return false;
-}
-void OneSQL::showErrorPanel(const std::string&, const std::string&, std::function<void()>) {}

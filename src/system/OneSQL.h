@@ -82,14 +82,16 @@ public:
                         std::function<void()> onPress = nullptr);
 
 private:
-    bool run(SqliteConnection& conn, const std::string& sql, const nlohmann::json& param);
+    bool run(SqliteConnection& connection, const std::string& sql, const nlohmann::json& param);
     void showSqlError(const SqlError& error);
     void openConnections();
     bool tryAutomaticRestore();
     void showOpenError();
     void restoreFromBackup();
+    bool replaceDatabaseWithBackup();
     std::string backupTimeText() const;
     bool copyOverBackup();
+    void closeConnections();
 
     std::filesystem::path dbFile;       // the save database
     std::filesystem::path dbFileBackup; // its backup copy
@@ -113,5 +115,5 @@ private:
 
     std::vector<nlohmann::json> result; // the cursor's rows
     std::size_t fetchCnt = 0;           // rows already handed out
-    std::string lastSql;
+    std::string lastSql;                // the text of the last statement
 };

@@ -1,0 +1,253 @@
+#include "system/OneSQL.h"
+
+#include "StoreFixture.h"
+
+#include <chrono>
+#include <ctime>
+
+using nlohmann::json;
+
+namespace {
+
+class OneSQLTest : public StoreFixture {
+protected:
+    // Leaves a save with one value and a backup taken after it.
+    void saveWithBackup() {
+        auto store = open();
+        store->data["a"] = 1;
+        ASSERT_TRUE(store->flush());
+        store->backupEXE();
+        ASSERT_EQ(store->sql().getBackUpupdFlg(), 0);
+    }
+    static fs::file_time_type localTime(int year, int month, int day, int hour, int minute, int second) {
+        std::tm parts{};
+        parts.tm_year = year - 1900;
+        parts.tm_mon = month - 1;
+        parts.tm_mday = day;
+        parts.tm_hour = hour;
+        parts.tm_min = minute;
+        parts.tm_sec = second;
+        parts.tm_isdst = -1;
+        const auto sys = std::chrono::system_clock::from_time_t(std::mktime(&parts));
+        return std::chrono::file_clock::from_sys(sys);
+    }
+};
+
+const std::string STEPS = "<br> 【手順その１】<br>アプリを再起動してください。<br>"
+                          "<br> 【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>"
+                          "端末の電源を再起動し、アプリを起動してください。<br>";
+
+TEST_F(OneSQLTest, TooLittleFreeSpaceStopsBeforeAnythingIsOpened) {
+    struct Case {
+        const char* name;
+        std::uintmax_t free;
+        const char* message; // null: starts normally
+    };
+    const Case cases[] = {
+        {"one byte short", 49'999'999,
+         "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：49,999,999 byte"},
+        {"just enough", 50'000'000, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(saves);
+        panel->shown.clear();
+        freeBytes = c.free;
+        auto store = open();
+        if (c.message) {
+            ASSERT_EQ(panel->shown.size(), 1u);
+            EXPECT_EQ(panel->shown[0].message, c.message);
+            EXPECT_EQ(panel->shown[0].buttonLabel, "");
+            EXPECT_EQ(store->sql().getOpenErrFlg(), 4);
+            EXPECT_FALSE(fs::exists(db()));
+        } else {
+            EXPECT_TRUE(panel->shown.empty());
+            EXPECT_EQ(store->sql().getOpenErrFlg(), 0);
+        }
+    }
+}
+
+TEST_F(OneSQLTest, AMissingMasterShowsItsMessageAndDisablesTheLayer) {
+    fs::remove(installed / "vemoDB_Master.db");
+    auto store = open();
+    ASSERT_EQ(panel->shown.size(), 1u);
+    EXPECT_EQ(panel->shown[0].message, "マスターデータが存在しません");
+    EXPECT_EQ(panel->shown[0].buttonLabel, "");
+    EXPECT_FALSE(store->selectAction("select 1"));
+    EXPECT_TRUE(store->fetchRow().is_null());
+    EXPECT_FALSE(fs::exists(db()));
+}
+
+TEST_F(OneSQLTest, AMasterThatIsNoDatabaseShowsTheMasterMessage) {
+    writeFile(installed / "vemoDB_Master.db", std::string(4096, 'x'));
+    auto store = open();
+    ASSERT_EQ(panel->shown.size(), 1u);
+    EXPECT_EQ(
+        panel->shown[0].message,
+        "<br> "
+        "エラーコード：3\u3000マスターデータの読み込みに失敗しました。<br>下記の手順を実施して下さい。<br>" +
+            STEPS);
+    EXPECT_EQ(panel->shown[0].buttonLabel, "");
+}
+
+TEST_F(OneSQLTest, ACorruptSaveIsRestoredSilentlyFromABackupAsNewOrNewer) {
+    struct Case {
+        const char* name;
+        std::chrono::seconds backupLead; // how much later than the database the backup was written
+    };
+    const Case cases[] = {{"as new", std::chrono::seconds(0)}, {"newer", std::chrono::seconds(60)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(saves);
+        panel->shown.clear();
+        saveWithBackup();
+        writeFile(db(), std::string(8192, '\x5a'));
+        fs::last_write_time(db(), fs::last_write_time(backup()) - c.backupLead);
+        auto store = open();
+        EXPECT_TRUE(panel->shown.empty());
+        EXPECT_EQ(store->data, json({{"a", "1"}}));
+        EXPECT_EQ(store->sql().getOpenErrFlg(), 0);
+    }
+}
+
+TEST_F(OneSQLTest, ACorruptSaveNewerThanItsBackupAsksAndTheFirstPressRestores) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    saveWithBackup();
+    fs::last_write_time(backup(), localTime(2024, 3, 5, 9, 7, 3));
+    writeFile(db(), std::string(8192, '\x5a'));
+    {
+        auto store = open();
+        ASSERT_EQ(panel->shown.size(), 1u);
+        EXPECT_EQ(panel->shown[0].message,
+                  "<br> "
+                  "エラーコード：1\u3000\tセーブデータの読み込みに失敗しました。<br>"
+                  "下記の手順を実施して下さい。<br>" +
+                      STEPS +
+                      "<br> "
+                      "【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>"
+                      "バックアップデータを使用します。<br>"
+                      "バックアップデータを使用するボタンを押してください。<br>バックアップは  "
+                      "【2024年3月5日 9時7分3秒】 "
+                      "までのデータになります。以降のデータは消失します。<br>"
+                      "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。");
+        EXPECT_EQ(panel->shown[0].buttonLabel, "バックアップデータを使う");
+        EXPECT_TRUE(store->data.empty());
+        const auto restore = panel->action;
+        restore();
+        ASSERT_EQ(panel->shown.size(), 2u);
+        EXPECT_EQ(panel->shown[1].message,
+                  "バックアップデータからの復旧に成功しました。<br>アプリを再起動してください。");
+        EXPECT_EQ(panel->shown[1].buttonLabel, "");
+        EXPECT_EQ(readFile(db()), readFile(backup()));
+        writeFile(db(), "scribbled after the restore");
+        restore();
+        EXPECT_EQ(panel->shown.size(), 2u);
+        EXPECT_EQ(readFile(db()), "scribbled after the restore");
+    }
+    writeFile(db(), readFile(backup()));
+    panel->shown.clear();
+    auto store = open();
+    EXPECT_TRUE(panel->shown.empty());
+    EXPECT_EQ(store->data, json({{"a", "1"}}));
+}
+
+TEST_F(OneSQLTest, TheRestoreButtonReportsABackupThatCannotBeRead) {
+    saveWithBackup();
+    writeFile(db(), std::string(8192, '\x5a'));
+    writeFile(backup(), std::string(8192, '\x33'));
+    fs::last_write_time(backup(), fs::last_write_time(db()) - std::chrono::hours(1));
+    auto store = open();
+    ASSERT_EQ(panel->shown.size(), 1u);
+    panel->press();
+    ASSERT_EQ(panel->shown.size(), 2u);
+    EXPECT_EQ(panel->shown[1].message, "バックアップデータから復旧できませんでした。");
+    EXPECT_EQ(readFile(db()), std::string(8192, '\x5a'));
+}
+
+TEST_F(OneSQLTest, TheBackupIsMadeAtTheFirstRunAndRefreshedOnlyAfterAWrite) {
+    auto store = open();
+    EXPECT_EQ(store->sql().getFirstFLg(), 1);
+    ASSERT_TRUE(fs::exists(backup()));
+
+    store->data["a"] = 1;
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->sql().getBackUpupdFlg(), 1);
+    store->backupEXE();
+    EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
+    EXPECT_EQ(readFile(backup()), readFile(db()));
+
+    const auto old = fs::last_write_time(backup()) - std::chrono::hours(2);
+    fs::last_write_time(backup(), old);
+    const std::string bytes = readFile(backup());
+    store->data["a"] = "1";
+    ASSERT_TRUE(store->flush());
+    store->backupEXE();
+    EXPECT_EQ(fs::last_write_time(backup()), old);
+    EXPECT_EQ(readFile(backup()), bytes);
+
+    store.reset();
+    auto second = open();
+    EXPECT_EQ(second->sql().getFirstFLg(), 0);
+    second->backupEXE();
+    EXPECT_EQ(fs::last_write_time(backup()), old);
+}
+
+TEST_F(OneSQLTest, AFailingStatementShowsItsErrorEscaped) {
+    auto store = open();
+    EXPECT_FALSE(store->selectAction("select * from \"<b>&\""));
+    ASSERT_EQ(panel->shown.size(), 1u);
+    const std::string& message = panel->shown[0].message;
+    EXPECT_EQ(
+        message.rfind("SQLエラー<br>-------------------<br><br>1<br>no such table: &lt;b&gt;&amp;<br>", 0),
+        0u);
+    EXPECT_EQ(message.find("<b>"), std::string::npos);
+    EXPECT_EQ(panel->shown[0].buttonLabel, "");
+    EXPECT_EQ(store->sql().getOpenErrFlg(), 4);
+}
+
+TEST_F(OneSQLTest, TheCursorHandsOutRowsThenNull) {
+    auto store = open();
+    ASSERT_TRUE(store->selectAction("select * from etc_data_vemo"));
+    EXPECT_EQ(store->getResultLength(), 0);
+    EXPECT_TRUE(store->fetchRow().is_null());
+    ASSERT_TRUE(store->selectAction("select ? as n, ? as t union all select 2, 'b'", json::array({1, "a"})));
+    EXPECT_EQ(store->getResultLength(), 2);
+    EXPECT_EQ(store->fetchRow(), json({{"n", 1}, {"t", "a"}}));
+    EXPECT_EQ(store->fetchRow(), json({{"n", 2}, {"t", "b"}}));
+    EXPECT_TRUE(store->fetchRow().is_null());
+}
+
+TEST_F(OneSQLTest, ValuesAreBoundNeverSpliced) {
+    auto store = open();
+    const std::string hostile = "x'); DROP TABLE etc_data_vemo; --";
+    store->data[hostile] = hostile;
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    auto again = open();
+    EXPECT_EQ(again->data[hostile], hostile);
+}
+
+TEST_F(OneSQLTest, APrefixThatIsNoPlainNameIsRefused) {
+    OneSQLDef bad = def();
+    bad.appPrefix = "vemo; DROP";
+    EXPECT_THROW(MySqlLite::getLocal(bad), std::invalid_argument);
+}
+
+TEST_F(OneSQLTest, TheDatabaseRunsInJournalModeDelete) {
+    auto store = open();
+    ASSERT_TRUE(store->execute("PRAGMA journal_mode"));
+    EXPECT_EQ(store->fetchRow(), json({{"journal_mode", "delete"}}));
+}
+
+TEST_F(OneSQLTest, AfterCloseNothingIsWrittenAndOpenResumes) {
+    auto store = open();
+    store->_close();
+    store->data["a"] = 1;
+    EXPECT_FALSE(store->flush());
+    store->_open();
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(panel->shown.empty());
+}
+
+} // namespace
