@@ -1,5 +1,7 @@
 #include "common/TextLoader.h"
 
+#include "common/MyUtil.h"
+
 #include <fstream>
 #include <sstream>
 
