@@ -1,18 +1,12 @@
 #include "system/MyHTTP.h"
 
+#include "common/MyUtil.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <utility>
 
 namespace {
-
-// Blanks, CRs and LFs off both ends, as the game trims everything it reads.
-std::string trimEnds(const std::string& text) {
-    const auto first = text.find_first_not_of(" \r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \r\n");
-    return text.substr(first, last - first + 1);
-}
 
 int wholeNumber(const std::string& text) {
     int value = 0;
@@ -104,7 +98,7 @@ void MyHTTP::end(Record record) {
 
 MyHTTP::Record MyHTTP::readAnswer(const std::string& body) {
     Record record{1, "complete", {}};
-    const std::string text = trimEnds(body);
+    const std::string text = MyUtil::trim(body);
     // Literal "+": the server may send Base64 unescaped.
     auto fields = platform::UrlForm::decode(text, platform::UrlForm::Plus::Literal);
     if (!fields) return {9, "error", {}};

@@ -9,5 +9,5 @@ struct RequestSources {
     std::function<std::int64_t()> unixMillis; // milliseconds since 1 January 1970, UTC
     std::function<int(int, int)> random;      // a whole number from min to max, both included
 
-    static RequestSources system(); // the system clock and a seeded generator
+    static RequestSources system(); // the system clock and MyUtil::xGetRandom
 };

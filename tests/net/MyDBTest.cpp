@@ -102,6 +102,8 @@ TEST_F(MyDBTest, WithoutAnAnswerNothingIsStoredAndIniGoesAgainAtTheNextStart) {
         client.script(c.reply);
         auto myDB = start();
         loop.advanceBy(MyDB::TIMEOUT);
+        myDB.reset();
+        reopenStore(); // the next start reads the save file
         EXPECT_EQ(stored("install"), "<absent>");
         EXPECT_EQ(stored("active_label"), "<absent>");
         ASSERT_EQ(client.sent().size(), before + 1);
@@ -142,6 +144,18 @@ TEST_F(MyDBTest, SameDaySendsNothingNextDaySendsActWithTheInstallDate) {
 
     auto again = start();
     EXPECT_EQ(client.sent().size(), 2u);
+}
+
+TEST_F(MyDBTest, AnsweredReportSurvivesARestartAndTheSameDayStaysQuiet) {
+    client.script(FakeHttpClient::answer("ok"));
+    auto first = start();
+    loop.advanceBy(MS);
+    first.reset();
+    reopenStore();
+    EXPECT_EQ(stored("install"), "1"); // back as text
+    EXPECT_EQ(stored("install_date_label"), "2026-07-05");
+    auto second = start();
+    EXPECT_EQ(client.sent().size(), 1u);
 }
 
 TEST_F(MyDBTest, StoredValuesReadBackAsTextCount) {
