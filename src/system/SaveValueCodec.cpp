@@ -38,7 +38,8 @@ std::string elementText(json& element, bool numberVector) {
 // feed is dropped, because every element is written with a line feed after it.
 std::vector<std::string> pieces(std::string text, char separator, bool firstCrLf) {
     if (firstCrLf)
-        if (const auto crlf = text.find("\r\n"); crlf != std::string::npos) text.replace(crlf, 2, "\n");
+        if (const auto crlf = text.find("\r\n"); crlf != std::string::npos)
+            text.erase(crlf, 1); // drops the CR, keeps the LF
     std::vector<std::string> out;
     std::size_t start = 0;
     for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
