@@ -35,6 +35,7 @@ public:
 
     Clip(); // a single empty frame, stopped
     explicit Clip(std::shared_ptr<const Timeline> timeline);
+    ~Clip() override;
     const char* kind() const override { return "Clip"; }
 
     // Timeline -----------------------------------------------------------------------------------
@@ -63,7 +64,9 @@ public:
 
     // Actions ------------------------------------------------------------------------------------
     // Code action of a frame; it replaces that frame's cue. An empty function removes it (the cue
-    // comes back). The action may change this clip or any other part of the tree.
+    // comes back). The action may change this clip or any other part of the tree. Actions and the cue
+    // handler are owned by the clip: capture `this` or a Handle, never a shared_ptr to the clip itself,
+    // which would keep it alive for ever.
     void onFrame(int frame, Action action);
     // What to do with cues of frames that have no code action. One handler per clip; empty = ignore.
     void onCue(CueHandler handler);

@@ -1,0 +1,174 @@
+#include "runtime/Primitive.h"
+
+#include "runtime/HitTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rt {
+
+namespace {
+
+// Outlines of curved primitives are tested as polygons of this many segments per full turn: close
+// enough for a finger-sized stroke band, while fills use the exact curve.
+constexpr int kCurveSegments = 64;
+
+double distanceToSegment(Point p, Point a, Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared == 0 ? 0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+bool nearPolyline(Point p, const std::vector<Point>& points, bool closed, double halfWidth) {
+    const std::size_t n = points.size();
+    if (n == 1) return std::hypot(p.x - points[0].x, p.y - points[0].y) < halfWidth;
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments && n > 1; ++i)
+        if (distanceToSegment(p, points[i], points[(i + 1) % n]) < halfWidth) return true;
+    return false;
+}
+
+// Even-odd rule with the usual half-open crossing test, so a point on a shared edge of two adjacent
+// polygons falls in exactly one of them.
+bool insidePolygon(Point p, const std::vector<Point>& points) {
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Point& a = points[i];
+        const Point& b = points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool insideEllipse(Point p, const Rect& box) {
+    if (box.isEmpty()) return false;
+    const double rx = box.width / 2, ry = box.height / 2;
+    const double nx = (p.x - box.x - rx) / rx, ny = (p.y - box.y - ry) / ry;
+    return nx * nx + ny * ny < 1;
+}
+
+bool insideRoundRect(Point p, const Rect& box, double radius) {
+    if (!contains(box, p)) return false;
+    const double r = std::clamp(radius, 0.0, std::min(box.width, box.height) / 2);
+    const double cx = std::clamp(p.x, box.x + r, box.right() - r);
+    const double cy = std::clamp(p.y, box.y + r, box.bottom() - r);
+    const double dx = p.x - cx, dy = p.y - cy;
+    return dx * dx + dy * dy <= r * r;
+}
+
+void addArc(std::vector<Point>& out, Point centre, double rx, double ry, double fromTurn, int segments) {
+    for (int i = 0; i <= segments; ++i) {
+        const double angle = 2 * std::numbers::pi * (fromTurn + 0.25 * i / segments);
+        out.push_back({centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)});
+    }
+}
+
+std::vector<Point> outline(const Primitive& p) {
+    const Rect& b = p.box;
+    switch (p.kind) {
+    case Primitive::Kind::Rect:
+        return {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
+    case Primitive::Kind::RoundRect: {
+        const double r = std::clamp(p.radius, 0.0, std::min(b.width, b.height) / 2);
+        std::vector<Point> out;
+        const int quarter = kCurveSegments / 4;
+        addArc(out, {b.right() - r, b.bottom() - r}, r, r, 0.0, quarter);
+        addArc(out, {b.x + r, b.bottom() - r}, r, r, 0.25, quarter);
+        addArc(out, {b.x + r, b.y + r}, r, r, 0.5, quarter);
+        addArc(out, {b.right() - r, b.y + r}, r, r, 0.75, quarter);
+        return out;
+    }
+    case Primitive::Kind::Ellipse: {
+        std::vector<Point> out;
+        for (int q = 0; q < 4; ++q)
+            addArc(out, {b.x + b.width / 2, b.y + b.height / 2}, b.width / 2, b.height / 2, 0.25 * q,
+                   kCurveSegments / 4);
+        return out;
+    }
+    case Primitive::Kind::Polygon:
+    case Primitive::Kind::Line:
+        return p.points;
+    }
+    return {};
+}
+
+bool insideFill(const Primitive& p, Point at) {
+    switch (p.kind) {
+    case Primitive::Kind::Rect:
+        return contains(p.box, at);
+    case Primitive::Kind::RoundRect:
+        return insideRoundRect(at, p.box, p.radius);
+    case Primitive::Kind::Ellipse:
+        return insideEllipse(at, p.box);
+    case Primitive::Kind::Polygon:
+        return p.points.size() >= 3 && insidePolygon(at, p.points);
+    case Primitive::Kind::Line:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+Primitive Primitive::rect(Rect box, Color fill) {
+    Primitive p;
+    p.box = box;
+    p.fill = fill;
+    return p;
+}
+
+Primitive Primitive::roundRect(Rect box, double radius, Color fill) {
+    Primitive p = rect(box, fill);
+    p.kind = Kind::RoundRect;
+    p.radius = radius;
+    return p;
+}
+
+Primitive Primitive::ellipse(Rect box, Color fill) {
+    Primitive p = rect(box, fill);
+    p.kind = Kind::Ellipse;
+    return p;
+}
+
+Primitive Primitive::polygon(std::vector<Point> points, Color fill) {
+    Primitive p;
+    p.kind = Kind::Polygon;
+    p.points = std::move(points);
+    p.fill = fill;
+    return p;
+}
+
+Primitive Primitive::line(Point from, Point to, Color stroke, double width) {
+    Primitive p;
+    p.kind = Kind::Line;
+    p.points = {from, to};
+    p.stroke = stroke;
+    p.strokeWidth = width;
+    return p;
+}
+
+Rect Primitive::bounds() const {
+    if (kind != Kind::Polygon && kind != Kind::Line) return box.isEmpty() ? Rect{} : box;
+    if (points.empty()) return {};
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const Point& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const double grow = kind == Kind::Line ? strokeWidth / 2 : 0;
+    return {left - grow, top - grow, right - left + 2 * grow, bottom - top + 2 * grow};
+}
+
+bool Primitive::contains(Point p) const {
+    if (fill && insideFill(*this, p)) return true;
+    const bool closed = kind != Kind::Line;
+    return (stroke || !closed) && strokeWidth > 0 && nearPolyline(p, outline(*this), closed, strokeWidth / 2);
+}
+
+} // namespace rt
