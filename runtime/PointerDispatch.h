@@ -12,7 +12,8 @@
 //     the nodes under it (the target and its ancestors) are "over". When it moves, each node it left
 //     gets one Leave (innermost first) and each node it reached one Enter (outermost first); a node
 //     whose children change under the pointer gets nothing. After the Up, every node still over gets
-//     its Leave: Up comes before Leave. Enter on a press comes before the Down.
+//     its Leave: Up comes before Leave. Enter on a press comes before the Down, Leave and Enter on a
+//     move come before the Move, and a release away from the last move counts as a move there first.
 //   - Moves and releases of a touch that is not held are ignored. Other touches get Down, Move and Up
 //     with their own id, for pinch; they take no part in Enter and Leave.
 //   - The path of an event is fixed (and kept alive) before the first listener runs, and listeners are
