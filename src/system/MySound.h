@@ -10,6 +10,7 @@
 //
 // States: not loaded -> playing (a start) -> ended (last play over, still loaded), stopped (not
 // loaded) or paused (not loaded, position kept). A resume begins at the kept position.
+#include "runtime/AudioOut.h"
 #include "runtime/Loop.h"
 
 #include <memory>
@@ -75,11 +76,11 @@ private:
     double defVol;             // registered volume
 
     bool m_loaded = false;                                  // asset held
-    std::uint64_t m_channel = 0;                            // current play, 0 for none
+    rt::AudioOut::Channel m_channel = 0;                    // current play, 0 for none
     double m_volume = 0;                                    // volume of the current play
     rt::Micros m_startedAt = 0;                             // loop time the current play began
     rt::Micros m_offset = 0;                                // where in the asset it began
-    std::uint64_t m_endTimer = 0;                           // timer of the current play's end
+    rt::Loop::Id m_endTimer = 0;                            // timer of the current play's end
     std::shared_ptr<int> m_life = std::make_shared<int>(0); // end timers die with the record
 
     int playFlg = 0;               // 1 while a channel plays
