@@ -64,14 +64,17 @@ TablesCheck::TablesCheck(const Files& files)
     checkBlocks(files.addScenario, files.add);
 }
 
-void TablesCheck::problem(const DataTable& table, int row, int column, const std::string& what) {
+void TablesCheck::problem(const DataTable& table, int row, int column, const std::string& what,
+                          const char* columnName) {
     std::string where = table.fileName();
     if (row >= 0) where += ":" + line(row);
     if (column >= 0) where += ": column " + std::to_string(column + 1);
+    if (columnName) where += " (" + std::string(columnName) + ")";
     m_problems.push_back(where + ": " + what);
 }
 
 void TablesCheck::checkTable(const DataTable& table, const std::vector<Column>& columns) {
+    checkUnread(table);
     if (table.rowCount() < 2) {
         problem(table, -1, -1, "empty table: no data row below the header (missing file or blank line 2?)");
         return;
@@ -88,10 +91,9 @@ void TablesCheck::checkTable(const DataTable& table, const std::vector<Column>& 
             const Column& spec = columns[static_cast<std::size_t>(c)];
             if (c >= table.rowSize(row)) {
                 problem(table, row, c,
-                        "(" + std::string(spec.name) + ") missing: the row has " +
-                            std::to_string(table.rowSize(row)) +
-                            " cells (an empty cell ends a row; "
-                            "write \"none\")");
+                        "missing: the row has " + std::to_string(table.rowSize(row)) +
+                            " cells (an empty cell ends a row; write \"none\")",
+                        spec.name);
                 break;
             }
             checkCell(table, row, c, spec, spec.kind == Kind::Slot ? slots : tags);
@@ -101,42 +103,39 @@ void TablesCheck::checkTable(const DataTable& table, const std::vector<Column>& 
 
 void TablesCheck::checkCell(const DataTable& table, int row, int column, const Column& spec, Seen& seen) {
     const std::string& cell = table.cell(row, column);
-    const std::string name = "(" + std::string(spec.name) + ") ";
+    const auto fail = [&](const std::string& what) { problem(table, row, column, what, spec.name); };
     switch (spec.kind) {
     case Kind::Text:
         return;
     case Kind::Int:
-        if (!DataTable::isInt(cell))
-            problem(table, row, column, name + "\"" + cell + "\" is not a whole number");
+        if (!DataTable::isInt(cell)) fail("\"" + cell + "\" is not a whole number");
         return;
     case Kind::Slot:
         if (!DataTable::isInt(cell) || DataTable::toInt(cell) < 1 || DataTable::toInt(cell) > SLOT_MAX)
-            problem(table, row, column, name + "save slot \"" + cell + "\" is not a number from 1 to 60");
+            fail("save slot \"" + cell + "\" is not a number from 1 to 60");
         else
-            checkUnique(table, row, column, name + "save slot " + cell, seen);
+            checkUnique(table, row, column, spec.name, "save slot " + cell, seen);
         return;
     case Kind::Tag:
-        return checkUnique(table, row, column, name + "tag " + cell, seen);
+        return checkUnique(table, row, column, spec.name, "tag " + cell, seen);
     case Kind::StageTag:
     case Kind::Condition:
-        if (!checkList(cell, m_stageTags, true))
-            problem(table, row, column, name + "\"" + cell + "\" names no stage (misspelt tag?)");
+        if (!checkList(cell, m_stageTags, true)) fail("\"" + cell + "\" names no stage (misspelt tag?)");
         return;
     case Kind::StageList:
-        if (!checkList(cell, m_stageTags, false))
-            problem(table, row, column, name + "\"" + cell + "\" holds a tag that names no stage");
+        if (!checkList(cell, m_stageTags, false)) fail("\"" + cell + "\" holds a tag that names no stage");
         return;
     case Kind::AddList:
         if (!checkList(cell, m_addTags, false))
-            problem(table, row, column, name + "\"" + cell + "\" holds a tag that names no extra story");
+            fail("\"" + cell + "\" holds a tag that names no extra story");
         return;
     }
 }
 
-void TablesCheck::checkUnique(const DataTable& table, int row, int column, const std::string& what,
-                              Seen& seen) {
+void TablesCheck::checkUnique(const DataTable& table, int row, int column, const char* columnName,
+                              const std::string& what, Seen& seen) {
     const auto [it, fresh] = seen.emplace(table.cell(row, column), row);
-    if (!fresh) problem(table, row, column, what + " already on line " + line(it->second));
+    if (!fresh) problem(table, row, column, what + " already on line " + line(it->second), columnName);
 }
 
 // "none" stands for an empty list; otherwise every comma-separated entry must be known.
@@ -163,7 +162,15 @@ void TablesCheck::checkHints(const DataTable& hint, const DataTable& stage) {
             problem(hint, -1, -1, "no hint row for stage " + stage.cell(row, 2));
 }
 
+void TablesCheck::checkUnread(const DataTable& table) {
+    if (table.unreadLines() > 0)
+        problem(table, table.rowCount(), -1,
+                "blank line: it ends the table, the " + std::to_string(table.unreadLines() - 1) +
+                    " lines below it are not read");
+}
+
 void TablesCheck::checkBlocks(const DataTable& dialogue, const DataTable& owners) {
+    checkUnread(dialogue);
     if (dialogue.rowCount() < 2) {
         problem(dialogue, -1, -1, "empty table: no dialogue row below the header");
         return;

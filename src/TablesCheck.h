@@ -35,13 +35,16 @@ private:
     using Seen = std::map<std::string, int>; // a unique value and the row it was first met in
 
     void checkTable(const DataTable& table, const std::vector<Column>& columns);
+    void checkUnread(const DataTable& table);
     void checkCell(const DataTable& table, int row, int column, const Column& spec, Seen& seen);
-    void checkUnique(const DataTable& table, int row, int column, const std::string& what, Seen& seen);
+    void checkUnique(const DataTable& table, int row, int column, const char* columnName,
+                     const std::string& what, Seen& seen);
     bool checkList(const std::string& cell, const std::set<std::string>& known, bool single);
     void checkBlocks(const DataTable& dialogue, const DataTable& owners);
     void checkBlock(const DataTable& dialogue, const std::string& tag, int column);
     void checkHints(const DataTable& hint, const DataTable& stage);
-    void problem(const DataTable& table, int row, int column, const std::string& what);
+    void problem(const DataTable& table, int row, int column, const std::string& what,
+                 const char* columnName = nullptr);
 
     std::set<std::string> m_stageTags;   // every stage tag
     std::set<std::string> m_addTags;     // every extra-story tag

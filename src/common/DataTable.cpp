@@ -2,6 +2,7 @@
 
 #include "common/MyUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,7 +18,11 @@ std::string_view trimmed(std::string_view s, std::string_view chars) {
 } // namespace
 
 DataTable::DataTable(std::string fileName, std::string_view text)
-    : m_fileName(std::move(fileName)), m_rows(MyUtil::textFieldToArrayArray(std::string(text), "\t", 0, 0)) {}
+    : m_fileName(std::move(fileName)), m_rows(MyUtil::textFieldToArrayArray(std::string(text), "\t", 0, 0)) {
+    const std::string body = MyUtil::trim(std::string(text));
+    const auto lines = body.empty() ? 0 : std::count(body.begin(), body.end(), '\r') + 1;
+    m_unreadLines = static_cast<int>(lines) - rowCount();
+}
 
 int DataTable::rowSize(int row) const {
     return row >= 0 && row < rowCount() ? static_cast<int>(m_rows[static_cast<std::size_t>(row)].size()) : 0;

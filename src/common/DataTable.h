@@ -17,6 +17,7 @@ public:
     DataTable(std::string fileName, std::string_view text); // splits `text` (a loaded file's text)
 
     const std::string& fileName() const { return m_fileName; }
+    int unreadLines() const { return m_unreadLines; } // lines of text below a blank line that ended the table
     int rowCount() const { return static_cast<int>(m_rows.size()); } // header included
     int rowSize(int row) const;                                      // cells in a row; 0 outside
     const std::string& cell(int row, int column) const;              // "" outside the table
@@ -30,4 +31,5 @@ public:
 private:
     std::string m_fileName;  // the data file it came from, for messages
     std::vector<Row> m_rows; // header first
+    int m_unreadLines = 0;   // text lines the table never reached
 };

@@ -188,10 +188,10 @@ void Pro::_loop() {
 
 // States ------------------------------------------------------------------------------------------
 
-// The one-step rule: only the next state is taken; nothing moves back or skips a step.
-int Pro::stepped(States& states, int slot, int state) {
-    if (slot > 0 && state == states[slot] + 1) states[slot] = state;
-    return states[slot];
+// The one-step rule: only the next state is taken; nothing moves back, skips a step or goes past the
+// machine's last state (a request for 5 on a cleared stage would otherwise be taken).
+void Pro::stepped(States& states, int slot, int state, int last) {
+    if (slot > 0 && state == states[slot] + 1 && state <= last) states[slot] = state;
 }
 
 int Pro::getStageStatFlg(int stageNo) const {
@@ -205,17 +205,17 @@ int Pro::getAddStatFlg(int addNo) const {
 }
 
 void Pro::changeStageStat(int stageNo, int state) {
-    stepped(stageStatArr, stageSlot(stageNo), state);
+    stepped(stageStatArr, stageSlot(stageNo), state, Tables::STEP_CLEAR);
     saveFlg = true;
 }
 
 void Pro::changeCharStat(int charNo, int state) {
-    stepped(charStatArr, charSlot(charNo), state);
+    stepped(charStatArr, charSlot(charNo), state, Tables::STEP_CHAR_LOOK);
     saveFlg = true;
 }
 
 void Pro::changeAddStat(int addNo, int state) {
-    stepped(addStatArr, addSlot(addNo), state);
+    stepped(addStatArr, addSlot(addNo), state, Tables::STEP_ADD_CLEAR);
     saveFlg = true;
 }
 

@@ -103,7 +103,7 @@ private:
     int stageSlot(int stageNo) const;
     int charSlot(int charNo) const;
     int addSlot(int addNo) const;
-    static int stepped(States& states, int slot, int state);
+    static void stepped(States& states, int slot, int state, int last);
     void setOpened(States& states, const char* key, int slot);
     void mergeRows(int rows, int (Pro::*slotOf)(int) const, const char* iniKey, const char* stateKey);
     void mergeStage(int stageNo, int slot);
