@@ -215,8 +215,12 @@ TEST_F(SoundManagerTest, FadeSurvivesPauseAndResume) {
         EXPECT_EQ(audio.calls().back().offset,
                   450'000); // where it stopped, at the volume the fade had reached
         EXPECT_DOUBLE_EQ(audio.calls().back().volume, 0.5);
+        const rt::Micros resumedAt = loop.now();
         ms(2000);
         EXPECT_EQ(volumesFrom(resumed), c.volumesAfter);
+        // Keyed on the position: the next step waits until 500 ms of the sound have played.
+        ASSERT_GT(audio.calls().size(), resumed + 1);
+        EXPECT_GT(audio.calls().at(resumed + 1).at, resumedAt + 50'000);
         EXPECT_EQ(sm.currentBGM(), c.fadeIn ? "BGM_A" : "");
     }
 }
