@@ -1,0 +1,30 @@
+#pragma once
+// The curtain of a scene change, drawn as the symbol "Loading": 18 frames and an inner clip `_in` of
+// two frames (frame 2 is the variant shown before an interstitial). Its own frame actions: frame 1
+// stops, hides it and moves it out of sight (x = -3000); frame 2 shows it at the centre of the stage
+// (320, 560); frame 18 stops and takes it off the display. The scene controller swaps the scenes on
+// frame 10 and holds the curtain on frame 11; it creates the curtain once and owns it for the run.
+#include "runtime/Clip.h"
+#include "runtime/Contract.h"
+
+#include <memory>
+
+namespace rt {
+class Library;
+class Registry;
+} // namespace rt
+
+class Loading : public rt::Clip {
+public:
+    static constexpr int SWAP_FRAME = 10; // the scenes are swapped on this frame
+    static constexpr int HOLD_FRAME = 11; // the controller holds the curtain here
+    static constexpr int LAST_FRAME = 18; // the curtain removes itself here
+
+    Loading(); // hidden, out of sight; the library draws it (see create)
+    const char* kind() const override { return "Loading"; }
+
+    static std::shared_ptr<Loading> create(const rt::Library& library); // drawn, on frame 1
+    static void regist(rt::Registry& registry);                         // class and contract
+
+    rt::Clip* in() const; // `_in`
+};

@@ -1,0 +1,5 @@
+#include "system/MyShare.h"
+
+MyShare::MyShare() {
+    log.push_back("create");
+}

@@ -1,0 +1,37 @@
+#include "system/SceneClip.h"
+
+#include "Main.h"
+#include "lib/SoundMaster.h"
+#include "lib/Tutility.h"
+#include "system/MyClickManager.h"
+
+#include <utility>
+
+SceneClip::SceneClip(const char* symbol) {
+    main().library().build(*this, symbol);
+    stop();
+}
+
+Main& SceneClip::main() {
+    return *Main::getInstance();
+}
+
+rt::Loop& SceneClip::loopOf() {
+    return main().loop();
+}
+
+void SceneClip::_remove() {
+    detachLoop();
+    MyClickManager::removeEventListenerAll(*this);
+    main().soundMaster->stopSEAll();
+    Tutility::_stopAllMovieClips(*this);
+}
+
+void SceneClip::bindButton(rt::Node& button, int code) {
+    button.addPointerListener(rt::PointerEvent::Type::Up,
+                              [this, code](const rt::PointerEvent&) { pendingButton = code; });
+}
+
+int SceneClip::takeButton() {
+    return std::exchange(pendingButton, 0);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Plays the whole game headless, as a player would, for the tests: builds a `Main` on the virtual
+// clock with fakes for everything outside (scripted HTTP, recording audio, a temporary save folder
+// removed at the end, a settable wall clock), drives it by frames, time and touches, and reads it
+// back by paths. Tests use this rather than private fields.
+//
+//     Harness h;                               // Main is built; the title comes behind the curtain
+//     h.until([&] { return h.shown("TitleScene"); }, 48);
+//     h.tap("TitleScene/_startBtn");
+//
+// Paths are looked up from the application object: "SelectScene/_stage1", "GameScene/**/_backBtn"
+// (see rt::NodeDebug). A failed `at` throws with the deepest match and its children. Each touch of
+// `tap` and `drag` is followed by a frame, since the game reads one event per frame.
+#include "Main.h"
+#include "platform/FakeHttpClient.h"
+#include "runtime/Loop.h"
+#include "runtime/RecordingAudio.h"
+#include "runtime/Stage.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct HarnessDef {
+    int screenWidth = 640;                  // device pixels, for the visible area
+    int screenHeight = 1120;                //
+    std::int64_t wallClock = 1'782'864'000; // Unix seconds at loop time 0
+    std::function<void(MainDef&)> adjust;   // last changes to Main's settings before it is built
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessDef def = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    Main& main() const { return *m_main; }
+    rt::Loop& loop() { return m_loop; }
+    rt::Stage& stage() { return *m_stage; }
+    const std::filesystem::path& saveFolder() const { return m_saveFolder; }
+
+    // Driving -----------------------------------------------------------------------------------
+    void frames(int n);                                           // the next n ticks
+    void ms(int t);                                               // t milliseconds of the clock
+    bool until(const std::function<bool()>& pred, int maxFrames); // ticks until pred holds; false if never
+    void down(rt::Point p, int id = 0);                           // delivered at once, stage points
+    void move(rt::Point p, int id = 0);
+    void up(rt::Point p, int id = 0);
+    void tap(const std::string& path);                      // down, frame, up, frame at the node's centre
+    void drag(rt::Point from, rt::Point to, int steps = 4); // down, moves, up, a frame after each
+    void deactivate();
+    void activate();
+    void wallClock(std::int64_t unixSeconds); // the wall clock reads this from now on, and runs on
+    // Simulates ticks that each take `cost` of wall time: the display then manages only
+    // 1'000'000 / cost ticks a second (never more than the game's rate). 0 restores full speed.
+    void frameCost(rt::Micros cost);
+
+    // Reading -----------------------------------------------------------------------------------
+    rt::Node* find(const std::string& path) const;    // null when missing
+    rt::Node& at(const std::string& path) const;      // throws std::runtime_error when missing
+    std::string text(const std::string& path) const;  // of a text field
+    int frame(const std::string& path) const;         // of a clip
+    std::string label(const std::string& path) const; // of a clip
+    bool shown(const std::string& path) const;        // on the stage, visible and opaque to the root, in view
+    std::vector<std::string> audio() const { return m_audio.lines(); }
+    const std::vector<platform::FakeHttpClient::Sent>& http() const { return m_http.sent(); }
+    platform::FakeHttpClient& httpClient() { return m_http; }
+    rt::Bitmap screenshot() const;                           // the visible area as drawn
+    void screenshot(const std::filesystem::path& png) const; // the same, saved
+    std::string dumpTree() const;
+
+private:
+    std::filesystem::path m_saveFolder; // temporary, removed with the harness
+    rt::Loop m_loop;                    // virtual clock
+    std::shared_ptr<rt::Stage> m_stage; // display root
+    platform::FakeHttpClient m_http;    // scripted server
+    rt::RecordingAudio m_audio;         // sound log
+    std::int64_t m_wallBase = 0;        // wall clock: Unix ms at loop time 0
+    std::shared_ptr<Main> m_main;       // the game
+};
