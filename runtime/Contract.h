@@ -15,6 +15,10 @@ enum class ChildKind { Shape, Picture, Text, Symbol, Hit, Any };
 
 const char* childKindName(ChildKind kind); // "shape" ... "hit", "any"
 
+// The candidate nearest to a misspelt name (by edit distance, at most a third of its length), or ""
+// when none is close: the "misspelt?" hint of lint and loader messages.
+std::string closestName(const std::string& name, const std::vector<std::string>& candidates);
+
 struct Contract {
     struct Child {
         std::string path; // child name, or names joined by '/' through symbol children: "_dialogMC/_okBtn"

@@ -25,6 +25,7 @@ struct LookDef {
 
 struct ChildDef {
     std::string name;                  // unique in the symbol
+    std::string source;                // "pop/BasePop.json: children[3]", for messages
     ChildKind kind = ChildKind::Shape; // never Any
     double x = 0, y = 0;               // placement in the symbol's space
     double scaleX = 1, scaleY = 1;     //
