@@ -1,0 +1,282 @@
+#include "runtime/Renderer.h"
+
+#include "runtime/Clip.h"
+#include "runtime/HitTest.h"
+#include "runtime/Picture.h"
+#include "runtime/Rasterizer.h"
+#include "runtime/Shape.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+#include "runtime/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace rt {
+
+namespace {
+
+using Coverage = std::vector<std::uint8_t>; // one byte per target pixel: 1 inside a mask
+
+// What a node's drawing inherits from its ancestors.
+struct Paint {
+    Matrix toPixels;                // node space to target pixels
+    double alpha = 1;               // product of the opacities, 0..1
+    ColorTransform colors;          // composed colour transform
+    const Coverage* clip = nullptr; // mask coverage, null when unmasked
+};
+
+int scaled(int channel, double alpha) {
+    return static_cast<int>(std::lround(channel * alpha));
+}
+
+// Straight-alpha "source over" of colour c at opacity a (0..255), in exact integers.
+void blend(std::uint8_t* d, Color c, int a) {
+    if (a <= 0) return;
+    if (a >= 255) {
+        d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 255;
+        return;
+    }
+    const int keep = d[3] * (255 - a); // destination weight, x 255
+    const int total = a * 255 + keep;  // resulting alpha, x 255
+    const std::uint8_t src[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i)
+        d[i] = static_cast<std::uint8_t>((src[i] * a * 255 + d[i] * keep + total / 2) / total);
+    d[3] = static_cast<std::uint8_t>((total + 127) / 255);
+}
+
+Rasterizer::Contour boxContour(const Rect& r, const Matrix& m) {
+    return {m.apply({r.x, r.y}), m.apply({r.right(), r.y}), m.apply({r.right(), r.bottom()}),
+            m.apply({r.x, r.bottom()})};
+}
+
+void collectMasks(const Node& node, std::set<const Node*>& out) {
+    if (auto mask = node.mask().lock()) out.insert(mask.get());
+    for (const auto& child : node.children())
+        collectMasks(*child, out);
+}
+
+// One drawing pass over one target.
+class Painter {
+public:
+    Painter(const FreeTypeFont& font, Bitmap& target, Point origin, const Node& root)
+        : m_font(font), m_target(target), m_origin(Matrix::translation(-origin.x, -origin.y)) {
+        collectMasks(root, m_masks);
+    }
+
+    Paint rootPaint(const Node& node) const {
+        Paint paint;
+        paint.toPixels = node.parent() ? m_origin * node.parent()->globalMatrix() : m_origin;
+        return paint;
+    }
+    void drawTree(const Node& node, const Paint& parent);
+
+private:
+    std::uint8_t* pixel(int x, int y) {
+        return m_target.pixels().data() + (static_cast<std::size_t>(y) * width() + x) * 4;
+    }
+    int width() const { return m_target.width(); }
+    int height() const { return m_target.height(); }
+    bool inClip(const Paint& p, int x, int y) const {
+        return !p.clip || (*p.clip)[static_cast<std::size_t>(y) * width() + x];
+    }
+
+    void drawContent(const Node& node, const Paint& paint);
+    void drawShape(const Shape& shape, const Paint& paint);
+    void fillArea(const std::vector<Rasterizer::Contour>& area, Rasterizer::FillRule rule, Color color,
+                  const Paint& paint);
+    void drawPicture(const Picture& picture, const Paint& paint);
+    void drawText(const TextField& field, const Paint& paint);
+    void drawLabel(const Shape& shape, const Paint& paint);
+    void drawGlyph(char32_t code, const TextFormat& format, Point pen, const Rect& cut, const Paint& paint);
+    Coverage maskCoverage(const Node& mask, const Coverage* outer) const;
+    void addRegion(const Node& node, const Matrix& toPixels, Coverage& coverage) const;
+
+    const FreeTypeFont& m_font;
+    Bitmap& m_target;
+    Matrix m_origin;               // root space to target pixels
+    std::set<const Node*> m_masks; // nodes masking others: not drawn
+};
+
+void Painter::drawTree(const Node& node, const Paint& parent) {
+    if (!node.visible() || m_masks.count(&node)) return;
+    Paint paint{parent.toPixels * node.matrix(),
+                parent.alpha * std::clamp(node.alphaMilli(), 0, 1000) / 1000.0,
+                parent.colors * node.colorTransform(), parent.clip};
+    // A scale of 0 collapses the node and all it holds; nothing of it can be seen.
+    if (paint.alpha <= 0 || !paint.toPixels.isInvertible()) return;
+    Coverage clip;
+    if (auto mask = node.mask().lock()) {
+        clip = maskCoverage(*mask, parent.clip);
+        paint.clip = &clip;
+    }
+    drawContent(node, paint);
+    for (const auto& child : node.children())
+        drawTree(*child, paint);
+}
+
+void Painter::drawContent(const Node& node, const Paint& paint) {
+    if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
+        drawShape(*shape, paint);
+    } else if (const auto* picture = dynamic_cast<const Picture*>(&node)) {
+        drawPicture(*picture, paint);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&node)) {
+        drawText(*field, paint);
+    } else if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && clip->look()) {
+        drawTree(*clip->look(), paint);
+    }
+}
+
+void Painter::drawShape(const Shape& shape, const Paint& paint) {
+    for (const Primitive& p : shape.primitives()) {
+        if (p.fill)
+            fillArea(Rasterizer::fillContours(p, paint.toPixels), Rasterizer::fillRule(p), *p.fill, paint);
+        if (p.stroke)
+            fillArea(Rasterizer::strokeContours(p, paint.toPixels), Rasterizer::FillRule::NonZero, *p.stroke,
+                     paint);
+    }
+    if (!shape.label().text.empty()) drawLabel(shape, paint);
+}
+
+void Painter::fillArea(const std::vector<Rasterizer::Contour>& area, Rasterizer::FillRule rule, Color color,
+                       const Paint& paint) {
+    const Color c = paint.colors.apply(color);
+    const int alpha = scaled(c.a, paint.alpha);
+    if (alpha <= 0 || area.empty()) return;
+    Rasterizer::fill(area, rule, width(), height(), [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            if (inClip(paint, x, y)) blend(pixel(x, y), c, alpha);
+    });
+}
+
+void Painter::drawPicture(const Picture& picture, const Paint& paint) {
+    const Bitmap* bitmap = picture.bitmap().get();
+    if (!bitmap || bitmap->width() <= 0 || bitmap->height() <= 0) return;
+    const Rect box = paint.toPixels.applyToBox(picture.contentBounds());
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.x)));
+    const int x1 = std::min(width(), static_cast<int>(std::ceil(box.right())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
+    const int y1 = std::min(height(), static_cast<int>(std::ceil(box.bottom())));
+    const Matrix back = paint.toPixels.inverted();
+    const bool recolour = !paint.colors.isIdentity();
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Point at = back.apply({x + 0.5, y + 0.5});
+            if (!contains(picture.contentBounds(), at) || !inClip(paint, x, y)) continue;
+            Color c = bitmap->pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            if (recolour) c = paint.colors.apply(c);
+            blend(pixel(x, y), c, scaled(c.a, paint.alpha));
+        }
+    }
+}
+
+void Painter::drawText(const TextField& field, const Paint& paint) {
+    const Rect cut = field.contentBounds();
+    for (const TextField::Glyph& g : field.glyphs()) {
+        if (g.code == U'\n') continue;
+        const TextFormat& format = field.runs()[static_cast<std::size_t>(g.run)].format;
+        drawGlyph(g.code, format, {g.box.x, g.baseline}, cut, paint);
+    }
+}
+
+void Painter::drawLabel(const Shape& shape, const Paint& paint) {
+    const Shape::Label& label = shape.label();
+    TextFormat format;
+    format.size = label.size;
+    format.color = label.color;
+    const Rect box = shape.contentBounds();
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : utf8::decode(label.text)) {
+        if (c == U'\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(c);
+    }
+    const double lineHeight = (m_font.ascent() + m_font.descent()) * label.size;
+    double top = box.y + (box.height - lineHeight * static_cast<double>(lines.size())) / 2;
+    for (const std::u32string& line : lines) {
+        double lineWidth = 0;
+        for (char32_t c : line)
+            lineWidth += m_font.advance(c) * label.size;
+        double x = box.x + (box.width - lineWidth) / 2;
+        for (char32_t c : line) {
+            drawGlyph(c, format, {x, top + m_font.ascent() * label.size}, box, paint);
+            x += m_font.advance(c) * label.size;
+        }
+        top += lineHeight;
+    }
+}
+
+void Painter::drawGlyph(char32_t code, const TextFormat& format, Point pen, const Rect& cut,
+                        const Paint& paint) {
+    const FreeTypeFont::GlyphImage& image = m_font.glyph(code, format.size, paint.toPixels);
+    if (image.coverage.empty()) return;
+    const Color c = paint.colors.apply(format.color);
+    const int alpha = scaled(c.a, paint.alpha);
+    const Point at = paint.toPixels.apply(pen);
+    const int left = static_cast<int>(std::floor(at.x + 0.5)) + image.left;
+    const int top = static_cast<int>(std::floor(at.y + 0.5)) + image.top;
+    const Matrix back = paint.toPixels.inverted();
+    for (int row = 0; row < image.height; ++row) {
+        const int y = top + row;
+        if (y < 0 || y >= height()) continue;
+        for (int col = 0; col < image.width; ++col) {
+            const int x = left + col,
+                      cover = image.coverage[static_cast<std::size_t>(row * image.width + col)];
+            if (x < 0 || x >= width() || cover == 0 || !inClip(paint, x, y)) continue;
+            if (!contains(cut, back.apply({x + 0.5, y + 0.5}))) continue;
+            blend(pixel(x, y), c, (alpha * cover + 127) / 255);
+        }
+    }
+}
+
+Coverage Painter::maskCoverage(const Node& mask, const Coverage* outer) const {
+    Coverage coverage(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()), 0);
+    addRegion(mask, m_origin * mask.globalMatrix(), coverage);
+    if (outer)
+        for (std::size_t i = 0; i < coverage.size(); ++i)
+            coverage[i] &= (*outer)[i];
+    return coverage;
+}
+
+// The mask's drawn shape as the hit tests see it: visibility and colours do not matter.
+void Painter::addRegion(const Node& node, const Matrix& toPixels, Coverage& coverage) const {
+    const auto mark = [&](const std::vector<Rasterizer::Contour>& area, Rasterizer::FillRule rule) {
+        Rasterizer::fill(area, rule, width(), height(), [&](int y, int x0, int x1) {
+            std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y) * width() + x0, x1 - x0, 1);
+        });
+    };
+    if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
+        for (const Primitive& p : shape->primitives()) {
+            mark(Rasterizer::fillContours(p, toPixels), Rasterizer::fillRule(p));
+            mark(Rasterizer::strokeContours(p, toPixels), Rasterizer::FillRule::NonZero);
+        }
+    } else if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+        if (const Node* look = clip->look()) addRegion(*look, toPixels * look->matrix(), coverage);
+    } else if (const Rect box = node.contentBounds(); !box.isEmpty()) {
+        mark({boxContour(box, toPixels)}, Rasterizer::FillRule::NonZero);
+    }
+    for (const auto& child : node.children())
+        addRegion(*child, toPixels * child->matrix(), coverage);
+}
+
+} // namespace
+
+Renderer::Renderer(std::shared_ptr<const FreeTypeFont> font)
+    : m_font(font ? std::move(font) : FreeTypeFont::shipped()) {}
+
+Bitmap Renderer::render(const Stage& stage) const {
+    const Rect area = stage.visibleArea();
+    Bitmap target(static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height)));
+    target.fill(kBackground);
+    draw(stage, {area.x, area.y}, target);
+    return target;
+}
+
+void Renderer::draw(const Node& node, Point origin, Bitmap& target) const {
+    Painter painter(*m_font, target, origin, node);
+    painter.drawTree(node, painter.rootPaint(node));
+}
+
+} // namespace rt
