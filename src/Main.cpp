@@ -86,7 +86,7 @@ void Main::startUp() {
     myOptIn->getIDFA([this](const std::string& idfa) { idfaCompletionCallback(idfa); });
     createSceneController();
     TEST_MODE = 0;
-    myClickManager = std::make_unique<MyClickManager>(0);
+    myClickManager = std::make_unique<MyClickManager>(0, loop());
     note("MyClickManager");
     createPlayState();
     createSound();
@@ -99,7 +99,7 @@ void Main::startUp() {
     myFireBase = std::make_unique<MyFireBase>();
     myShare = std::make_unique<MyShare>();
     note("MyTenjin MyFireBase MyShare");
-    buttonManager = std::make_unique<ButtonManager>();
+    buttonManager = std::make_unique<ButtonManager>(*myClickManager, *soundMaster, loop());
     buttonManager->setStandardSeStr("SE_TAP");
     note("ButtonManager SE_TAP");
     pro->createPlayData();

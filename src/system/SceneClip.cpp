@@ -22,7 +22,7 @@ rt::Loop& SceneClip::loopOf() {
 
 void SceneClip::_remove() {
     detachLoop();
-    MyClickManager::removeEventListenerAll(*this);
+    main().myClickManager->removeEventListenerAll(*this);
     main().soundMaster->stopSEAll();
     Tutility::_stopAllMovieClips(*this);
 }

@@ -297,7 +297,7 @@ void SceneController::deleteScene(Held& held) {
         held.scene->_delete();
     } catch (const std::exception&) {
     }
-    MyClickManager::removeEventListenerAll(*held.node);
+    main.myClickManager->removeEventListenerAll(*held.node);
     if (autoDelFlg) {
         if (auto* clip = dynamic_cast<rt::Clip*>(held.node.get())) clip->stop();
         stripChildren(*held.node);
