@@ -1,0 +1,72 @@
+#pragma once
+// The base of every zoom view and live item clip: a clip that reports to its owner only through
+// integer flags and a talk tag, which the owner (the item view, or a stage that places the view in
+// its timeline) reads and resets once per frame. Every operation has a do-nothing default; views
+// override what they need. Views are made by class name (tag + "_KAKUDAI_" + n + "_MC") through the
+// class registry and live until the game scene goes.
+#include "runtime/Clip.h"
+#include "runtime/Handle.h"
+
+#include <string>
+
+class Main;
+class SwipeItemMC;
+
+class KakudaiBaseMC : public rt::Clip {
+public:
+    KakudaiBaseMC(); // takes main
+    ~KakudaiBaseMC() override;
+    const char* kind() const override { return "KakudaiBaseMC"; }
+
+    virtual void play_loop() {}
+    virtual void changeVisible(bool show) { setVisible(show); }
+    virtual bool getItemUseCheck() { return false; }
+    virtual void changeStat(bool open) { openStat = open ? 1 : 0; }
+    virtual int getOpenStat() const { return openStat; }
+    virtual bool hitTestSwipeItem(SwipeItemMC& /*item*/) { return false; } // true: the item is used up
+    virtual void close() {}
+    virtual void open() {}
+    virtual void talkBokuSet(int item, int no = 0); // talkTag = "boku_talk_" + item + "_" + no
+    virtual void changeBehavior(int /*flg*/) {}
+    virtual bool checkClosePop(int /*itemNo*/) { return true; }
+    virtual void kakudaiChange() {}
+    virtual void kaiwaEnd() {}
+
+    virtual const std::string& getChangeStepBokuTag() const { return talkTag; }
+    virtual void setChangeStepBokuTag(const std::string& tag) { talkTag = tag; }
+    virtual int getItemGetFlg() const { return itemGetFlg; }
+    virtual void setItemGetFlg(int flg) { itemGetFlg = flg; }
+    virtual int getItemRemoveFlg() const { return itemRemoveFlg; }
+    virtual void setItemRemoveFlg(int flg) { itemRemoveFlg = flg; }
+    virtual int getItemOpenFlg() const { return itemOpenFlg; }
+    virtual void setItemOpenFlg(int flg) { itemOpenFlg = flg; }
+    virtual int getKakudaiFlg() const { return kakudaiFlg; }
+    virtual void setKakudaiFlg(int flg) { kakudaiFlg = flg; }
+    virtual int getAnimFlg() const { return animFlg; }
+    virtual void setAnimFlg(int flg) { animFlg = flg; }
+    virtual int getKakudaiCloseFlg() const { return kakudaiCloseFlg; }
+    virtual void setKakudaiCloseFlg(int flg) { kakudaiCloseFlg = flg; }
+    virtual int getKakudaiUwagakiFlg() const { return kakudaiUwagakiFlg; }
+
+    // Stops every clip of the view, drops the item hit area, removes the touch bindings of the view
+    // and all inside it, and drops main. Overrides release their own parts first and call this last.
+    virtual void _remove();
+
+    int clearDentatuFlg = 0; // 1: the stage's puzzle is solved in this view
+    int stageDentatuFlg = 0; // progress passed on to the stage clip for some stages
+
+protected:
+    Main* main = nullptr;
+    std::string talkTag;      // the boy's talk requested; "" = none
+    rt::Handle itemHitAreaMC; // the view's `_itemHitAreaMC`, bound by the view
+    int itemGetFlg = 0;
+    int itemRemoveFlg = 0;
+    int itemOpenFlg = 0;
+    int kakudaiFlg = 0;
+    int animFlg = 0;
+    int kakudaiCloseFlg = 0;
+    int kakudaiUwagakiFlg = 0; // the view this one is a close-up of; 0 = no back button
+
+private:
+    int openStat = 0;
+};

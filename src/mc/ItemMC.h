@@ -1,0 +1,51 @@
+#pragma once
+// The picture of one stage item: a clip holding a single picture child, centred on the clip's origin.
+// Item n of a stage shows the library picture "ITEM_" + tag + "_" + n + "_BMP". Slots of the item bar,
+// the dragged item and the item view each own one; it lives as long as its owner.
+//
+// The clip takes no touches itself: the slot or view around it decides what a touch does.
+#include "runtime/Clip.h"
+#include "runtime/Contract.h"
+
+#include <memory>
+#include <string>
+
+class Main;
+
+namespace rt {
+class Library;
+class Picture;
+class Registry;
+} // namespace rt
+
+class ItemMC : public rt::Clip {
+public:
+    ItemMC(); // takes main; drawn children are removed by `init` once the library has built it
+    const char* kind() const override { return "ItemMC"; }
+
+    static std::shared_ptr<ItemMC> create(const rt::Library& library);
+    static void regist(rt::Registry& registry); // class "ItemMC" and its contract
+    static rt::Contract contract();
+    static std::string bmpName(const std::string& tag, int no); // "ITEM_TOMATO_1_BMP"
+
+    // Removes every drawn child, switches touch off and adds the empty picture.
+    void init();
+
+    void setItemBmp(const std::string& tag, int no);
+    const std::string& getStageTag() const { return stageTag; }
+    void setStageTag(const std::string& tag) { stageTag = tag; }
+    int getItemNo() const { return itemNo; }
+    void setItemNo(int no) { itemNo = no; }
+    void changeVisivleBmp(bool show);
+    void _remove();
+
+    rt::Picture* picture() const { return itemBmp.get(); } // null after `_remove`
+
+private:
+    static constexpr double FRIEND_7_SCALE = 1.6; // the one item drawn larger than its picture
+
+    Main* main = nullptr;
+    std::shared_ptr<rt::Picture> itemBmp; // the picture child
+    std::string stageTag;
+    int itemNo = 0;
+};

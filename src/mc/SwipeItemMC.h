@@ -1,0 +1,48 @@
+#pragma once
+// The item that follows the finger while the player drags it out of the item bar. One per game scene,
+// placed in its layout as `_swipeItemMC`. It never takes touches: the drop targets (stage clip, zoom
+// views, item view) read its number and test its bounds.
+#include "runtime/Clip.h"
+#include "runtime/Contract.h"
+
+#include <memory>
+#include <string>
+
+class ItemMC;
+
+namespace rt {
+class Library;
+class Registry;
+} // namespace rt
+
+class SwipeItemMC : public rt::Clip {
+public:
+    static constexpr int WH_SIZE_LIMIT = 60;   // largest side of the dragged picture, in points
+    static constexpr double TOKAI_SCALE = 0.6; // TOKAI's items are shown at this scale, unfitted
+    static constexpr double OFF_STAGE_X = 3000;
+
+    const char* kind() const override { return "SwipeItemMC"; }
+
+    static std::shared_ptr<SwipeItemMC> create(const rt::Library& library);
+    static void regist(rt::Registry& registry); // class "SwipeItemMC" and its contract
+    static rt::Contract contract();
+
+    void init(); // takes `_itemMC` and switches touch off for the whole clip
+
+    void itemSet(const std::string& tag, int no, int slot); // does not show the clip
+    void useItemStart();                                    // the drag begins: shown, itemStat 1
+    void upItemMC();                                        // the drag or press ends: hidden, off stage
+    int getItemNo() const { return itemNo; }
+    int getItemStat() const { return itemStat; }
+    int getWakuNo() const { return wakuNo; }
+    const std::string& getStageTag() const { return stageTag; }
+    ItemMC* itemMC() const { return _itemMC.get(); }
+    void _remove();
+
+private:
+    std::shared_ptr<ItemMC> _itemMC; // placed in the editor
+    std::string stageTag;
+    int itemNo = 0;
+    int wakuNo = 0;   // source slot 1..5; 0 = none
+    int itemStat = 0; // 0 not dragging, 1 dragging
+};

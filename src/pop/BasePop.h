@@ -1,0 +1,60 @@
+#pragma once
+// The base of every overlay dialog: an open and a close animation on the pop-up's own timeline, found
+// by the labels "POP_OPEN", "POP_ANIM_END" and "POP_CLOSE", an open flag and an animation state the
+// owner reads, a callback run once per closing, and an optional opener button whose touches are off
+// while the pop-up animates. Pop-ups are drawn from symbols that extend "PopTemplate": frame 1 (stop)
+// closed, 2..10 opening (stop on 10), 11..17 closing (cue "frameEnd" on 17).
+//
+// There is no pop-up manager: the owner (a scene or another pop-up) holds the pop-up, calls its
+// subclass's `play_loop` every frame while it is open and calls `_remove` when it is removed itself.
+#include "runtime/Clip.h"
+#include "runtime/Handle.h"
+
+#include <functional>
+#include <string>
+
+class Main;
+
+class BasePop : public rt::Clip {
+public:
+    // Animation states (`popAnimStat`); subclasses number their own from 5 on.
+    static constexpr int STEP_END = 0;       // idle: open and ready, or closed
+    static constexpr int STEP_FADE_IN = 1;   // open animation running
+    static constexpr int STEP_ANIM = 2;      // an animation of the subclass's own
+    static constexpr int STEP_BTN_DELAY = 3; // waiting before the buttons appear
+    static constexpr int STEP_FADE_OUT = 4;  // close animation running
+
+    static constexpr double OFF_STAGE_X = 2000; // where a closed pop-up is parked
+
+    BasePop(); // takes main and hides the pop-up; the subclass's factory draws it
+    ~BasePop() override;
+    const char* kind() const override { return "BasePop"; }
+
+    virtual void openCommon();
+    virtual void closeCommon();
+    virtual void setCallBackFunction(std::function<void()> f); // kept for later openings
+    virtual void openEnd();
+    virtual void frameEnd();                         // on the last frame of the close animation
+    virtual void setGameSceneOpenBtn(rt::Node* btn); // null: none
+    virtual void _remove();
+    virtual int getStat() const { return stat; }
+    virtual int getAnimStat() const { return popAnimStat; }
+
+protected:
+    // Whether the timeline has reached the frame labelled "POP_ANIM_END" (the open animation is over).
+    bool isOpenAnimEnd() const;
+
+    Main* main = nullptr;
+    int stat = 0;        // 0 closed, 1 open (from openCommon until frameEnd)
+    int buttonFlg = 0;   // a press not yet handled; values are the subclass's
+    int touchFlg = 0;    // a touch on list content not yet handled
+    int btnDelayCnt = 0; // frames of the wait before buttons appear
+    std::function<void()> callBackFunction;
+    rt::Handle dialogMC; // the content, the subclass's `_dialogMC`
+    int popAnimStat = STEP_END;
+    std::function<void()> openEndFunction; // a subclass's hook for the end of its open animation
+    rt::Handle gameSceneOpenBtn;           // the scene button that opens this pop-up
+
+private:
+    void setOpenerEnabled(bool enabled);
+};
