@@ -1,0 +1,142 @@
+#include "ShotScript.h"
+
+#include "runtime/Png.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Longest wait or drag a script may ask for: ten minutes of play at 24 fps.
+constexpr int kMaxFrames = 24 * 600;
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+class LineReader {
+public:
+    LineReader(const std::vector<std::string>& words, std::string where)
+        : m_words(words), m_where(std::move(where)) {}
+
+    [[noreturn]] void fail(const std::string& message) const {
+        throw std::runtime_error(m_where + ": " + message);
+    }
+    void expectCount(std::size_t n, const char* usage) const {
+        if (m_words.size() != n) fail(std::string("expected '") + usage + "'");
+    }
+    double number(std::size_t i) const {
+        double v = 0;
+        const std::string& w = m_words[i];
+        const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (error != std::errc{} || end != w.data() + w.size()) fail("'" + w + "' is not a number");
+        return v;
+    }
+    int frames(std::size_t i) const {
+        int v = 0;
+        const std::string& w = m_words[i];
+        const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (error != std::errc{} || end != w.data() + w.size() || v < 1 || v > kMaxFrames)
+            fail("'" + w + "' is not a frame count from 1 to " + std::to_string(kMaxFrames));
+        return v;
+    }
+    std::string shotName(std::size_t i) const {
+        const std::string& w = m_words[i];
+        for (char c : w)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+                fail("shot name '" + w + "' may hold only letters, digits, '_' and '-'");
+        return w;
+    }
+
+private:
+    const std::vector<std::string>& m_words;
+    std::string m_where;
+};
+
+ShotScript::Command parseLine(const std::vector<std::string>& w, const LineReader& r) {
+    using Kind = ShotScript::Command::Kind;
+    const std::string& verb = w[0];
+    if (verb == "wait") {
+        r.expectCount(2, "wait FRAMES");
+        return {.kind = Kind::Wait, .frames = r.frames(1), .from = {}, .to = {}, .name = {}};
+    }
+    if (verb == "tap") {
+        r.expectCount(3, "tap X Y");
+        return {.kind = Kind::Tap, .frames = 0, .from = {r.number(1), r.number(2)}, .to = {}, .name = {}};
+    }
+    if (verb == "drag") {
+        r.expectCount(6, "drag X1 Y1 X2 Y2 MOVES");
+        return {.kind = Kind::Drag,
+                .frames = r.frames(5),
+                .from = {r.number(1), r.number(2)},
+                .to = {r.number(3), r.number(4)},
+                .name = {}};
+    }
+    if (verb == "shot") {
+        r.expectCount(2, "shot NAME");
+        return {.kind = Kind::Shot, .frames = 0, .from = {}, .to = {}, .name = r.shotName(1)};
+    }
+    r.fail("unknown command '" + verb + "' (expected wait, tap, drag or shot)");
+}
+
+void press(rt::Stage& stage, rt::Loop& loop, const ShotScript::Command& c) {
+    stage.pointerDown(0, c.from);
+    loop.frames(1);
+    for (int i = 1; c.kind == ShotScript::Command::Kind::Drag && i <= c.frames; ++i) {
+        const double t = static_cast<double>(i) / c.frames;
+        stage.pointerMove(0, {c.from.x + (c.to.x - c.from.x) * t, c.from.y + (c.to.y - c.from.y) * t});
+        loop.frames(1);
+    }
+    stage.pointerUp(0, c.kind == ShotScript::Command::Kind::Drag ? c.to : c.from);
+    loop.frames(1);
+}
+
+} // namespace
+
+ShotScript ShotScript::parse(std::string_view text, const std::string& fileName) {
+    ShotScript script;
+    std::istringstream in{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const std::vector<std::string> w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        script.m_commands.push_back(parseLine(w, LineReader(w, fileName + ":" + std::to_string(number))));
+    }
+    return script;
+}
+
+ShotScript ShotScript::load(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path.string() + ": cannot read the script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path.string());
+}
+
+std::vector<std::filesystem::path> ShotScript::run(GameSession& session, const rt::Renderer& renderer,
+                                                   const std::filesystem::path& outDir) const {
+    std::vector<std::filesystem::path> written;
+    for (const Command& c : m_commands) {
+        switch (c.kind) {
+        case Command::Kind::Wait:
+            session.loop().frames(c.frames);
+            break;
+        case Command::Kind::Tap:
+        case Command::Kind::Drag:
+            press(session.stage(), session.loop(), c);
+            break;
+        case Command::Kind::Shot:
+            written.push_back(outDir / (c.name + ".png"));
+            rt::Png::write(renderer.render(session.stage()), written.back());
+            break;
+        }
+    }
+    return written;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A game_shot script: what to do with the game, one command a line, in stage points and frames.
+//
+//     # the title, then the first tap          lines starting with '#' and blank lines are skipped
+//     wait 24                                   N frames (ticks of the loop)
+//     tap 320 900                               down, a frame, up, a frame
+//     drag 100 600 500 600 8                    down, then N moves to the end point, up; a frame after each
+//     shot title                                writes title.png (letters, digits, '_', '-' only)
+//
+// Parsing checks every line first, so a broken script writes nothing; errors name file and line.
+#include "GameSession.h"
+
+#include "runtime/Geometry.h"
+#include "runtime/Renderer.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ShotScript {
+public:
+    struct Command {
+        enum class Kind { Wait, Tap, Drag, Shot };
+        Kind kind = Kind::Wait;
+        int frames = 0;   // Wait: frames; Drag: moves
+        rt::Point from;   // Tap, Drag
+        rt::Point to;     // Drag
+        std::string name; // Shot: file name without ".png"
+    };
+
+    // Throws std::runtime_error "file:line: message" for the first bad line.
+    static ShotScript parse(std::string_view text, const std::string& fileName);
+    static ShotScript load(const std::filesystem::path& path); // also throws when unreadable
+
+    const std::vector<Command>& commands() const { return m_commands; }
+
+    // Plays the commands on the session; a shot is the renderer's picture of the stage, saved in
+    // `outDir` (which must exist). Returns the files written, in order.
+    std::vector<std::filesystem::path> run(GameSession& session, const rt::Renderer& renderer,
+                                           const std::filesystem::path& outDir) const;
+
+private:
+    std::vector<Command> m_commands;
+};

@@ -1,0 +1,56 @@
+// `game`: the game in a desktop window.
+//
+//     game [--device WxH]
+//
+// --device emulates a phone screen: the window takes its aspect and the stage shows as much of its
+// height as that phone would (see GameSession::visibleHeight). The mouse is the finger; Ctrl adds a
+// mirrored second finger; F12 saves a screenshot in the current folder.
+#include "GameSession.h"
+#include "runtime/sdl/Window.h"
+
+#include <charconv>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// "1125x2436" as a screen size; none for anything else.
+std::optional<GameSessionDef> parseDevice(std::string_view text) {
+    GameSessionDef def;
+    const char* end = text.data() + text.size();
+    auto [afterWidth, e1] = std::from_chars(text.data(), end, def.screenWidth);
+    if (e1 != std::errc{} || afterWidth == end || *afterWidth != 'x') return std::nullopt;
+    auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, def.screenHeight);
+    if (e2 != std::errc{} || afterHeight != end || def.screenWidth <= 0 || def.screenHeight <= 0)
+        return std::nullopt;
+    return def;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameSessionDef def;
+    for (int i = 1; i < argc; ++i) {
+        const std::optional<GameSessionDef> device =
+            std::strcmp(argv[i], "--device") == 0 && i + 1 < argc ? parseDevice(argv[++i]) : std::nullopt;
+        if (!device) {
+            std::cerr << "usage: game [--device WIDTHxHEIGHT]   e.g. --device 1125x2436\n";
+            return 2;
+        }
+        def = *device;
+    }
+    try {
+        GameSession session(def);
+        rt::WindowDef window;
+        window.screenWidth = def.screenWidth;
+        window.screenHeight = def.screenHeight;
+        rt::Window(session.stage(), session, window).run();
+    } catch (const std::exception& e) {
+        std::cerr << "game: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
