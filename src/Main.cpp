@@ -45,7 +45,14 @@ Main::Main(MainDef definition) : def(withSystemSources(std::move(definition))) {
     if (instance != nullptr) return;
     instance = this;
     setName("Main");
-    startUp();
+    try {
+        startUp();
+    } catch (...) {
+        // No destructor runs for a Main that failed to start; `getInstance` must not keep it.
+        instance = nullptr;
+        if (MySqlLite::getInstance() == so.get()) MySqlLite::setInstance(nullptr);
+        throw;
+    }
 }
 
 Main::~Main() {

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int COLUMNS = 4;
-constexpr double LEFT = 20, TOP = 150, STEP_X = 152, STEP_Y = 92; // the button grid, points
+constexpr double LEFT = 92, TOP = 192, STEP_X = 152, STEP_Y = 92; // centres of the button grid, points
 constexpr double LOCKED_ALPHA = 0.4;
 
 std::string twoDigits(int n) {

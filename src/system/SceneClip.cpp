@@ -1,9 +1,9 @@
 #include "system/SceneClip.h"
 
+#include "ButtonManager.h"
 #include "Main.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
-#include "system/MyClickManager.h"
 
 #include <utility>
 
@@ -22,14 +22,14 @@ rt::Loop& SceneClip::loopOf() {
 
 void SceneClip::_remove() {
     detachLoop();
-    main().myClickManager->removeEventListenerAll(*this);
+    main().buttonManager->removeEventListenerAll(*this);
     main().soundMaster->stopSEAll();
     Tutility::_stopAllMovieClips(*this);
 }
 
 void SceneClip::bindButton(rt::Node& button, int code) {
-    button.addPointerListener(rt::PointerEvent::Type::Up,
-                              [this, code](const rt::PointerEvent&) { pendingButton = code; });
+    main().buttonManager->addEventListenerDownUp(
+        button, [this, code](const rt::PointerEvent&) { pendingButton = code; });
 }
 
 int SceneClip::takeButton() {

@@ -1,0 +1,47 @@
+#include "TitleScene.h"
+
+#include "harness/Harness.h"
+#include "system/AdManager.h"
+#include "system/SceneController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScenesTest : public ::testing::Test {
+protected:
+    std::string started() { return h.main().sceneController->getStartSceneClass(); }
+    bool reach(const std::string& cls) {
+        return h.until([&] { return started() == cls && !h.main().sceneController->loading->parent(); }, 60);
+    }
+
+    Harness h;
+};
+
+TEST_F(ScenesTest, ThePlayerGoesFromTheTitleThroughTheSelectionIntoAStage) {
+    ASSERT_TRUE(reach("TitleScene"));
+    EXPECT_TRUE(h.shown("TitleScene/_startBtn"));
+    h.tap("TitleScene/_startBtn");
+    ASSERT_TRUE(reach("GameScene")); // the first-play tutorial goes straight to stage 1
+    EXPECT_EQ(h.text("GameScene/_titleTxt").substr(0, 2), "1 ");
+    h.tap("GameScene/_backBtn");
+    ASSERT_TRUE(reach("SelectScene"));
+    EXPECT_EQ(h.main().adManager->interAdMC->getChudanFukkiOn(), true);
+    EXPECT_TRUE(h.shown("SelectScene/_stage1"));
+    EXPECT_EQ(h.text("SelectScene/_stage1/_nameTxt").substr(0, 3), "01\n");
+    h.tap("SelectScene/_stage40"); // locked: takes no touch
+    h.frames(2);
+    EXPECT_EQ(started(), "SelectScene");
+    h.tap("SelectScene/_stage1");
+    ASSERT_TRUE(reach("GameScene"));
+}
+
+TEST_F(ScenesTest, TheTitleIsDrawnOnTheScreenshot) {
+    ASSERT_TRUE(reach("TitleScene"));
+    const rt::Bitmap shot = h.screenshot();
+    EXPECT_EQ(shot.width(), 640);
+    EXPECT_EQ(shot.height(), 1120);
+    EXPECT_EQ(shot.pixel(10, 10), rt::Color::rgb(0xbfe3f0)); // the title's background, no curtain
+}
+
+} // namespace
