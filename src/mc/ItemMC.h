@@ -6,6 +6,7 @@
 // The clip takes no touches itself: the slot or view around it decides what a touch does.
 #include "runtime/Clip.h"
 #include "runtime/Contract.h"
+#include "runtime/Handle.h"
 
 #include <memory>
 #include <string>
@@ -39,13 +40,13 @@ public:
     void changeVisivleBmp(bool show);
     void _remove();
 
-    rt::Picture* picture() const { return itemBmp.get(); } // null after `_remove`
+    std::shared_ptr<rt::Picture> picture() const; // null after `_remove`
 
 private:
     static constexpr double FRIEND_7_SCALE = 1.6; // the one item drawn larger than its picture
 
     Main* main = nullptr;
-    std::shared_ptr<rt::Picture> itemBmp; // the picture child
+    rt::Handle itemBmp; // the picture child
     std::string stageTag;
     int itemNo = 0;
 };

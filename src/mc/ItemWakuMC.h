@@ -4,6 +4,7 @@
 // the five slots `_item1MC` to `_item5MC` and owns them through its drawn layout.
 #include "runtime/Clip.h"
 #include "runtime/Contract.h"
+#include "runtime/Handle.h"
 
 #include <memory>
 #include <string>
@@ -36,11 +37,11 @@ public:
     int getItemNo() const { return itemNo; }
     int getItemStat() const { return itemStat; }
     const std::string& getStageTag() const { return stageTag; }
-    ItemMC* itemMC() const { return _itemMC.get(); }
+    std::shared_ptr<ItemMC> itemMC() const; // null when the layout has none
     void _remove();
 
 private:
-    std::shared_ptr<ItemMC> _itemMC; // placed in the editor
+    rt::Handle _itemMC; // placed in the editor
     std::string stageTag;
     int itemNo = 0;
     int itemStat = 0; // 0 empty, 1 holds an item

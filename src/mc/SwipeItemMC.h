@@ -4,6 +4,7 @@
 // views, item view) read its number and test its bounds.
 #include "runtime/Clip.h"
 #include "runtime/Contract.h"
+#include "runtime/Handle.h"
 
 #include <memory>
 #include <string>
@@ -36,11 +37,11 @@ public:
     int getItemStat() const { return itemStat; }
     int getWakuNo() const { return wakuNo; }
     const std::string& getStageTag() const { return stageTag; }
-    ItemMC* itemMC() const { return _itemMC.get(); }
+    std::shared_ptr<ItemMC> itemMC() const; // null when the layout has none
     void _remove();
 
 private:
-    std::shared_ptr<ItemMC> _itemMC; // placed in the editor
+    rt::Handle _itemMC; // placed in the editor
     std::string stageTag;
     int itemNo = 0;
     int wakuNo = 0;   // source slot 1..5; 0 = none

@@ -2,7 +2,7 @@
 // The base of every overlay dialog: an open and a close animation on the pop-up's own timeline, found
 // by the labels "POP_OPEN", "POP_ANIM_END" and "POP_CLOSE", an open flag and an animation state the
 // owner reads, a callback run once per closing, and an optional opener button whose touches are off
-// while the pop-up animates. Pop-ups are drawn from symbols that extend "PopTemplate": frame 1 (stop)
+// while the pop-up animates. Pop-ups are drawn from symbols that extend "BasePop": frame 1 (stop)
 // closed, 2..10 opening (stop on 10), 11..17 closing (cue "frameEnd" on 17).
 //
 // There is no pop-up manager: the owner (a scene or another pop-up) holds the pop-up, calls its

@@ -9,12 +9,14 @@
 // and calls `_remove` when it is deleted. Every slot may stay empty; every operation skips empty
 // slots. Glossary: kyaku guest, kakudai zoom, hukidasi speech bubble, nazotoki puzzle solving.
 #include "runtime/Clip.h"
+#include "runtime/Contract.h"
 #include "runtime/Handle.h"
 
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class Main;
 class SwipeItemMC;
@@ -68,6 +70,9 @@ public:
     virtual void stageChange() {}
     virtual void kaiwaEnd() {}
     virtual void _remove();
+
+    // What the base itself looks up (the sound "SE_TAP"); each stage adds its symbol and children.
+    static rt::Contract baseContract();
 
     // Polled by the game scene ----------------------------------------------------------------------
     int getItemFlg() const { return itemFlg; }
@@ -142,6 +147,7 @@ protected:
     rt::Handle charEnterMC;
 
 private:
+    std::vector<rt::Handle*> namedSlots(); // every slot but the numbered hotspots
     void bindTap(rt::Node& hitArea, Handler handler);
     void stepExit();
     void stepEnter();

@@ -16,7 +16,6 @@ public:
     void chengeStep(const std::string& _step) override;
     void onItem1() override;
     bool hitTestMC(SwipeItemMC& _mc) override;
-    void _remove() override;
 };
 
 namespace rt {

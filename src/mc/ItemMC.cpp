@@ -1,0 +1,70 @@
+#include "mc/ItemMC.h"
+
+#include "Main.h"
+#include "lib/BitmapDataMaster.h"
+#include "lib/Tutility.h"
+#include "runtime/Library.h"
+#include "runtime/Picture.h"
+#include "runtime/Registry.h"
+
+ItemMC::ItemMC() : main(Main::getInstance()) {}
+
+std::shared_ptr<ItemMC> ItemMC::create(const rt::Library& library) {
+    auto mc = std::make_shared<ItemMC>();
+    library.build(*mc, "ItemMC");
+    mc->init();
+    return mc;
+}
+
+void ItemMC::regist(rt::Registry& registry) {
+    registry.add(
+        "ItemMC", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
+}
+
+rt::Contract ItemMC::contract() {
+    return {};
+}
+
+std::string ItemMC::bmpName(const std::string& tag, int no) {
+    return "ITEM_" + tag + "_" + std::to_string(no) + "_BMP";
+}
+
+void ItemMC::init() {
+    removeChildren();
+    Tutility::toEnabled(*this, false);
+    auto bmp = std::make_shared<rt::Picture>();
+    addChild(bmp);
+    itemBmp = bmp->handle();
+}
+
+std::shared_ptr<rt::Picture> ItemMC::picture() const {
+    return itemBmp.as<rt::Picture>();
+}
+
+void ItemMC::setItemBmp(const std::string& tag, int no) {
+    stageTag = tag;
+    itemNo = no;
+    auto bmp = picture();
+    if (!bmp) return;
+    const std::string name = bmpName(tag, no);
+    // The name is built from data: only a well-formed name reaches the library.
+    const bool lookUp = main && main->bitmapDataMaster && rt::Registry::isBuiltName(name);
+    bmp->setBitmap(lookUp ? main->bitmapDataMaster->getItemBmp(name) : nullptr);
+    bmp->setPictureName(name);
+    const double scale = (tag == "FRIEND" && no == 7) ? FRIEND_7_SCALE : 1.0;
+    bmp->setScale(scale);
+    const rt::Rect box = bmp->contentBounds();
+    bmp->setX(-box.width * scale / 2);
+    bmp->setY(-box.height * scale / 2);
+}
+
+void ItemMC::changeVisivleBmp(bool show) {
+    if (auto bmp = picture()) bmp->setVisible(show);
+}
+
+void ItemMC::_remove() {
+    if (auto bmp = picture()) removeChild(*bmp);
+    itemBmp = {};
+    main = nullptr;
+    removeChildren();
+}

@@ -1,0 +1,69 @@
+#include "mc/SwipeItemMC.h"
+
+#include "lib/Tutility.h"
+#include "mc/ItemMC.h"
+#include "mc/ItemWakuMC.h"
+#include "runtime/Library.h"
+#include "runtime/Registry.h"
+
+std::shared_ptr<SwipeItemMC> SwipeItemMC::create(const rt::Library& library) {
+    auto mc = std::make_shared<SwipeItemMC>();
+    library.build(*mc, "SwipeItemMC");
+    mc->init();
+    return mc;
+}
+
+void SwipeItemMC::regist(rt::Registry& registry) {
+    registry.add(
+        "SwipeItemMC", [](const rt::Library& library, const std::any&) { return create(library); },
+        contract());
+}
+
+rt::Contract SwipeItemMC::contract() {
+    rt::Contract c;
+    c.children = {{"_itemMC", rt::ChildKind::Symbol}};
+    return c;
+}
+
+void SwipeItemMC::init() {
+    if (auto* mc = childAs<ItemMC>("_itemMC")) _itemMC = mc->handle();
+    Tutility::toEnabled(*this, false);
+}
+
+std::shared_ptr<ItemMC> SwipeItemMC::itemMC() const {
+    return _itemMC.as<ItemMC>();
+}
+
+void SwipeItemMC::itemSet(const std::string& tag, int no, int slot) {
+    stageTag = tag;
+    itemNo = no;
+    wakuNo = slot;
+    auto mc = itemMC();
+    if (!mc) return;
+    mc->setItemBmp(tag, no);
+    mc->changeVisivleBmp(true);
+    mc->setScale(1);
+    if (tag == "TOKAI")
+        mc->setScale(TOKAI_SCALE);
+    else
+        ItemWakuMC::fitSize(*mc, WH_SIZE_LIMIT);
+}
+
+void SwipeItemMC::useItemStart() {
+    itemStat = 1;
+    setVisible(true);
+}
+
+void SwipeItemMC::upItemMC() {
+    itemNo = 0;
+    wakuNo = 0;
+    setVisible(false);
+    setX(OFF_STAGE_X);
+    itemStat = 0;
+}
+
+void SwipeItemMC::_remove() {
+    if (auto mc = itemMC()) mc->_remove();
+    _itemMC = {};
+    removeChildren();
+}
