@@ -2,6 +2,7 @@
 
 #include "ButtonManager.h"
 #include "GameScene.h"
+#include "GeneratedClasses.h"
 #include "Loading.h"
 #include "SelectScene.h"
 #include "SpecialScene.h"
@@ -13,6 +14,9 @@
 #include "lib/Pro.h"
 #include "lib/SoundDG.h"
 #include "lib/SoundMaster.h"
+#include "mc/ItemMC.h"
+#include "mc/ItemWakuMC.h"
+#include "mc/SwipeItemMC.h"
 #include "system/AdManager.h"
 #include "system/MainShori.h"
 #include "system/MyClickManager.h"
@@ -80,6 +84,10 @@ void Main::startUp() {
     note("MainShori._constract");
     note("listen activate deactivate exiting");
     Loading::regist(m_registry);
+    registerGeneratedClasses(m_registry);
+    ItemMC::regist(m_registry);
+    ItemWakuMC::regist(m_registry);
+    SwipeItemMC::regist(m_registry);
     rt::LibraryDef drawn;
     drawn.libraryDir = (def.assets / "library").string();
     drawn.picturesFile = (def.assets / "pictures" / "pictures.json").string();
