@@ -1,0 +1,213 @@
+#include "LibraryLint.h"
+
+#include "runtime/Node.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+struct Literal {
+    int line;
+    std::string text;
+};
+
+// The string literals of C++ source, with their lines; comments and character literals are skipped.
+// Escapes are kept as written: a library name never holds one.
+std::vector<Literal> literalsOf(const std::string& text) {
+    std::vector<Literal> out;
+    int line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (c == '\n') {
+            ++line;
+        } else if (c == '/' && next == '/') {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+            --i;
+        } else if (c == '/' && next == '*') {
+            for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i)
+                line += text[i] == '\n';
+            ++i;
+        } else if (c == '"' || c == '\'') {
+            std::string body;
+            const int startLine = line;
+            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
+                if (text[i] == '\\' && i + 1 < text.size()) body += text[i++];
+                body += text[i];
+            }
+            if (c == '"') out.push_back({startLine, body});
+            if (i < text.size() && text[i] == '\n') ++line;
+        }
+    }
+    return out;
+}
+
+const std::regex kSound("(SE|BGM)_[A-Z0-9_]*[A-Z0-9]");
+const std::regex kPicture("[A-Z0-9][A-Z0-9_]*_BMP");
+// Child names are "_" + camelCase + "MC" (_dialogMC, _char1Scenario1MC); method names logged as text
+// (_stop_interAdMC) have inner underscores and are not children.
+const std::regex kChild("_[a-z][A-Za-z0-9]*MC");
+// A sound-table row {"SE_GET_1", "SE_GET", ...} defines an alias that plays a listed sound.
+const std::regex kAliasRow("\\{\\s*\"((?:SE|BGM)_[A-Z0-9_]+)\"\\s*,\\s*\"((?:SE|BGM)_[A-Z0-9_]+)\"");
+
+std::string hint(const std::string& name, const auto& candidates) {
+    const std::string guess = rt::closestName(name, {candidates.begin(), candidates.end()});
+    return guess.empty() ? "" : "; misspelt '" + guess + "'?";
+}
+
+std::vector<std::string> split(const std::string& path) {
+    std::vector<std::string> out;
+    std::stringstream in(path);
+    for (std::string part; std::getline(in, part, '/');)
+        out.push_back(part);
+    return out;
+}
+
+} // namespace
+
+LibraryLint::LibraryLint(const rt::Library& library, const rt::Registry& registry,
+                         std::set<std::string> sounds)
+    : m_library(library), m_registry(registry), m_sounds(std::move(sounds)) {
+    for (const auto& name : library.symbolNames())
+        for (const auto& child : library.symbol(name)->children)
+            m_childNames.insert(child.name);
+}
+
+std::vector<std::string> LibraryLint::checkContracts() const {
+    std::vector<std::string> out;
+    for (const auto& name : m_registry.names())
+        checkContract(name, *m_registry.contract(name), out);
+    return out;
+}
+
+void LibraryLint::checkContract(const std::string& name, const rt::Contract& c,
+                                std::vector<std::string>& out) const {
+    const std::string who = "class " + name + ": ";
+    const std::string symbolName = c.symbol.empty() ? name : c.symbol;
+    const rt::SymbolDef* symbol = m_library.symbol(symbolName);
+    if (!symbol) {
+        out.push_back(who + "no symbol '" + symbolName + "' in the library" +
+                      hint(symbolName, m_library.symbolNames()));
+        return;
+    }
+    const std::string where = "'" + symbolName + "' (" + symbol->file + ")";
+    for (const auto& child : c.children)
+        checkChild(name, *symbol, child, out);
+    if (c.frames > symbol->timeline.frames)
+        out.push_back(who + "goes to frame " + std::to_string(c.frames) + " but " + where + " has " +
+                      std::to_string(symbol->timeline.frames));
+    for (const auto& label : c.labels)
+        if (!symbol->timeline.labels.count(label))
+            out.push_back(who + "no label '" + label + "' in " + where);
+    for (const auto& picture : c.pictures)
+        if (!m_library.hasPicture(picture))
+            out.push_back(who + "no picture '" + picture + "' in pictures.json" +
+                          hint(picture, m_library.pictureNames()));
+    for (const auto& sound : c.sounds)
+        if (!m_sounds.count(sound))
+            out.push_back(who + "no sound '" + sound + "' in sounds.json" + hint(sound, m_sounds));
+    for (const auto& other : c.symbols)
+        if (!m_library.hasSymbol(other) && !m_registry.has(other))
+            out.push_back(who + "no symbol '" + other + "' in the library" +
+                          hint(other, m_library.symbolNames()));
+}
+
+// Walks a child path through symbol children, then compares the kind.
+void LibraryLint::checkChild(const std::string& name, const rt::SymbolDef& root,
+                             const rt::Contract::Child& child, std::vector<std::string>& out) const {
+    const rt::SymbolDef* symbol = &root;
+    const rt::ChildDef* found = nullptr;
+    for (const auto& part : split(child.path)) {
+        if (found && !(symbol = m_library.symbol(found->symbol))) {
+            out.push_back("class " + name + ": child '" + found->name + "' of '" + child.path +
+                          "' is not a symbol, so it has no child '" + part + "'");
+            return;
+        }
+        found = symbol->child(part);
+        if (!found) {
+            std::vector<std::string> names;
+            for (const auto& c : symbol->children)
+                names.push_back(c.name);
+            out.push_back("class " + name + ": no child '" + part + "' in '" + symbol->name + "' (" +
+                          symbol->file + ")" + hint(part, names));
+            return;
+        }
+    }
+    if (found && child.kind != rt::ChildKind::Any && child.kind != found->kind)
+        out.push_back("class " + name + ": child '" + child.path + "' is a " +
+                      rt::childKindName(found->kind) + ", the class needs a " +
+                      rt::childKindName(child.kind) + " (" + found->source + ")");
+}
+
+std::vector<std::string> LibraryLint::instantiateAll() const {
+    std::vector<std::string> out;
+    for (const auto& name : m_registry.names()) {
+        try {
+            if (!m_registry.create(name, m_library))
+                out.push_back("class " + name + ": its factory made nothing");
+        } catch (const std::exception& e) {
+            out.push_back("class " + name + ": making it headless threw: " + e.what());
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> LibraryLint::checkPictures() const {
+    std::vector<std::string> out;
+    for (const auto& name : m_library.pictureNames())
+        if (!m_library.picture(name))
+            out.push_back("pictures.json: pictures." + name + ".png: the file cannot be read as a PNG");
+    return out;
+}
+
+std::string LibraryLint::checkName(const std::string& s) const {
+    if (std::regex_match(s, kSound))
+        return m_sounds.count(s) ? "" : "no sound '" + s + "' in sounds.json" + hint(s, m_sounds);
+    if (std::regex_match(s, kPicture))
+        return m_library.hasPicture(s)
+                   ? ""
+                   : "no picture '" + s + "' in pictures.json" + hint(s, m_library.pictureNames());
+    if (std::regex_match(s, kChild))
+        return m_childNames.count(s) ? "" : "no symbol has a child '" + s + "'" + hint(s, m_childNames);
+    return "";
+}
+
+std::vector<std::string> LibraryLint::checkSource(const std::string& file, const std::string& text) const {
+    std::vector<std::string> out;
+    for (const Literal& literal : literalsOf(text))
+        if (const std::string problem = checkName(literal.text); !problem.empty())
+            out.push_back(file + ":" + std::to_string(literal.line) + ": " + problem);
+    return out;
+}
+
+std::vector<std::string> LibraryLint::checkSourceTree(const std::string& folder,
+                                                      const std::string& shownRoot) const {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+        if (entry.is_regular_file() &&
+            (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts.emplace_back(fs::relative(path, shownRoot).generic_string(), text.str());
+    }
+    LibraryLint withAliases = *this;
+    for (const auto& [file, text] : texts)
+        for (std::sregex_iterator it(text.begin(), text.end(), kAliasRow), end; it != end; ++it)
+            if (m_sounds.count((*it)[2])) withAliases.m_sounds.insert((*it)[1]);
+    std::vector<std::string> out;
+    for (const auto& [file, text] : texts)
+        for (auto& problem : withAliases.checkSource(file, text))
+            out.push_back(std::move(problem));
+    return out;
+}

@@ -1,0 +1,76 @@
+// library_lint: proves the drawn library, the class contracts and the names in the game's sources
+// before anything plays. Run by the build (a failure stops it) and by ctest.
+//
+//   library_lint [--library DIR] [--pictures FILE] [--sounds FILE] [--sources DIR] [--stamp FILE]
+//
+// Defaults are the assets of the checkout; --sources is the game's src folder (skipped if not given);
+// --stamp is written on success, for the build step. Exit status 0 when all is well, 1 on problems
+// (each printed on its own line), 2 on a bad command line.
+#include "GeneratedClasses.h"
+#include "LibraryLint.h"
+
+#include "runtime/SoundBank.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: library_lint [--library DIR] [--pictures FILE] [--sounds FILE] [--sources DIR] "
+                 "[--stamp FILE]\n";
+    return 2;
+}
+
+int report(const std::vector<std::string>& problems) {
+    for (const auto& p : problems)
+        std::cerr << p << "\n";
+    std::cerr << "library_lint: " << problems.size() << " problem(s)\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> options = {{"--library", HINATA_ASSETS "/library"},
+                                                  {"--pictures", HINATA_ASSETS "/pictures/pictures.json"},
+                                                  {"--sounds", HINATA_ASSETS "/sounds.json"},
+                                                  {"--sources", ""},
+                                                  {"--stamp", ""}};
+    for (int i = 1; i < argc; i += 2) {
+        if (!options.count(argv[i]) || i + 1 >= argc) return usage();
+        options[argv[i]] = argv[i + 1];
+    }
+    std::vector<std::string> problems;
+    try {
+        rt::Registry registry;
+        registerGeneratedClasses(registry);
+        const rt::Library library =
+            rt::Library::load({options["--library"], options["--pictures"], &registry});
+        std::set<std::string> sounds;
+        const rt::SoundBank bank = rt::SoundBank::load(options["--sounds"]);
+        for (const auto& sound : bank.sounds())
+            sounds.insert(sound.name);
+        const LibraryLint lint(library, registry, sounds);
+        for (const auto& list : {lint.checkContracts(), lint.instantiateAll(), lint.checkPictures()})
+            problems.insert(problems.end(), list.begin(), list.end());
+        if (!options["--sources"].empty()) {
+            const auto root = std::filesystem::absolute(options["--sources"]).parent_path().string();
+            const auto found = lint.checkSourceTree(options["--sources"], root);
+            problems.insert(problems.end(), found.begin(), found.end());
+        }
+        if (problems.empty())
+            std::cout << "library_lint: " << library.symbolNames().size() << " symbols, "
+                      << registry.names().size() << " classes, " << library.pictureNames().size()
+                      << " pictures: all good\n";
+    } catch (const rt::LibraryError& e) {
+        return report(e.errors());
+    } catch (const std::exception& e) {
+        return report({e.what()});
+    }
+    if (!problems.empty()) return report(problems);
+    if (!options["--stamp"].empty()) std::ofstream(options["--stamp"]) << "ok\n";
+    return 0;
+}
