@@ -80,10 +80,11 @@ std::string fileProblem(const fs::path& file, std::uintmax_t maxBytes) {
 std::string schemaProblem(ReadOnlyDb& db, const std::string& table) {
     Rows rows;
     if (!db.rows("SELECT type, name, tbl_name FROM sqlite_schema", rows)) return "unreadable schema";
+    // Views and triggers first: they are the rule a crafted file is most likely to break.
+    for (const auto& row : rows)
+        if (row[0] == "view" || row[0] == "trigger") return "a " + row[0];
     bool hasTable = false;
     for (const auto& row : rows) {
-        if (row[0] == "view") return "a view";
-        if (row[0] == "trigger") return "a trigger";
         if (row[0] == "table" && row[1] == table) {
             hasTable = true;
             continue;
