@@ -32,6 +32,16 @@ int dataRows(const DataTable& table) {
     return table.rowCount() > 0 ? table.rowCount() - 1 : 0;
 }
 
+// Row 0 is the header, never a stage, character or story: it reads as empty like any missing row.
+const std::string& dataCell(const DataTable& table, int row, int column) {
+    static const std::string empty;
+    return row < 1 ? empty : table.cell(row, column);
+}
+
+int dataInt(const DataTable& table, int row, int column) {
+    return DataTable::toInt(dataCell(table, row, column));
+}
+
 } // namespace
 
 Tables::Tables(TextManager& text, Log log) : m_text(text), m_log(std::move(log)) {}
@@ -79,59 +89,59 @@ int Tables::getStageNum() {
 
 int Tables::getSaveKanriNo(int stageNo) {
     loadStageData();
-    return m_stage->intCell(stageNo, S_NO);
+    return dataInt(*m_stage, stageNo, S_NO);
 }
 
 std::string Tables::getStageName(int stageNo) {
     loadStageData();
-    return m_stage->cell(stageNo, S_NAME);
+    return dataCell(*m_stage, stageNo, S_NAME);
 }
 
 std::string Tables::getStageTag(int stageNo) {
     loadStageData();
-    return stageNo > 0 ? m_stage->cell(stageNo, S_TAG) : std::string();
+    return dataCell(*m_stage, stageNo, S_TAG);
 }
 
 int Tables::getStageSENum(int stageNo) {
     loadStageData();
-    return m_stage->intCell(stageNo, S_SE);
+    return dataInt(*m_stage, stageNo, S_SE);
 }
 
 int Tables::getStageTalk1Num(int stageNo) {
     loadStageData();
-    return m_stage->intCell(stageNo, S_TALK1);
+    return dataInt(*m_stage, stageNo, S_TALK1);
 }
 
 int Tables::getStageTalk2Num(int stageNo) {
     loadStageData();
-    return m_stage->intCell(stageNo, S_TALK2);
+    return dataInt(*m_stage, stageNo, S_TALK2);
 }
 
 int Tables::getStageDogaNum(int stageNo) {
     loadStageData();
-    return m_stage->intCell(stageNo, S_DOGA);
+    return dataInt(*m_stage, stageNo, S_DOGA);
 }
 
 int Tables::getStageEndBgmNo(int stageNo) {
     loadStageData();
-    return m_stage->intCell(stageNo, S_END_BGM);
+    return dataInt(*m_stage, stageNo, S_END_BGM);
 }
 
 int Tables::getStageUseItem(int stageNo) {
     loadStageData();
-    return m_stage->intCell(stageNo, S_USE_ITEM);
+    return dataInt(*m_stage, stageNo, S_USE_ITEM);
 }
 
 std::string Tables::getStageItemName(int stageNo, int itemNo) {
     loadStageData();
     if (itemNo < 1 || itemNo > 8) return ITEM_NAME_ERROR;
-    return m_stage->cell(stageNo, S_ITEM1 + itemNo - 1);
+    return dataCell(*m_stage, stageNo, S_ITEM1 + itemNo - 1);
 }
 
 int Tables::getStageNoByTag(const std::string& stageTag) {
     loadStageData();
     for (int row = 1; row < m_stage->rowCount(); ++row)
-        if (m_stage->cell(row, S_TAG) == stageTag) return row;
+        if (dataCell(*m_stage, row, S_TAG) == stageTag) return row;
     return 0;
 }
 
@@ -144,17 +154,17 @@ int Tables::getCharNum() {
 
 int Tables::getCharSaveKanriNo(int charNo) {
     loadCharData();
-    return m_char->intCell(charNo, C_NO);
+    return dataInt(*m_char, charNo, C_NO);
 }
 
 std::string Tables::getCharName(int charNo) {
     loadCharData();
-    return m_char->cell(charNo, C_NAME);
+    return dataCell(*m_char, charNo, C_NAME);
 }
 
 std::vector<std::string> Tables::listCell(const DataTable& table, int row, int column) {
     std::vector<std::string> list;
-    const std::string& cell = table.cell(row, column);
+    const std::string& cell = dataCell(table, row, column);
     if (cell.empty()) return list;
     for (std::size_t at = 0;;) {
         const auto comma = cell.find(',', at);
@@ -181,7 +191,7 @@ std::vector<std::string> Tables::getCharExistingAddStageTag(int charNo) {
 
 std::string Tables::getCharComment(int charNo) {
     loadCharData();
-    return m_char->cell(charNo, C_COMMENT);
+    return dataCell(*m_char, charNo, C_COMMENT);
 }
 
 // Whole entries only: "SUIKA" must not match "SUIKAWARI", and no tag is part of another this way.
@@ -217,43 +227,43 @@ int Tables::getAddNum() {
 
 int Tables::getAddSaveKanriNo(int addNo) {
     loadAddStageData();
-    return m_add->intCell(addNo, A_NO);
+    return dataInt(*m_add, addNo, A_NO);
 }
 
 std::string Tables::getAddStageName(int addNo) {
     loadAddStageData();
-    return m_add->cell(addNo, A_NAME);
+    return dataCell(*m_add, addNo, A_NAME);
 }
 
 std::string Tables::getAddStageTag(int addNo) {
     loadAddStageData();
-    return addNo > 0 ? m_add->cell(addNo, A_TAG) : std::string();
+    return dataCell(*m_add, addNo, A_TAG);
 }
 
 int Tables::getAddStageSeNo(int addNo) {
     loadAddStageData();
-    return m_add->intCell(addNo, A_SE);
+    return dataInt(*m_add, addNo, A_SE);
 }
 
 int Tables::getAddStageBgmNum(int addNo) {
     loadAddStageData();
-    return m_add->intCell(addNo, A_BGM);
+    return dataInt(*m_add, addNo, A_BGM);
 }
 
 int Tables::getAddStageBackNo(int addNo) {
     loadAddStageData();
-    return m_add->intCell(addNo, A_BACK);
+    return dataInt(*m_add, addNo, A_BACK);
 }
 
 std::string Tables::getAddStageCondi(int addNo, int condiNo) {
     loadAddStageData();
     if (condiNo < 1 || condiNo > 4) return CONDI_ERROR;
-    return m_add->cell(addNo, A_CONDI1 + condiNo - 1);
+    return dataCell(*m_add, addNo, A_CONDI1 + condiNo - 1);
 }
 
 std::string Tables::getAddStageComment(int addNo) {
     loadAddStageData();
-    return m_add->cell(addNo, A_COMMENT);
+    return dataCell(*m_add, addNo, A_COMMENT);
 }
 
 // Dialogue and hints ------------------------------------------------------------------------------

@@ -33,6 +33,10 @@ TEST_F(TablesTest, StageColumnsByRow) {
     EXPECT_EQ(tables.getStageNoByTag("HOSHI"), 3);
     EXPECT_EQ(tables.getStageNoByTag("TOMATO"), 0);
     EXPECT_EQ(tables.getStageTag(0), "");
+    EXPECT_EQ(tables.getStageName(0), ""); // the header row is no stage
+    EXPECT_EQ(tables.getCharName(0), "");
+    EXPECT_EQ(tables.getCharExistStageTag(0), std::vector<std::string>{});
+    EXPECT_EQ(tables.getAddStageCondi(0, 1), "");
     EXPECT_EQ(tables.getSaveKanriNo(4), 0);
 }
 
