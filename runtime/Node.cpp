@@ -49,7 +49,7 @@ void Node::setProperty(NodeProperty property, double value) {
         m_visible = value != 0;
         return;
     }
-    if (*field == value) return;
+    if (field == nullptr || *field == value) return; // null only for a value outside the enum
     *field = value;
     markTransformDirty();
 }
