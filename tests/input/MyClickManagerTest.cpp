@@ -64,6 +64,13 @@ TEST(MyClickManager, BindingsAndTouchSequencesGiveTheExactCalls) {
          },
          {{'d', kOn}, {'m', kOff}, {'u', kOff}},
          {"out@11"}},
+        {"click and out: a tap calls only the click (the leave after a release finds no press)",
+         [](Bench& b) {
+             b.clicks.addEventListener(*b.a, b.logger("click"));
+             b.clicks.addEventListenerOut(*b.a, b.logger("out"));
+         },
+         kTap,
+         {"click@11"}},
         {"click: coming back after leaving does not restore the press",
          [](Bench& b) {
              b.clicks.addEventListener(*b.a, b.logger("click"));
