@@ -1,7 +1,10 @@
 #include "GameSession.h"
 
+#include "Main.h"
+#include "platform/CurlHttpClient.h"
 #include "runtime/FontMetrics.h"
 #include "runtime/TextField.h"
+#include "system/SaveFolder.h"
 
 #include <algorithm>
 
@@ -10,11 +13,30 @@ GameSession::GameSession(const GameSessionDef& def)
     // Set before any text field exists: fields keep the metrics they were made with.
     rt::TextMetrics::setDefaultMetrics(std::make_shared<rt::FontMetrics>());
     m_stage->setVisibleSize(rt::Stage::kWidth, visibleHeight(def.screenWidth, def.screenHeight));
-    start();
+    if (def.game)
+        startGame(def);
+    else
+        start();
+}
+
+// Main sets the stage's visible area itself, from the same screen size.
+void GameSession::startGame(const GameSessionDef& def) {
+    m_http = std::make_unique<platform::CurlHttpClient>(m_loop);
+    MainDef game;
+    game.loop = &m_loop;
+    game.stage = m_stage.get();
+    game.http = m_http.get();
+    game.audio = &m_audio;
+    game.storageFolder = def.saveFolder.empty() ? SaveFolder::forApp("hinatamichinoki") : def.saveFolder;
+    game.screenWidth = def.screenWidth;
+    game.screenHeight = def.screenHeight;
+    m_main = std::make_shared<Main>(std::move(game));
+    m_stage->addChild(m_main);
 }
 
 GameSession::~GameSession() {
     m_stage->removeChildren();
+    m_main.reset();
 }
 
 double GameSession::visibleHeight(int screenWidth, int screenHeight) {
@@ -40,13 +62,25 @@ void GameSession::countTap() {
 }
 
 void GameSession::windowPaused() {
+    if (m_main) {
+        m_main->onDeactivate();
+        return;
+    }
     if (auto* sun = m_demo->childAs<rt::Clip>("_sunMC")) sun->stop();
 }
 
 void GameSession::windowResumed() {
+    if (m_main) {
+        m_main->onActivate();
+        return;
+    }
     if (auto* sun = m_demo->childAs<rt::Clip>("_sunMC")) sun->play();
 }
 
 void GameSession::windowClosed() {
+    if (m_main) {
+        m_main->onDeactivate();
+        m_main->onExiting();
+    }
     m_stage->removeChildren();
 }

@@ -3,21 +3,30 @@
 // the text metrics of the shipped font, and the content on the stage. Each program makes one session
 // at start-up and drives it: the window by wall time (rt::Window), game_shot by script (ShotScript).
 //
-// The content is, for now, the demo scene of the drawn library (assets/library/demo): a title, a
-// turning sun, three photos and a button that counts its taps. The application object takes its
-// place in `GameSession::start` alone; pause, resume and exit then go to Main's onDeactivate,
-// onActivate and onExiting.
+// The content is the game itself (`Main`, with the real HTTP client and a silent sound backend, saves
+// in `saveFolder`), or the demo scene of the drawn library (assets/library/demo): a title, a turning
+// sun, three photos and a button that counts its taps. With the game, pause, resume and close go to
+// Main's onDeactivate, onActivate and onExiting.
 #include "runtime/Clip.h"
 #include "runtime/Library.h"
 #include "runtime/Loop.h"
+#include "runtime/NullAudio.h"
 #include "runtime/Stage.h"
 #include "runtime/sdl/WindowListener.h"
 
+#include <filesystem>
 #include <memory>
 
+class Main;
+namespace platform {
+class HttpClient;
+}
+
 struct GameSessionDef {
-    int screenWidth = 640;   // the device's screen, any unit: only its aspect matters
-    int screenHeight = 1120; //
+    int screenWidth = 640;            // the device's screen, any unit: only its aspect matters
+    int screenHeight = 1120;          //
+    bool game = false;                // the game (Main) in place of the demo
+    std::filesystem::path saveFolder; // the game's saves; empty: the user's data folder
 };
 
 class GameSession : public rt::WindowListener {
@@ -44,11 +53,15 @@ public:
 
 private:
     void start();
+    void startGame(const GameSessionDef& def);
     void countTap();
 
-    rt::Loop m_loop{kFrameRate};        // the one event stream
-    std::shared_ptr<rt::Stage> m_stage; // display root, bound to m_loop
-    rt::Library m_library;              // the drawn library
-    std::shared_ptr<rt::Node> m_demo;   // the content
-    int m_taps = 0;                     // taps on the demo's button
+    rt::Loop m_loop{kFrameRate};                  // the one event stream
+    std::shared_ptr<rt::Stage> m_stage;           // display root, bound to m_loop
+    rt::Library m_library;                        // the drawn library
+    std::shared_ptr<rt::Node> m_demo;             // the content
+    int m_taps = 0;                               // taps on the demo's button
+    std::unique_ptr<platform::HttpClient> m_http; // the game's server requests
+    rt::NullAudio m_audio;                        // the game's sound backend
+    std::shared_ptr<Main> m_main;                 // the game, when it is the content
 };

@@ -33,6 +33,7 @@ std::optional<GameSessionDef> parseDevice(std::string_view text) {
 
 int main(int argc, char** argv) {
     GameSessionDef def;
+    def.game = true;
     for (int i = 1; i < argc; ++i) {
         const std::optional<GameSessionDef> device =
             std::strcmp(argv[i], "--device") == 0 && i + 1 < argc ? parseDevice(argv[++i]) : std::nullopt;
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
             std::cerr << "usage: game [--device WIDTHxHEIGHT]   e.g. --device 1125x2436\n";
             return 2;
         }
-        def = *device;
+        def.screenWidth = device->screenWidth;
+        def.screenHeight = device->screenHeight;
     }
     try {
         GameSession session(def);

@@ -18,6 +18,7 @@
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
 #include "system/AdManager.h"
+#include "system/DataIkouPop.h"
 #include "system/MainShori.h"
 #include "system/MyClickManager.h"
 #include "system/MyDB.h"
@@ -84,6 +85,7 @@ void Main::startUp() {
     note("MainShori._constract");
     note("listen activate deactivate exiting");
     Loading::regist(m_registry);
+    DataIkouPop::regist(m_registry);
     registerGeneratedClasses(m_registry);
     ItemMC::regist(m_registry);
     ItemWakuMC::regist(m_registry);
@@ -134,6 +136,13 @@ void Main::openStore() {
     store.installedFolder = def.installedFolder;
     store.panel = def.sqlPanel;
     so = MySqlLite::getLocal(store);
+    TransferDef transfer;
+    transfer.loop = &loop();
+    transfer.http = def.http;
+    transfer.domain = "http://" + domain;
+    transfer.app_id = appID;
+    transfer.sources = def.sources;
+    so->setTransfer(transfer);
     MySqlLite::setInstance(so.get());
     note("MySqlLite.getLocal " + appPrefix);
 }
@@ -160,6 +169,7 @@ void Main::createSceneController() {
         [this](const std::string& mae, const std::string& tugi) { callSceneChange(mae, tugi); });
     sceneController->autoDelFlg = true;
     sceneController->maxHold = def.curtainMaxHold;
+    sceneController->dataIkouDisplay = [](bool show) { show ? DataIkouPop::show() : DataIkouPop::close(); };
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
     sceneController->registScence("TitleScene", sceneFactory<TitleScene>());

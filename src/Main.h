@@ -55,14 +55,14 @@ class VideoRewardBase;
 // What the application object takes from outside. Required: loop, stage, http, audio. No reference to
 // the struct is kept; Main keeps a copy.
 struct MainDef {
-    rt::Loop* loop = nullptr;                     // the one event stream; outlives Main
-    rt::Stage* stage = nullptr;                   // the display root; Main sets its visible area
-    platform::HttpClient* http = nullptr;         // every server request
-    rt::AudioOut* audio = nullptr;                // the sound backend
-    std::filesystem::path assets = HINATA_ASSETS; // textfile/, library/, sounds.json, app.xml
-    std::filesystem::path storageFolder;          // the save folder
-    std::filesystem::path installedFolder;        // the folder shipping the master database
-    std::shared_ptr<SqlErrorPanel> sqlPanel;      // null: save database errors go to stderr
+    rt::Loop* loop = nullptr;                              // the one event stream; outlives Main
+    rt::Stage* stage = nullptr;                            // the display root; Main sets its visible area
+    platform::HttpClient* http = nullptr;                  // every server request
+    rt::AudioOut* audio = nullptr;                         // the sound backend
+    std::filesystem::path assets = HINATA_ASSETS;          // textfile/, library/, sounds.json, app.xml
+    std::filesystem::path storageFolder;                   // the save folder
+    std::filesystem::path installedFolder = HINATA_ASSETS; // ships the master database
+    std::shared_ptr<SqlErrorPanel> sqlPanel;               // null: save database errors go to stderr
     RequestSources sources; // wall clock and random numbers; unset members use the system's
     std::string domain = "api.hinatamichinoki.invalid";       // ad and API server host
     std::string push_domain = "push.hinatamichinoki.invalid"; // push server host

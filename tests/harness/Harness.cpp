@@ -7,7 +7,6 @@
 #include "runtime/TextField.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <stdlib.h>
 
@@ -21,14 +20,6 @@ std::filesystem::path makeTempFolder() {
     return pattern;
 }
 
-// The shipped master database is an empty database: a file of no bytes opens as one.
-std::filesystem::path makeInstalledFolder(const std::filesystem::path& save) {
-    const auto folder = save / "installed";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "vemoDB_Master.db");
-    return folder;
-}
-
 } // namespace
 
 Harness::Harness(HarnessDef def)
@@ -40,7 +31,6 @@ Harness::Harness(HarnessDef def)
     game.http = &m_http;
     game.audio = &m_audio;
     game.storageFolder = m_saveFolder / "data";
-    game.installedFolder = makeInstalledFolder(m_saveFolder);
     game.sources.unixMillis = [this] { return m_wallBase + m_loop.now() / 1000; };
     game.sources.random = [](int min, int) { return min; };
     game.screenWidth = def.screenWidth;
