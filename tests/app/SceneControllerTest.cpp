@@ -271,4 +271,29 @@ TEST_F(InterstitialTest, WithNeitherVideoNorStillTheChangeFinishesOnTheNextTick)
     EXPECT_FALSE(ads()._is_disp_interAdMC());
 }
 
+TEST_F(SceneControllerTest, PauseAndResumeReachTheStartedSceneOnce) {
+    controller().toScene("A");
+    ASSERT_TRUE(startWithin("A", 40));
+    h.deactivate();
+    h.deactivate();
+    EXPECT_EQ(h.main().chudanFlg, 1);
+    EXPECT_EQ(h.loop().frameRate(), 0);
+    h.activate();
+    h.activate();
+    EXPECT_EQ(h.main().chudanFlg, 0);
+    EXPECT_EQ(h.loop().frameRate(), 24);
+    EXPECT_EQ(*log, (Log{"A._start", "A._chudan", "A._active"}));
+}
+
+TEST_F(SceneControllerTest, APauseDuringAChangeReachesNoSceneAndTheChangeGoesOnAfter) {
+    controller().toScene("A");
+    h.frames(4);
+    h.deactivate();
+    h.ms(10'000);
+    EXPECT_EQ(curtain().currentFrame(), 6);
+    h.activate();
+    ASSERT_TRUE(startWithin("A", 40));
+    EXPECT_EQ(*log, (Log{"A._start"}));
+}
+
 } // namespace
