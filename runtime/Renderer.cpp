@@ -27,8 +27,9 @@ struct Paint {
     const Coverage* clip = nullptr; // mask coverage, null when unmasked
 };
 
+// channel * alpha rounded, for alpha in 0..1 (half rounds up, as std::lround does for positives).
 int scaled(int channel, double alpha) {
-    return static_cast<int>(std::lround(channel * alpha));
+    return static_cast<int>(channel * alpha + 0.5);
 }
 
 // Straight-alpha "source over" of colour c at opacity a (0..255), in exact integers.
@@ -36,6 +37,13 @@ void blend(std::uint8_t* d, Color c, int a) {
     if (a <= 0) return;
     if (a >= 255) {
         d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 255;
+        return;
+    }
+    if (d[3] == 255) {
+        // The usual case (an opaque stage): the general formula below reduces to this exactly.
+        d[0] = static_cast<std::uint8_t>((c.r * a + d[0] * (255 - a) + 127) / 255);
+        d[1] = static_cast<std::uint8_t>((c.g * a + d[1] * (255 - a) + 127) / 255);
+        d[2] = static_cast<std::uint8_t>((c.b * a + d[2] * (255 - a) + 127) / 255);
         return;
     }
     const int keep = d[3] * (255 - a); // destination weight, x 255
@@ -144,9 +152,15 @@ void Painter::fillArea(const std::vector<Rasterizer::Contour>& area, Rasterizer:
     const Color c = paint.colors.apply(color);
     const int alpha = scaled(c.a, paint.alpha);
     if (alpha <= 0 || area.empty()) return;
+    const bool opaque = alpha >= 255 && !paint.clip;
     Rasterizer::fill(area, rule, width(), height(), [&](int y, int x0, int x1) {
-        for (int x = x0; x < x1; ++x)
-            if (inClip(paint, x, y)) blend(pixel(x, y), c, alpha);
+        std::uint8_t* d = pixel(x0, y);
+        for (int x = x0; x < x1; ++x, d += 4) {
+            if (opaque)
+                d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 255;
+            else if (inClip(paint, x, y))
+                blend(d, c, alpha);
+        }
     });
 }
 
@@ -159,14 +173,20 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
     const int y1 = std::min(height(), static_cast<int>(std::ceil(box.bottom())));
     const Matrix back = paint.toPixels.inverted();
+    const double w = bitmap->width(), h = bitmap->height();
+    const std::uint8_t* source = bitmap->pixels().data();
     const bool recolour = !paint.colors.isIdentity();
     for (int y = y0; y < y1; ++y) {
+        // The pixel centre (x + 0.5, y + 0.5) mapped back into the bitmap, one step per column.
+        const Point start = back.apply({x0 + 0.5, y + 0.5});
         for (int x = x0; x < x1; ++x) {
-            const Point at = back.apply({x + 0.5, y + 0.5});
-            if (!contains(picture.contentBounds(), at) || !inClip(paint, x, y)) continue;
-            Color c = bitmap->pixel(static_cast<int>(at.x), static_cast<int>(at.y));
-            if (recolour) c = paint.colors.apply(c);
-            blend(pixel(x, y), c, scaled(c.a, paint.alpha));
+            const double u = start.x + (x - x0) * back.a, v = start.y + (x - x0) * back.b;
+            if (u < 0 || v < 0 || u >= w || v >= h || !inClip(paint, x, y)) continue;
+            const std::uint8_t* s =
+                source + (static_cast<std::size_t>(v) * bitmap->width() + static_cast<std::size_t>(u)) * 4;
+            const Color c =
+                recolour ? paint.colors.apply({s[0], s[1], s[2], s[3]}) : Color{s[0], s[1], s[2], s[3]};
+            blend(pixel(x, y), c, paint.alpha >= 1 ? c.a : scaled(c.a, paint.alpha));
         }
     }
 }
