@@ -1,0 +1,135 @@
+#include "stage/STAGE_TOMATO.h"
+
+#include "StageTestBase.h"
+#include "lib/Pro.h"
+#include "mc/SwipeItemMC.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class StageTomatoTest : public StageTestBase {
+protected:
+    void SetUp() override {
+        h.frames(2);
+        h.main().pro->setSelectStageNo(1);
+        stage = std::dynamic_pointer_cast<STAGE_TOMATO>(
+            h.main().registry().createBuilt("STAGE_TOMATO", h.main().library(), &h.main()));
+        ASSERT_TRUE(stage);
+        h.stage().addChild(stage);
+        stage->_start();
+        stage->chengeStep("scenario_1");
+        h.stage().addChild(swipe); // drop targets and the dragged item share one tree
+        swipe->setVisible(true);
+    }
+
+    rt::Node& child(const char* name) { return *stage->childByName(name); }
+
+    // The dragged tomato over the centre of `target`.
+    bool dropOn(const char* target, int itemNo = 1) {
+        swipe->itemSet("TOMATO", itemNo, 1);
+        const rt::Rect box = child(target).boundsIn(nullptr);
+        swipe->setPosition({box.x + box.width / 2, box.y + box.height / 2});
+        return stage->hitTestMC(*swipe);
+    }
+
+    std::string takeTalk() {
+        std::string tag = stage->changeStep1Tag;
+        stage->changeStep1Tag.clear();
+        return tag;
+    }
+
+    std::shared_ptr<STAGE_TOMATO> stage;
+    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.main().library());
+};
+
+TEST_F(StageTomatoTest, StepsShowTheirSets) {
+    struct Case {
+        const char* step;
+        std::vector<const char*> shown;
+    };
+    const Case cases[] = {
+        {"scenario_1", {"_bokuScenario1MC", "_char1Scenario1MC", "_stageItem1MC", "_subItem1MC"}},
+        {"nazotoki", {"_char1TalkMC", "_char1HitAreaMC", "_stageItem1MC", "_kakudai1HitAreaMC"}},
+        {"scenario_2", {"_bokuScenario2MC", "_char1Scenario2MC"}},
+        {"scenario_3", {}},
+    };
+    const char* all[] = {"_bokuScenario1MC",  "_bokuScenario2MC",   "_char1Scenario1MC",
+                         "_char1Scenario2MC", "_char1TalkMC",       "_char1HitAreaMC",
+                         "_stageItem1MC",     "_kakudai1HitAreaMC", "_subItem1MC"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        stage->chengeStep(c.step);
+        for (const char* name : all) {
+            SCOPED_TRACE(name);
+            const bool expected = std::find_if(c.shown.begin(), c.shown.end(), [&](const char* s) {
+                                      return std::string(s) == name;
+                                  }) != c.shown.end();
+            EXPECT_EQ(child(name).visible(), expected);
+        }
+    }
+}
+
+TEST_F(StageTomatoTest, CharacterTalksOneUntilTheTomatoIsFoundThenTwo) {
+    stage->chengeStep("nazotoki");
+    tapOn(child("_char1HitAreaMC"));
+    stage->play_loop();
+    EXPECT_EQ(takeTalk(), "talk_1_1");
+    stage->chengeStep("nazotoki");
+    tapOn(child("_stageItem1MC"));
+    EXPECT_EQ(stage->getItemFlg(), 1);
+    stage->changeVisible(1);
+    tapOn(child("_char1HitAreaMC"));
+    stage->play_loop();
+    EXPECT_EQ(takeTalk(), "talk_1_2");
+}
+
+TEST_F(StageTomatoTest, ZoomHotspotOpensViewOne) {
+    stage->chengeStep("nazotoki");
+    tapOn(child("_kakudai1HitAreaMC"));
+    EXPECT_EQ(stage->getKakudaiFlg(), 1);
+}
+
+TEST_F(StageTomatoTest, DropsTable) {
+    struct Case {
+        const char* name;
+        const char* target;
+        int itemNo;
+        const char* talk;
+    };
+    const Case cases[] = {
+        {"tomato on grandmother", "_char1TalkMC", 1, "talk_1_3"},
+        {"tomato on the faucet", "_kakudai1HitAreaMC", 1, "talk_1_4"},
+        {"tomato elsewhere", "_subItem1MC", 1, ""},
+        {"clean tomato on grandmother", "_char1TalkMC", 2, ""},
+    };
+    stage->chengeStep("nazotoki");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(dropOn(c.target, c.itemNo));
+        EXPECT_EQ(stage->getUseItemFlg(), 0);
+        EXPECT_EQ(takeTalk(), c.talk);
+        EXPECT_EQ(stage->getTalk1Flg(), 0); // event talks are not remembered
+    }
+}
+
+TEST_F(StageTomatoTest, CharacterWinsOverTheFaucetWhenBothAreHit) {
+    stage->chengeStep("nazotoki");
+    swipe->itemSet("TOMATO", 1, 1);
+    const rt::Rect a = child("_char1TalkMC").boundsIn(nullptr);
+    const rt::Rect b = child("_kakudai1HitAreaMC").boundsIn(nullptr);
+    swipe->setScale(20); // large enough to cover both
+    swipe->setPosition({(a.x + b.x + b.width) / 2, (a.y + b.y + b.height) / 2});
+    stage->hitTestMC(*swipe);
+    EXPECT_EQ(takeTalk(), "talk_1_3");
+}
+
+TEST_F(StageTomatoTest, OnlyWellFormedBuiltNamesAreLookedUp) {
+    const auto& registry = h.main().registry();
+    EXPECT_EQ(registry.createBuilt("STAGE_tomato", h.main().library()), nullptr);
+    EXPECT_EQ(registry.createBuilt("STAGE_TOMATO/../X", h.main().library()), nullptr);
+    EXPECT_EQ(registry.createBuilt("STAGE_NONE", h.main().library()), nullptr);
+}
+
+} // namespace
