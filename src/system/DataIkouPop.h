@@ -1,0 +1,77 @@
+#pragma once
+// The dialog of the data transfer between devices (glossary: ikou move, sousin send, jusin receive,
+// torikomu take in, haritsuke paste, umeume filler). It drives the drawn clip `DataIkouMC` and its
+// screens: the start (`top_in`), send (`sousin_in`), sent with the two codes (`sousin2_in`), take in
+// with the two code fields (`jusin_in`), taken in (`jusin2_in`, which asks for a restart of the app
+// and can't be closed) and the overlay while a request runs (`tushinchu`). The transfer itself is the
+// save store's (`MySqlLite::sendSaveData`, `sendSaveCan`, `getSaveData`).
+//
+// It has no menu entry: the scene controller calls `show` at the end of a scene change while an
+// upload waits to be taken on another device (stored "dataikou" 1) or an imported save waits for the
+// restart (`torikomiSaikidou`), and `close` otherwise. The one instance is made at the first `show`
+// for the running `Main`, with its clip, and lives for the run; a later `Main` gets a new one.
+//
+// Codes are typed into the fields by the text input of the front-end, or pasted from the clipboard
+// (`setClipboard`; an in-memory one until the front-end sets the system's).
+#include "platform/Clipboard.h"
+#include "runtime/Clip.h"
+#include "runtime/Handle.h"
+
+#include <memory>
+#include <string>
+
+class Main;
+class MySqlLite;
+
+namespace rt {
+class Registry;
+class TextField;
+}
+
+class DataIkouPop {
+public:
+    static void show();  // puts the dialog on top of Main, reset to the screen its state asks for
+    static void close(); // takes it off; nothing unless it is on screen
+    static DataIkouPop* getInstance();          // null before the first show for the running Main
+    static void regist(rt::Registry& registry); // the clip's class and the names it binds
+
+    static void setClipboard(std::shared_ptr<platform::Clipboard> clipboard); // null: in memory
+    static platform::Clipboard& clipboard();
+
+    // The store's callbacks.
+    void send_res(int ok_flg, const std::string& savekey, const std::string& rand_id);
+    void send_can_res(int ok_flg);
+    void send_get_res(int ok_flg);
+
+    int showFlg = 0; // 1 while the dialog is on screen
+
+private:
+    explicit DataIkouPop(Main& main);
+    void _show();
+    void _close();
+    void addListeners();
+    void listen(const std::string& path, void (DataIkouPop::*handler)());
+    void hideAll();
+    void showOnly(const std::string& screen);
+    void setShown(const std::string& path, bool on);
+    rt::Node& at(const std::string& path) const; // a named descendant of the clip, by '/' path
+    rt::TextField& field(const std::string& path) const;
+    Main& main() const;
+    MySqlLite& so() const;
+
+    // Buttons.
+    void okuruBtn();
+    void sendBtn();
+    void canBtn();
+    void torikomuBtn();
+    void jusinBtn();
+    void copyBtn();
+    void copyBtn2();
+    void haritukeBtn();
+    void haritukeBtn2();
+    void contactButton();
+    void closeBtn();
+
+    rt::Handle owner;             // the Main it was made for
+    std::shared_ptr<rt::Clip> mc; // `DataIkouMC`
+};
