@@ -175,6 +175,16 @@ TEST_F(RendererTest, SiblingsUnderATranslucentParentEachShowThrough) {
     expectProbes(draw(*parent), {{10, 10, {191, 63, 127, 255}}, {30, 10, {127, 127, 255, 255}}});
 }
 
+TEST_F(RendererTest, BlendsOntoATransparentTargetWithStraightAlpha) {
+    rt::Bitmap image(4, 4);
+    auto red = shapeOf(rt::Primitive::rect({0, 0, 4, 4}, {255, 0, 0, 128}));
+    m_renderer.draw(*red, {0, 0}, image);
+    EXPECT_EQ(describe(image.pixel(1, 1)), describe({255, 0, 0, 128}));
+    auto blue = shapeOf(rt::Primitive::rect({0, 0, 4, 4}, {0, 0, 255, 128}));
+    m_renderer.draw(*blue, {0, 0}, image);
+    EXPECT_EQ(describe(image.pixel(1, 1)), describe({85, 0, 170, 192}));
+}
+
 TEST_F(RendererTest, AMaskClipsItsNodeAndIsNotDrawnItself) {
     auto root = std::make_shared<rt::Node>();
     auto content = std::make_shared<rt::Node>();
