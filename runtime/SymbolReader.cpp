@@ -324,9 +324,11 @@ void readPlacement(Reader& r, const json& v, const std::string& path, ChildDef& 
                                                        {"scaleY", &c.scaleY},
                                                        {"rotation", &c.rotation},
                                                        {"alpha", &c.alpha}};
-    for (const auto& [key, field] : numbers)
-        r.with(v, key, path,
+    for (const auto& entry : numbers) {
+        double* field = entry.second; // a plain name: lambdas may not capture structured bindings in C++20
+        r.with(v, entry.first, path,
                [&](const json& x, const std::string& at) { *field = r.number(x, at).value_or(*field); });
+    }
     r.with(v, "visible", path,
            [&](const json& x, const std::string& at) { c.visible = r.boolean(x, at).value_or(true); });
 }
