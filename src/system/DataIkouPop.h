@@ -26,7 +26,7 @@ class MySqlLite;
 namespace rt {
 class Registry;
 class TextField;
-}
+} // namespace rt
 
 class DataIkouPop {
 public:
