@@ -1,9 +1,9 @@
 #pragma once
 // A test-only stage clip that fills every slot of the stage base and uses every base flag: all
 // figures, both characters, seven item and zoom hotspots, three general hotspots, a leaving guest
-// (character 2's talk clip), an entering character (character 2 of step 2) and a drop target that uses
-// item 1 up (general hotspot 1). Its talk counts are given, so tables of talk choices need no data row.
-// Drawn from tests/data/stage/library/STAGE_FIXTURE.json.
+// (character 2's talk clip), an entering character (character 2 of step 2) and drop targets that use up
+// item 1 (general hotspot 1, by box) and item 2 (general hotspot 2, by shape). Its talk counts are given, so
+// tables of talk choices need no data row. Drawn from tests/data/stage/library/STAGE_FIXTURE.json.
 #include "stage/STAGE_BASE.h"
 
 #include "mc/SwipeItemMC.h"
@@ -88,10 +88,12 @@ public:
         charEnterStat = 1;
     }
 
+    // Item 1 is used up when its box meets general hotspot 1, item 2 when its origin lies in hotspot 2.
     bool hitTestMC(SwipeItemMC& _mc) override {
-        if (_mc.getItemNo() != 1 || !hitTestObject(_mc, stageMC[0])) return false;
-        useItemFlg = 1;
-        return true;
+        const bool hit = (_mc.getItemNo() == 1 && hitTestObject(_mc, stageMC[0])) ||
+                         (_mc.getItemNo() == 2 && hitTestPoint(_mc, stageMC[1]));
+        if (hit) useItemFlg = 1;
+        return hit;
     }
 
     void setTalk1(int n) { talk1Flg = n; }

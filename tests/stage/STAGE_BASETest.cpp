@@ -200,6 +200,34 @@ TEST_F(StageBaseTest, EmptySlotsAreSkipped) {
     EXPECT_EQ(bare->getKakudaiFlg(), 0);
 }
 
+TEST_F(StageBaseTest, DropUsesTheItemOnlyOverItsTarget) {
+    auto swipe = SwipeItemMC::create(h.main().library());
+    h.stage().addChild(swipe);
+    struct Case {
+        const char* name;
+        int itemNo;
+        rt::Point at;
+        bool used;
+    };
+    const rt::Rect box = child("_stage1HitAreaMC").boundsIn(nullptr);
+    const rt::Rect shape = child("_stage2HitAreaMC").boundsIn(nullptr);
+    const Case cases[] = {
+        {"item 1 over its target", 1, {box.x + 25, box.y + 25}, true},
+        {"item 1 elsewhere", 1, {600, 50}, false},
+        {"item 1 over the other target", 1, {shape.x + 25, shape.y + 25}, false},
+        {"item 2 with its origin in its target", 2, {shape.x + 25, shape.y + 25}, true},
+        {"item 2 overlapping but its origin outside", 2, {shape.x - 10, shape.y + 25}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->setUseItemFlg(0);
+        swipe->itemSet("TOMATO", c.itemNo, 1);
+        swipe->setPosition(c.at);
+        EXPECT_EQ(stage->hitTestMC(*swipe), c.used);
+        EXPECT_EQ(stage->getUseItemFlg(), c.used ? 1 : 0);
+    }
+}
+
 TEST_F(StageBaseTest, RemoveDropsTheTouchBindings) {
     rt::Node& item = child("_stageItem1MC");
     auto keep = item.shared_from_this();
