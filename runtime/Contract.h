@@ -23,6 +23,8 @@ struct Contract {
     struct Child {
         std::string path; // child name, or names joined by '/' through symbol children: "_dialogMC/_okBtn"
         ChildKind kind = ChildKind::Any;
+        int frames = 0;                  // highest frame the class sends this symbol child to; 0 = none
+        std::vector<std::string> labels; // labels of this symbol child the class goes to or compares with
     };
 
     std::string symbol;                // symbol it is drawn from; "" = the class name itself

@@ -1,8 +1,8 @@
 #include "Main.h"
 
 #include "ButtonManager.h"
+#include "GameClasses.h"
 #include "GameScene.h"
-#include "GeneratedClasses.h"
 #include "Loading.h"
 #include "SelectScene.h"
 #include "SpecialScene.h"
@@ -14,9 +14,6 @@
 #include "lib/Pro.h"
 #include "lib/SoundDG.h"
 #include "lib/SoundMaster.h"
-#include "mc/ItemMC.h"
-#include "mc/ItemWakuMC.h"
-#include "mc/SwipeItemMC.h"
 #include "system/AdManager.h"
 #include "system/DataIkouPop.h"
 #include "system/MainShori.h"
@@ -84,12 +81,7 @@ void Main::startUp() {
     MainShori::_constract(*this);
     note("MainShori._constract");
     note("listen activate deactivate exiting");
-    Loading::regist(m_registry);
-    DataIkouPop::regist(m_registry);
-    registerGeneratedClasses(m_registry);
-    ItemMC::regist(m_registry);
-    ItemWakuMC::regist(m_registry);
-    SwipeItemMC::regist(m_registry);
+    registerGameClasses(m_registry);
     rt::LibraryDef drawn;
     drawn.libraryDir = (def.assets / "library").string();
     drawn.picturesFile = (def.assets / "pictures" / "pictures.json").string();

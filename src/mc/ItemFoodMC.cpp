@@ -34,10 +34,9 @@ void ItemFoodMC::regist(rt::Registry& registry) {
 
 rt::Contract ItemFoodMC::contract() {
     rt::Contract c;
-    c.children = {{"_foodAnimMC", rt::ChildKind::Symbol},
+    c.children = {{"_foodAnimMC", rt::ChildKind::Symbol, 0, {"CHANGE_START", "CHANGE"}},
                   {"_foodAnimMC/_animMC", rt::ChildKind::Symbol},
                   {"_kemuriMC", rt::ChildKind::Symbol}};
-    c.labels = {"CHANGE_START", "CHANGE"};
     for (int no = 1; no < static_cast<int>(YAKI_TIME_ARR.size()); ++no)
         for (int men : {OMOTE, URA})
             for (int fire : {NAMA, YAKI, KOGE})

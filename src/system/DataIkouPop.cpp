@@ -42,8 +42,8 @@ rt::Contract contract() {
                                          {SENT_ID, K::Text},
                                          {"sousin2_in/send_ok_mc/copyBtn", K::Symbol},
                                          {"sousin2_in/send_ok_mc/copyBtn2", K::Symbol},
-                                         {COPY_MC[0], K::Symbol},
-                                         {COPY_MC[1], K::Symbol},
+                                         {COPY_MC[0], K::Symbol, 2}, // the copied notices play from 2
+                                         {COPY_MC[1], K::Symbol, 2},
                                          {"sousin2_in/canBtn", K::Symbol},
                                          {"sousin2_in/contactButton", K::Symbol},
                                          {"sousin2_in/ng_mc", K::Any},
@@ -56,7 +56,6 @@ rt::Contract contract() {
                                          {"jusin_in/ng_mc", K::Any},
                                          {"jusin_in/ng_mc2", K::Any},
                                          {"jusin_in/ng_mc3", K::Any}});
-    c.frames = 2; // the copied notices are played from frame 2
     return c;
 }
 

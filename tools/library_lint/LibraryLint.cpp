@@ -94,15 +94,9 @@ void LibraryLint::checkContract(const std::string& name, const rt::Contract& c,
                       hint(symbolName, m_library.symbolNames()));
         return;
     }
-    const std::string where = "'" + symbolName + "' (" + symbol->file + ")";
     for (const auto& child : c.children)
         checkChild(name, *symbol, child, out);
-    if (c.frames > symbol->timeline.frames)
-        out.push_back(who + "goes to frame " + std::to_string(c.frames) + " but " + where + " has " +
-                      std::to_string(symbol->timeline.frames));
-    for (const auto& label : c.labels)
-        if (!symbol->timeline.labels.count(label))
-            out.push_back(who + "no label '" + label + "' in " + where);
+    checkTimeline(who, *symbol, c.frames, c.labels, out);
     for (const auto& picture : c.pictures)
         if (!m_library.hasPicture(picture))
             out.push_back(who + "no picture '" + picture + "' in pictures.json" +
@@ -141,6 +135,24 @@ void LibraryLint::checkChild(const std::string& name, const rt::SymbolDef& root,
         out.push_back("class " + name + ": child '" + child.path + "' is a " +
                       rt::childKindName(found->kind) + ", the class needs a " +
                       rt::childKindName(child.kind) + " (" + found->source + ")");
+    if (child.frames == 0 && child.labels.empty()) return;
+    const rt::SymbolDef* childSymbol = found ? m_library.symbol(found->symbol) : nullptr;
+    if (!childSymbol) {
+        out.push_back("class " + name + ": child '" + child.path + "' has no timeline of its own");
+        return;
+    }
+    checkTimeline("class " + name + ": child '" + child.path + "' ", *childSymbol, child.frames, child.labels,
+                  out);
+}
+
+void LibraryLint::checkTimeline(const std::string& who, const rt::SymbolDef& symbol, int frames,
+                                const std::vector<std::string>& labels, std::vector<std::string>& out) const {
+    const std::string where = "'" + symbol.name + "' (" + symbol.file + ")";
+    if (frames > symbol.timeline.frames)
+        out.push_back(who + "goes to frame " + std::to_string(frames) + " but " + where + " has " +
+                      std::to_string(symbol.timeline.frames));
+    for (const auto& label : labels)
+        if (!symbol.timeline.labels.count(label)) out.push_back(who + "no label '" + label + "' in " + where);
 }
 
 std::vector<std::string> LibraryLint::instantiateAll() const {

@@ -32,6 +32,9 @@ private:
                        std::vector<std::string>& out) const;
     void checkChild(const std::string& name, const rt::SymbolDef& symbol, const rt::Contract::Child& child,
                     std::vector<std::string>& out) const;
+    // Frames and labels that a class uses of one symbol's timeline.
+    void checkTimeline(const std::string& who, const rt::SymbolDef& symbol, int frames,
+                       const std::vector<std::string>& labels, std::vector<std::string>& out) const;
     std::string checkName(const std::string& literal) const; // "" when fine or not a library name
 
     const rt::Library& m_library;       // loaded and valid

@@ -6,7 +6,7 @@
 // Defaults are the assets of the checkout; --sources is the game's src folder (skipped if not given);
 // --stamp is written on success, for the build step. Exit status 0 when all is well, 1 on problems
 // (each printed on its own line), 2 on a bad command line.
-#include "GeneratedClasses.h"
+#include "GameClasses.h"
 #include "LibraryLint.h"
 
 #include "runtime/SoundBank.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     try {
         rt::Registry registry;
-        registerGeneratedClasses(registry);
+        registerGameClasses(registry);
         const rt::Library library =
             rt::Library::load({options["--library"], options["--pictures"], &registry});
         std::set<std::string> sounds;

@@ -1,0 +1,26 @@
+#include "GameClasses.h"
+#include "GeneratedClasses.h"
+#include "Loading.h"
+#include "mc/ItemAwaMC.h"
+#include "mc/ItemFoodMC.h"
+#include "mc/ItemHotaruMC.h"
+#include "mc/ItemMC.h"
+#include "mc/ItemStarMC.h"
+#include "mc/ItemTaneMC.h"
+#include "mc/ItemWakuMC.h"
+#include "mc/SwipeItemMC.h"
+#include "system/DataIkouPop.h"
+
+void registerGameClasses(rt::Registry& registry) {
+    Loading::regist(registry);
+    DataIkouPop::regist(registry);
+    registerGeneratedClasses(registry); // the stage clips and zoom views, from their folders
+    ItemMC::regist(registry);
+    ItemWakuMC::regist(registry);
+    SwipeItemMC::regist(registry);
+    ItemAwaMC::regist(registry);
+    ItemFoodMC::regist(registry);
+    ItemHotaruMC::regist(registry);
+    ItemStarMC::regist(registry);
+    ItemTaneMC::regist(registry);
+}
