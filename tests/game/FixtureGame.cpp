@@ -1,0 +1,169 @@
+#include "FixtureGame.h"
+
+#include "Main.h"
+#include "lib/Pro.h"
+#include "runtime/Registry.h"
+#include "runtime/TextField.h"
+#include "system/SceneController.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const FIXTURE_STAGE_ROW =
+    "5\tテストの庭\tFIXTURE\t0\t2\t0\t0\t1\t0\t1\t石\t箱\tnone\tnone\tnone\tnone\tnone\tnone";
+
+std::vector<std::string> readLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
+    std::ofstream out(file);
+    for (const auto& line : lines)
+        out << line << '\n';
+}
+
+int cellCount(const std::string& line) {
+    int n = 1;
+    for (char c : line)
+        n += c == '\t';
+    return n;
+}
+
+// The FIXTURE block as four more columns on every line, lines added below where the block is longer.
+void writeScenario(const fs::path& from, const fs::path& to, const std::vector<FixtureRow>& rows) {
+    std::vector<std::string> lines = readLines(from);
+    const int width = cellCount(lines.at(0));
+    lines.resize(std::max(lines.size(), rows.size() + 2));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& line = lines[i];
+        if (line.empty()) line = "+";
+        for (int n = cellCount(line); n < width; ++n)
+            line += "\t+";
+        if (i == 0)
+            line += "\tFIXTURE\ttag\tchar\tspeech";
+        else if (i - 1 < rows.size())
+            line += "\t+\t" + rows[i - 1].tag + "\t" + rows[i - 1].speaker + "\t" + rows[i - 1].speech;
+        else
+            line += "\t+\t+\t+\t+";
+    }
+    writeLines(to, lines);
+}
+
+fs::path makeAssets(const std::vector<FixtureRow>& rows) {
+    std::string pattern = (fs::temp_directory_path() / "hinata-game-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the fixture assets folder");
+    const fs::path dir = pattern, shipped = HINATA_ASSETS;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "textfile")
+            fs::create_symlink(entry.path(), dir / entry.path().filename());
+    fs::create_directory(dir / "textfile");
+    for (const auto& entry : fs::directory_iterator(shipped / "textfile")) {
+        const auto name = entry.path().filename();
+        if (name == "stageData.txt") {
+            auto lines = readLines(entry.path());
+            lines.at(FixtureGame::STAGE_NO) = FIXTURE_STAGE_ROW;
+            writeLines(dir / "textfile" / name, lines);
+        } else if (name == "scenarioData.txt") {
+            writeScenario(entry.path(), dir / "textfile" / name, rows);
+        } else {
+            fs::create_symlink(entry.path(), dir / "textfile" / name);
+        }
+    }
+    return dir;
+}
+
+} // namespace
+
+FixtureGame::FixtureGame(const std::vector<FixtureRow>& rows, bool withClass) : m_assets(makeAssets(rows)) {
+    HarnessDef def;
+    def.adjust = [this](MainDef& game) { game.assets = m_assets; };
+    m_harness = std::make_unique<Harness>(def);
+    Main& app = m_harness->main();
+    m_stages = std::make_unique<rt::Library>(rt::Library::load(
+        {HINATA_TEST_DATA "/game/library", HINATA_ASSETS "/pictures/pictures.json", &app.registry()}));
+    if (!withClass) return;
+    // The game's registry is read-only from outside on purpose; only this test stage is ever added
+    // after start-up, before any game scene looks it up.
+    auto& registry = const_cast<rt::Registry&>(app.registry());
+    registry.add("STAGE_FIXTURE", [stages = m_stages.get()](const rt::Library&, const std::any&) {
+        auto stage = std::make_shared<DialogueStage>();
+        stages->build(*stage, "STAGE_FIXTURE");
+        return stage;
+    });
+}
+
+FixtureGame::~FixtureGame() {
+    m_harness.reset();
+    std::error_code ignored;
+    fs::remove_all(m_assets, ignored);
+}
+
+bool FixtureGame::reach(const std::string& sceneClass) {
+    return h().until(
+        [&] {
+            return h().main().sceneController->getStartSceneClass() == sceneClass &&
+                   !h().main().sceneController->loading->parent();
+        },
+        240);
+}
+
+void FixtureGame::enter() {
+    if (!reach("TitleScene")) throw std::runtime_error("the title never started");
+    h().main().pro->setSelectStageNo(STAGE_NO);
+    h().main().sceneController->toScene("GameScene");
+    if (!h().until([&] { return h().main().sceneController->getStartSceneClass() == "GameScene"; }, 240))
+        throw std::runtime_error("the game scene never started");
+}
+
+void FixtureGame::tapWindow() {
+    h().tap("GameScene/_kaiwaWindowMC/_hitAreaMC");
+}
+
+void FixtureGame::playUntilPuzzle() {
+    for (int i = 0; i < 2000; ++i) {
+        const int stat = scene().getStageStat();
+        const bool fadeOver = !h().shown("GameScene/_kuroFadeMC");
+        const auto& calls = stage().calls;
+        if (stat == GameScene::STEP_NAZOTOKI && fadeOver &&
+            std::count(calls.begin(), calls.end(), "kaiwaEnd") > 0)
+            return;
+        if (windowShown() && fadeOver)
+            tapWindow();
+        else
+            h().frames(1);
+    }
+    throw std::runtime_error("the puzzle never came");
+}
+
+void FixtureGame::talk(const std::string& tag) {
+    stage().changeStep1Tag = tag;
+    h().frames(1);
+}
+
+GameScene& FixtureGame::scene() const {
+    return dynamic_cast<GameScene&>(m_harness->at("GameScene"));
+}
+
+DialogueStage& FixtureGame::stage() const {
+    return dynamic_cast<DialogueStage&>(m_harness->at("GameScene/_gameAreaMC/STAGE_FIXTURE"));
+}
+
+std::string FixtureGame::shownText() const {
+    return m_harness->text("GameScene/_kaiwaWindowMC/_kaiwaTxt");
+}
+
+bool FixtureGame::windowShown() const {
+    const rt::Node& window = m_harness->at("GameScene/_kaiwaWindowMC");
+    return window.visible() && window.x() < 1000;
+}
