@@ -9,6 +9,12 @@
 #include "mc/ItemTaneMC.h"
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
+#include "pop/DogaPop.h"
+#include "pop/LineAtPop.h"
+#include "pop/LogHintPop.h"
+#include "pop/NoAdPop.h"
+#include "pop/ResultPop.h"
+#include "pop/SharePop.h"
 #include "system/DataIkouPop.h"
 
 void registerGameClasses(rt::Registry& registry) {
@@ -23,4 +29,10 @@ void registerGameClasses(rt::Registry& registry) {
     ItemHotaruMC::regist(registry);
     ItemStarMC::regist(registry);
     ItemTaneMC::regist(registry);
+    NoAdPop::regist(registry);
+    LogHintPop::regist(registry);
+    ResultPop::regist(registry);
+    SharePop::regist(registry);
+    LineAtPop::regist(registry);
+    DogaPop::regist(registry);
 }

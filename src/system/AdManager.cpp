@@ -37,6 +37,11 @@ void AdManager::_stop_jishaZengamen() {
     log.push_back("_stop_jishaZengamen");
 }
 
+void AdManager::_start_jishaWall() {
+    if (!wallOn) return;
+    log.push_back("_start_jishaWall");
+}
+
 void AdManager::_stop_jishaWall() {
     log.push_back("_stop_jishaWall");
 }

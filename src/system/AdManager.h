@@ -38,6 +38,7 @@ public:
     void useJishaWall(const std::string& hikei, const std::string& closeBtn, const std::string& title);
     void useInterAdMC(InterCallback start, InterCallback end);
     void _start_jishaZengamen();
+    void _start_jishaWall(); // opens the own wall over the game when it is enabled
     void _stop_jishaZengamen();
     void _stop_jishaWall();
     void _stop_interAdMC();

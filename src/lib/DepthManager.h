@@ -1,0 +1,43 @@
+#pragma once
+// The knob of a scroll list: a clip on a track (the area clip, in the same parent) that shows how far
+// the list is scrolled and can be dragged to scroll it. The knob's origin is its centre, so its y runs
+// from the track's top plus half the knob's height (`MIN_Y`, the start of the list) to the track's
+// bottom minus half the knob's height (`MAX_Y`, the end), measured once at construction in the
+// track's parent's space. `MyScroll::toUseDepthMeter` makes it and the list owns it.
+#include "runtime/Handle.h"
+
+#include <memory>
+#include <optional>
+
+class MyScroll;
+namespace rt {
+class Node;
+struct PointerEvent;
+} // namespace rt
+
+class DepthManager {
+public:
+    // Measures the track, makes the knob untouchable and gives the track a move binding.
+    DepthManager(MyScroll& list, rt::Node& knob, rt::Node& area);
+    DepthManager(const DepthManager&) = delete;
+    DepthManager& operator=(const DepthManager&) = delete;
+
+    void synchroDepth(double p); // places the knob for list fraction p (1 = the top of the track)
+    void _remove();              // removes the track's touch binding
+
+    double getMinY() const { return MIN_Y; }
+    double getMaxY() const { return MAX_Y; }
+
+private:
+    void knobDrag(const rt::PointerEvent& e);
+    double clampY(double y) const { return y < MIN_Y ? MIN_Y : (y > MAX_Y ? MAX_Y : y); }
+
+    MyScroll& list; // owns this
+    rt::Handle knob;
+    rt::Handle area;
+    double MIN_Y = 0, MAX_Y = 0, DISTANCE = 0;
+    // The fraction the knob was last placed at; none before the first placing, so that a list
+    // opened at its end (fraction 0) still moves the knob there.
+    std::optional<double> memento;
+    std::shared_ptr<int> life = std::make_shared<int>(0); // a binding outliving the knob does nothing
+};

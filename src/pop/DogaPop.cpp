@@ -1,0 +1,118 @@
+#include "pop/DogaPop.h"
+
+#include "ButtonManager.h"
+#include "Main.h"
+#include "lib/DrawnPath.h"
+#include "lib/Tutility.h"
+#include "pop/NoAdPop.h"
+#include "runtime/Library.h"
+#include "runtime/Picture.h"
+#include "runtime/Registry.h"
+#include "system/VideoRewardBase.h"
+
+DogaPop::DogaPop() = default;
+DogaPop::~DogaPop() = default;
+
+std::shared_ptr<DogaPop> DogaPop::create(const rt::Library& library) {
+    auto pop = std::make_shared<DogaPop>();
+    library.build(*pop, "DogaPop");
+    return pop;
+}
+
+void DogaPop::regist(rt::Registry& registry) {
+    registry.add(
+        "DogaPop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
+}
+
+rt::Contract DogaPop::contract() {
+    rt::Contract c;
+    c.children = {{"_dialogMC/_adBtn", rt::ChildKind::Symbol},
+                  {"_dialogMC/_closeBtn", rt::ChildKind::Symbol},
+                  {"_dialogMC/_dogaPhotoMC", rt::ChildKind::Symbol},
+                  {"_noAdPop", rt::ChildKind::Symbol}};
+    c.frames = 17;
+    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
+    c.symbols = {"NoAdPop"};
+    return c;
+}
+
+rt::Node& DogaPop::part(const char* path) const {
+    return DrawnPath::at(DrawnPath::at(*this, "_dialogMC"), path);
+}
+
+void DogaPop::init() {
+    dialogMC = part("").handle();
+    if (auto* notice = childAs<NoAdPop>("_noAdPop")) {
+        noAdPop = std::static_pointer_cast<NoAdPop>(notice->shared_from_this());
+        noAdPop->init();
+        noAdPop->setVisible(false);
+    }
+    Tutility::toEnabled(part("_dogaPhotoMC"), false);
+    main->buttonManager->addEventListenerDownUp(
+        part("_adBtn"), [this](const rt::PointerEvent&) { adBtn(); }, 0.9);
+    main->buttonManager->addEventListenerDownUp(
+        part("_closeBtn"), [this](const rt::PointerEvent&) { closeBtn(); }, 0.9);
+}
+
+void DogaPop::popOpen(VideoCallback video, CloseCallback close, const std::string& stageTag) {
+    openCommon();
+    videoCallBack = std::move(video);
+    closeCallBack = std::move(close);
+    Tutility::toEnabled(*this, true);
+    if (noAdPop) noAdPop->setVisible(false);
+    showPhoto(stageTag);
+}
+
+void DogaPop::changeAdBtnEnabled(bool enabled) {
+    Tutility::toEnabled(part("_adBtn"), enabled);
+}
+
+void DogaPop::openNoAdPop() {
+    if (noAdPop) noAdPop->popOpen();
+}
+
+void DogaPop::adBtn() {
+    if (!main->videoRewards->isAdAvailable()) {
+        openNoAdPop();
+        return;
+    }
+    changeAdBtnEnabled(false);
+    Tutility::toEnabled(part("_closeBtn"), false);
+    main->videoRewards->playAd([self = handle()](const std::string& result) {
+        if (auto pop = self.as<DogaPop>()) pop->endVideo(result);
+    });
+}
+
+// The close button comes back before the game scene hears the result, which may close the offer.
+void DogaPop::endVideo(const std::string& result) {
+    if (!main) return; // removed while the video played
+    Tutility::toEnabled(part("_closeBtn"), true);
+    if (videoCallBack) videoCallBack(result);
+}
+
+void DogaPop::closeBtn() {
+    Tutility::toEnabled(*this, false);
+    if (closeCallBack) closeCallBack("scenario_doga");
+}
+
+// The picture is centred on the photo clip's origin; the photo lookup gives the dummy when missing.
+void DogaPop::showPhoto(const std::string& stageTag) {
+    rt::Node& photo = part("_dogaPhotoMC");
+    photo.removeChildren();
+    const std::string name = "DOGA_" + stageTag + "_BMP";
+    auto bmp = main->bitmapDataMaster->getPhotoBmp(name);
+    if (!bmp) return;
+    auto picture = std::make_shared<rt::Picture>(bmp, name);
+    picture->setPosition({-bmp->width() / 2.0, -bmp->height() / 2.0});
+    photo.addChild(picture);
+}
+
+void DogaPop::_remove() {
+    if (!main) return;
+    main->buttonManager->removeEventListenerAll(*this);
+    if (noAdPop) noAdPop->_remove();
+    noAdPop.reset();
+    videoCallBack = nullptr;
+    closeCallBack = nullptr;
+    BasePop::_remove();
+}

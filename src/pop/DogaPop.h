@@ -1,0 +1,55 @@
+#pragma once
+// The after-story offer, in the least form the game scene needs: the stage's after-story picture
+// ("DOGA_" + tag + "_BMP", the dummy photo when missing), a button that plays one rewarded video and a
+// close button. The offer only starts the video; the game scene's video callback decides what each
+// result does, and the closing callback (given "scenario_doga") opens the result view. It has no frame
+// step: its buttons act at once in their handlers. Glossary: doga after-story video.
+//
+// The game scene draws or makes one, calls `init` once, and opens it with `popOpen`. Kept sound on
+// purpose: while a video plays the close button takes no touches (it comes back with the result), and
+// once the close button has been pressed the whole offer takes no touches, so it never stays live
+// under the result view that its closing callback opens.
+#include "pop/BasePop.h"
+#include "runtime/Contract.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class NoAdPop;
+namespace rt {
+class Library;
+class Registry;
+} // namespace rt
+
+class DogaPop : public BasePop {
+public:
+    using VideoCallback = std::function<void(const std::string& result)>; // "finished", "canceled", "failed"
+    using CloseCallback = std::function<void(const std::string& scene)>;  // given "scenario_doga"
+
+    DogaPop();
+    ~DogaPop() override;
+    const char* kind() const override { return "DogaPop"; }
+
+    static std::shared_ptr<DogaPop> create(const rt::Library& library); // drawn, not yet bound
+    static void regist(rt::Registry& registry);
+    static rt::Contract contract();
+
+    void init(); // binds both buttons and the notice; once
+
+    void popOpen(VideoCallback videoCallBack, CloseCallback closeCallBack, const std::string& stageTag);
+    void changeAdBtnEnabled(bool enabled); // the video button takes touches or not
+    void openNoAdPop();                    // the close-only no-video notice
+    void _remove() override;
+
+private:
+    rt::Node& part(const char* path) const;
+    void adBtn();
+    void closeBtn();
+    void endVideo(const std::string& result);
+    void showPhoto(const std::string& stageTag);
+
+    VideoCallback videoCallBack;
+    CloseCallback closeCallBack;
+    std::shared_ptr<NoAdPop> noAdPop; // the drawn `_noAdPop`
+};

@@ -1,0 +1,79 @@
+#include "pop/SharePop.h"
+
+#include "ButtonManager.h"
+#include "Main.h"
+#include "Tables.h"
+#include "lib/Pro.h"
+#include "runtime/Library.h"
+#include "runtime/Registry.h"
+#include "runtime/TextField.h"
+#include "system/MyShare.h"
+
+#include <utility>
+
+std::shared_ptr<SharePop> SharePop::create(const rt::Library& library) {
+    auto pop = std::make_shared<SharePop>();
+    library.build(*pop, "SharePop");
+    return pop;
+}
+
+void SharePop::regist(rt::Registry& registry) {
+    registry.add(
+        "SharePop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
+}
+
+rt::Contract SharePop::contract() {
+    rt::Contract c;
+    c.children = {{"_dialogMC/_closeBtn", rt::ChildKind::Symbol},
+                  {"_dialogMC/_shareBtn", rt::ChildKind::Symbol},
+                  {"_dialogMC/_shareTitleTxt", rt::ChildKind::Text},
+                  {"_dialogMC/_shareTxt", rt::ChildKind::Text}};
+    c.frames = 17;
+    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
+    c.pictures = {"SHARE_BMP"};
+    return c;
+}
+
+void SharePop::init() {
+    rt::Node* dialog = childByName("_dialogMC");
+    if (!main || !dialog) return;
+    dialogMC = dialog->handle();
+    ButtonManager& buttons = *main->buttonManager;
+    buttons.addEventListenerDownUp(
+        *dialog->childByName("_closeBtn"), [this](const rt::PointerEvent&) { buttonFlg = BTN_CLOSE; }, 0.9);
+    buttons.addEventListenerDownUp(
+        *dialog->childByName("_shareBtn"), [this](const rt::PointerEvent&) { buttonFlg = BTN_SHARE; }, 0.9);
+}
+
+void SharePop::popOpen(const std::string& /*scene*/) {
+    openCommon();
+    const int stageNo = main->pro->getStageSelectNo();
+    const std::string no = (stageNo < 10 ? "0" : "") + std::to_string(stageNo);
+    shareTitlStr = "ステージ" + no + "「" + main->_tables->getStageName(stageNo) + "」";
+    const std::string address = "http://" + main->domain + "/" + main->push_app_id;
+    shareStr = "なぞ解きゲーム「ひなたみちのき」\nアプリ→" + address + "\n#" + main->appName;
+    shareBitmap = main->bitmapDataMaster->getShareBmp("SHARE_BMP");
+    if (auto* dialog = childByName("_dialogMC")) {
+        dialog->childAs<rt::TextField>("_shareTitleTxt")->setText(shareTitlStr);
+        dialog->childAs<rt::TextField>("_shareTxt")->setText(shareStr);
+    }
+}
+
+// Presses while the timeline still plays (opening or closing) are dropped.
+bool SharePop::play_loop() {
+    if (stat == 0) return false;
+    const int flg = std::exchange(buttonFlg, 0);
+    if (popAnimStat == STEP_FADE_IN && isOpenAnimEnd()) popAnimStat = STEP_END;
+    if (isPlaying()) return true;
+    if (flg == BTN_SHARE)
+        main->myShare->shareStrImage(shareTitlStr + " \n" + shareStr, shareBitmap);
+    else if (flg == BTN_CLOSE)
+        closeCommon();
+    return true;
+}
+
+void SharePop::_remove() {
+    if (main) main->buttonManager->removeEventListenerAll(*this);
+    shareBitmap.reset();
+    BasePop::_remove();
+}

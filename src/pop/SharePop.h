@@ -1,0 +1,42 @@
+#pragma once
+// The share dialog, in the least form the result view needs: it shows the share title (the selected
+// stage's two-digit number and name) and the game's share text, and its share button hands both, with
+// the picture "SHARE_BMP", to the device's share sheet. The result view makes it on the first press
+// of its share button as its own child and reuses it; the close callback runs when the close
+// animation ends.
+#include "pop/BasePop.h"
+#include "runtime/Bitmap.h"
+#include "runtime/Contract.h"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+class Library;
+class Registry;
+} // namespace rt
+
+class SharePop : public BasePop {
+public:
+    static constexpr int BTN_CLOSE = 4;
+    static constexpr int BTN_SHARE = 5;
+
+    const char* kind() const override { return "SharePop"; }
+
+    static std::shared_ptr<SharePop> create(const rt::Library& library); // drawn, not yet bound
+    static void regist(rt::Registry& registry);
+    static rt::Contract contract();
+
+    void init();                            // binds the buttons; once, by the owner that made it
+    void popOpen(const std::string& scene); // "result" or "game": the selected stage's title
+    bool play_loop();                       // true while open
+    void _remove() override;
+
+    const std::string& getShareText() const { return shareStr; }
+    const std::string& getShareTitle() const { return shareTitlStr; }
+
+private:
+    std::string shareTitlStr;
+    std::string shareStr;
+    std::shared_ptr<const rt::Bitmap> shareBitmap; // given to the share sheet, not shown
+};
