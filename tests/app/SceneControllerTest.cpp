@@ -209,6 +209,7 @@ class InterstitialTest : public SceneControllerTest {
 protected:
     void SetUp() override {
         SceneControllerTest::SetUp();
+        h.main().pro->setSelectStageNo(1); // the game scene plays the chosen stage
         controller().toScene("GameScene");
         ASSERT_TRUE(startWithin("GameScene", 40));
         h.frames(10);
