@@ -113,12 +113,22 @@ void Main::startUp() {
     note("ButtonManager SE_TAP");
     pro->createPlayData();
     note("Pro.createPlayData");
+    reportDataFiles();
     myDB->_install(*so);
     note("MyDB._install");
     sceneController->onetime_set_fps_ok_per(60);
     sceneController->onetime_set_fps_ok_sec(0.1);
     note("toScene TitleScene");
     sceneController->toScene("TitleScene");
+}
+
+// Broken data files are reported, not fatal: the game skips what it cannot read. Only after the play
+// data is built: the check loads the stage table, whose first load merges its rows into the play data.
+void Main::reportDataFiles() {
+    for (const std::string& message : textManager->errors())
+        std::cerr << "data files: " << message << '\n';
+    for (const std::string& line : _tables->checkData())
+        std::cerr << "data files: " << line << '\n';
 }
 
 void Main::openStore() {

@@ -141,7 +141,8 @@ public:
     std::string push_app_id;
     std::unique_ptr<MyDB> myDB;
 
-    const MainDef def; // as given, with the unset sources filled in
+    rt::Loop::Id chudanTickListener = 0; // the pause's own tick handler, 0 while running
+    const MainDef def;                   // as given, with the unset sources filled in
 
 private:
     void startUp();
@@ -150,6 +151,7 @@ private:
     void createSceneController();
     void createPlayState();
     void createSound();
+    void reportDataFiles(); // to stderr
     void note(const std::string& step) { m_trace.push_back(step); }
 
     rt::Registry m_registry;                // the game's classes

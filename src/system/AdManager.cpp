@@ -114,3 +114,15 @@ void AdManager::wrapCallInterFunctionEnd() {
     log.push_back("wrapCallInterFunctionEnd");
     if (interEnd) interEnd(lastInterFlg, lastInterKubun);
 }
+
+void AdManager::_videoStart() {
+    log.push_back("_videoStart");
+    fukki_no_ad = 1;
+    if (interAdMC) interAdMC->ad._chudan();
+    _stop_jishaWall();
+    _stop_jishaZengamen();
+}
+
+void AdManager::_videoEnd() {
+    log.push_back("_videoEnd");
+}

@@ -7,6 +7,7 @@
 // sinsa review check, inter interstitial, fotter footer.
 //
 // The web views, the blocked-string list and the ad pages come with the advertising work.
+#include "system/AD_NG.h"
 #include "system/Ad.h"
 #include "system/InterAdMC.h"
 
@@ -60,6 +61,11 @@ public:
     void warapCallInterFunctionStart(bool flg, int kubun);
     void wrapCallInterFunctionEnd();
 
+    // Video hooks, called by the video service around a video. A video's start marks the next resume
+    // as one after a video (`fukki_no_ad`) and closes the own ads; the desktop does not pause for it.
+    void _videoStart();
+    void _videoEnd();
+
     std::string ad_id;                    // the advertising identifier sent with ad pages
     std::shared_ptr<InterAdMC> interAdMC; // the own interstitial clip, null until useInterAdMC
     std::int64_t lastCMTime = 0;          // Unix seconds of the last interstitial
@@ -67,6 +73,7 @@ public:
     int zengamenCnt = 0;                  // own full-screen ads shown
     int fukki_no_ad = 0;                  // 1: the next resume follows a video or the share sheet
     int auto_active_ng = 0;               // 1 while a video plays on iOS
+    AD_NG adNG;                           // the blocked-string list of the ads
 
     // Script and log, for tests and the desktop stand-in.
     bool sinsaOk = false;         // an ad page has loaded with a proper title

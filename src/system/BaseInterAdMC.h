@@ -8,6 +8,7 @@
 // This is the least form: it shows and closes on request and logs what it was asked; idle counting,
 // the web-view ad inside and the close button come with the advertising work.
 #include "runtime/Node.h"
+#include "system/Ad.h"
 
 #include <functional>
 #include <string>
@@ -32,6 +33,7 @@ public:
     int houchiDispCnt = 0;        // idle ticks before the idle display
     int houchiFPSCnt = 0;         // idle ticks counted
     bool houchiOn = false;        // idle display switched on
+    Ad ad{"inter", 600, 500, 60}; // its web-view ad, the 600-wide page
     std::vector<std::string> log; // what it was asked, in order
 
 private:

@@ -1,8 +1,14 @@
 #include "system/MainShori.h"
 
 #include "Main.h"
+#include "lib/SoundMaster.h"
+#include "system/AdManager.h"
+#include "system/MyClickManager.h"
+#include "system/MySqlLite.h"
 #include "system/SceneController.h"
+#include "system/VideoRewardBase.h"
 
+#include <charconv>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -28,6 +34,26 @@ void applyVisibleArea(Main& main, double x, double y) {
     if (main.displayHeight > main.displayHeightMax) main.displayHeight = main.displayHeightMax;
 }
 
+// After a long absence the player starts again from the title, with the ads and sounds of the old
+// scene stopped. The interstitial timing starts anew, so no change brings one for a while.
+void returnToTitle(Main& main) {
+    main.adManager->interAdMC->timeReset();
+    main.adManager->lastCMTime = main.unixSeconds();
+    main.adManager->houchiFPSCntNow = 0;
+    main.adManager->_adStopAll();
+    main.adManager->zengamenCnt = 0;
+    main.soundMaster->stopBGM();
+    main.soundMaster->stopSEAll();
+    main.sceneController->toScene("TitleScene");
+}
+
+void showResumeInterstitial(Main& main) {
+    BaseInterAdMC& clip = *main.adManager->interAdMC;
+    if (!clip.getChudanFukkiOn()) return;
+    clip.ad._active();
+    if (main.adManager->_start_interAdMC()) main.adManager->warapCallInterFunctionStart(false, 2);
+}
+
 } // namespace
 
 void MainShori::_constract(Main& main) {
@@ -46,21 +72,66 @@ std::string MainShori::versionOf(const std::string& descriptor) {
     return match[1].str();
 }
 
+// The scene gets its pause after sound and ads are silenced; the stored time is flushed at once, as
+// the application may never come back.
 void MainShori::_chudan(Main& main) {
     if (main.chudanFlg == 1) return;
     main.chudanFlg = 1;
+    main.adManager->_adChudanAll();
+    main.soundMaster->chudanBGM();
+    main.soundMaster->chudanSEAll();
+    main.def.audio->stopAll();
     main.sceneController->_chudan();
+    main.so->data["lastAppData"] = main.unixSeconds();
+    main.so->flush();
+    rt::AudioOut* audio = main.def.audio;
+    main.chudanTickListener = main.loop().onTick([audio] { audio->stopAll(); }, main.handle().owner());
+    main.myClickManager->moveTimerStopAll();
     main.fps = main.loop().frameRate();
     main.loop().setFrameRate(0);
 }
 
-void MainShori::_active(Main& main) {
-    if (main.chudanFlg == 0 || chudanSystemFlg == 1) return;
+// The pause flag is cleared before the return to the title, so the sound manager takes its stops and
+// the scene controller runs the change.
+void MainShori::_active(Main& main, int sec) {
+    if (main.chudanFlg == 0 || main.adManager->auto_active_ng == 1 || chudanSystemFlg == 1) return;
+    main.loop().removeTickListener(main.chudanTickListener);
+    main.chudanTickListener = 0;
+    const int fukkiNoAd = main.adManager->fukki_no_ad;
+    main.adManager->fukki_no_ad = 0;
+    main.adManager->adNG._fukki();
+    main.videoRewards->_fukki();
     main.chudanFlg = 0;
     main.loop().setFrameRate(main.fps);
+    const std::int64_t lastAppData = storedSeconds(main.so->data.value("lastAppData", nlohmann::json()));
+    if (fukkiNoAd == 0 && lastAppData != 0 && main.unixSeconds() - lastAppData >= sec) {
+        returnToTitle(main);
+        return;
+    }
+    main.soundMaster->rePlayBGM();
+    main.soundMaster->rePlaySEAll();
     main.sceneController->_active();
+    main.adManager->_adActiveAll();
+    if (main.myOptIn->pushCnt > 0) {
+        main.myOptIn->pushCnt = 0;
+        return;
+    }
+    if (main.sceneController->loading->parent() != nullptr || main.adManager->_is_disp_jishaZengamen() ||
+        fukkiNoAd == 1)
+        return;
+    showResumeInterstitial(main);
 }
 
 void MainShori::_exit(Main& main) {
     if (main.def.exit) main.def.exit(0);
+}
+
+std::int64_t MainShori::storedSeconds(const nlohmann::json& value) {
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number()) return static_cast<std::int64_t>(value.get<double>());
+    if (!value.is_string()) return 0;
+    const std::string& text = value.get_ref<const std::string&>();
+    std::int64_t seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return error == std::errc{} && end == text.data() + text.size() ? seconds : 0;
 }

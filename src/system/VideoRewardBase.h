@@ -26,4 +26,7 @@ public:
     virtual void playAd_Inter(Callback callback) = 0;
     virtual void setIDFA(const std::string& idfa) = 0;
     virtual void resetFlg() = 0; // clears the playing and finished marks, drops the callback
+    // The resume (`_fukki` of the service, its `videoNG`): the key request and the loads that a pause
+    // held back go on.
+    virtual void _fukki() = 0;
 };

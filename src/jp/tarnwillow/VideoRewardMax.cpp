@@ -35,6 +35,10 @@ void VideoRewardMax::resetFlg() {
     log.push_back("resetFlg");
 }
 
+void VideoRewardMax::_fukki() {
+    log.push_back("_fukki");
+}
+
 void VideoRewardMax::play(bool ready, const std::string& result, Callback callback) {
     if (!ready || playing) {
         callback(VIDEO_FAILED);

@@ -30,6 +30,7 @@ public:
     void playAd_Inter(Callback callback) override;
     void setIDFA(const std::string& id) override;
     void resetFlg() override;
+    void _fukki() override;
 
     Script script;
     std::string idfa;             // as given by setIDFA

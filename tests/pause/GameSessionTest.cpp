@@ -1,0 +1,66 @@
+#include "GameSession.h"
+
+#include "Main.h"
+#include "system/MainShori.h"
+#include "system/MySqlLite.h"
+#include "system/SceneController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The desktop game's window events, through the session the window reports to (no display needed).
+class GameSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        def.game = true;
+        def.saveFolder = folder;
+        session = std::make_unique<GameSession>(def);
+        session->loop().frames(30); // the title has started
+        ASSERT_EQ(main().sceneController->getStartSceneClass(), "TitleScene");
+    }
+    void TearDown() override {
+        session.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    Main& main() { return *Main::getInstance(); }
+    static std::int64_t now() {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pause-game-session";
+    GameSessionDef def;
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(GameSessionTest, FocusLossPausesAndFocusGainResumes) {
+    session->windowPaused();
+    EXPECT_EQ(main().chudanFlg, 1);
+    EXPECT_EQ(session->loop().frameRate(), 0);
+    session->windowResumed();
+    EXPECT_EQ(main().chudanFlg, 0);
+    EXPECT_EQ(session->loop().frameRate(), GameSession::kFrameRate);
+}
+
+TEST_F(GameSessionTest, ClosingTheWindowFlushesTheSave) {
+    const std::int64_t before = now();
+    session->windowClosed();
+    const std::int64_t after = now();
+    OneSQLDef store;
+    store.storageFolder = folder;
+    store.installedFolder = HINATA_ASSETS;
+    const auto reread = MySqlLite::getLocal(store);
+    const std::int64_t stored = MainShori::storedSeconds(reread->data.value("lastAppData", nlohmann::json()));
+    EXPECT_GE(stored, before);
+    EXPECT_LE(stored, after);
+}
+
+} // namespace
