@@ -328,6 +328,12 @@ std::string TextMarkup::write(const std::vector<TextRun>& runs, const TextFormat
     return out;
 }
 
+std::string TextMarkup::escape(std::string_view text, bool quotes) {
+    std::string out;
+    rt::escape(out, text, quotes);
+    return out;
+}
+
 std::vector<TextRun> TextMarkup::plain(std::string_view text, const TextFormat& format) {
     std::string normalised;
     normalised.reserve(text.size());

@@ -27,6 +27,9 @@ public:
     static std::vector<TextRun> parse(std::string_view markup, const TextFormat& defaults);
     // The canonical markup of the runs. No runs gives one empty line in the default alignment.
     static std::string write(const std::vector<TextRun>& runs, const TextFormat& defaults);
+    // Text that the markup reads back as exactly itself: <, > and & (and, for attribute values, ")
+    // written as entities.
+    static std::string escape(std::string_view text, bool quotes = true);
     // Plain text as runs: CR LF, CR and LF become '\n'; nothing is read as markup.
     static std::vector<TextRun> plain(std::string_view text, const TextFormat& format);
 };

@@ -1,6 +1,7 @@
 #include "common/TextWrite.h"
 
 #include "common/MyUtil.h"
+#include "runtime/TextMarkup.h"
 #include "runtime/Utf8.h"
 
 #include <algorithm>
@@ -20,19 +21,9 @@ bool isColor(const std::string& color) {
 
 // A character as markup text: the three characters the markup reads are written as entities.
 std::string escaped(char32_t c) {
-    switch (c) {
-    case U'<':
-        return "&lt;";
-    case U'>':
-        return "&gt;";
-    case U'&':
-        return "&amp;";
-    default: {
-        std::string out;
-        rt::utf8::append(out, c);
-        return out;
-    }
-    }
+    std::string out;
+    rt::utf8::append(out, c);
+    return rt::TextMarkup::escape(out, false);
 }
 
 std::string joined(const std::vector<std::string>& lines) {

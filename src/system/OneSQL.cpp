@@ -1,6 +1,7 @@
 #include "system/OneSQL.h"
 
 #include "common/MyUtil.h"
+#include "runtime/TextMarkup.h"
 
 #include <sqlite3.h>
 
@@ -47,30 +48,6 @@ bool isPrefix(const std::string& prefix) {
         if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_'))
             return false;
     return true;
-}
-
-// SQLite's own words go into an HTML text field, so its markup characters are escaped.
-std::string escapeHtml(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
 }
 
 // Disk trouble (the storage message) rather than a fault of the statement.
@@ -153,8 +130,9 @@ void OneSQL::showSqlError(const SqlError& error) {
                        BYTE_SUFFIX);
         return;
     }
-    showErrorPanel(SQL_ERROR + "<br>" + std::to_string(error.code) + "<br>" + escapeHtml(error.message) +
-                   "<br>" + escapeHtml(error.fullText));
+    // SQLite's own words go into an HTML text field, so its markup characters are escaped.
+    showErrorPanel(SQL_ERROR + "<br>" + std::to_string(error.code) + "<br>" +
+                   rt::TextMarkup::escape(error.message) + "<br>" + rt::TextMarkup::escape(error.fullText));
 }
 
 void OneSQL::showErrorPanel(const std::string& message, const std::string& buttonLabel,
