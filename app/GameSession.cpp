@@ -26,7 +26,8 @@ void GameSession::startGame(const GameSessionDef& def) {
     game.loop = &m_loop;
     game.stage = m_stage.get();
     game.http = m_http.get();
-    game.audio = &m_audio;
+    if (def.sound) m_sound = def.sound(m_loop);
+    game.audio = m_sound ? m_sound.get() : &m_silent;
     game.storageFolder = def.saveFolder.empty() ? SaveFolder::forApp("hinatamichinoki") : def.saveFolder;
     game.screenWidth = def.screenWidth;
     game.screenHeight = def.screenHeight;

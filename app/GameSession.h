@@ -3,10 +3,10 @@
 // the text metrics of the shipped font, and the content on the stage. Each program makes one session
 // at start-up and drives it: the window by wall time (rt::Window), game_shot by script (ShotScript).
 //
-// The content is the game itself (`Main`, with the real HTTP client and a silent sound backend, saves
-// in `saveFolder`), or the demo scene of the drawn library (assets/library/demo): a title, a turning
-// sun, three photos and a button that counts its taps. With the game, pause, resume and close go to
-// Main's onDeactivate, onActivate and onExiting.
+// The content is the game itself (`Main`, with the real HTTP client, the sound backend that `sound`
+// makes or a silent one, saves in `saveFolder`), or the demo scene of the drawn library
+// (assets/library/demo): a title, a turning sun, three photos and a button that counts its taps. With the
+// game, pause, resume and close go to Main's onDeactivate, onActivate and onExiting.
 #include "runtime/Clip.h"
 #include "runtime/Library.h"
 #include "runtime/Loop.h"
@@ -15,6 +15,7 @@
 #include "runtime/sdl/WindowListener.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class Main;
@@ -27,6 +28,8 @@ struct GameSessionDef {
     int screenHeight = 1120;          //
     bool game = false;                // the game (Main) in place of the demo
     std::filesystem::path saveFolder; // the game's saves; empty: the user's data folder
+    // Makes the game's sound backend on the session's loop; null: silent.
+    std::function<std::unique_ptr<rt::AudioOut>(rt::Loop&)> sound;
 };
 
 class GameSession : public rt::WindowListener {
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<rt::Node> m_demo;             // the content
     int m_taps = 0;                               // taps on the demo's button
     std::unique_ptr<platform::HttpClient> m_http; // the game's server requests
-    rt::NullAudio m_audio;                        // the game's sound backend
+    rt::NullAudio m_silent;                       // the game's sound backend without `sound`
+    std::unique_ptr<rt::AudioOut> m_sound;        // the one `sound` made
     std::shared_ptr<Main> m_main;                 // the game, when it is the content
 };

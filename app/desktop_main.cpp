@@ -6,6 +6,8 @@
 // height as that phone would (see GameSession::visibleHeight). The mouse is the finger; Ctrl adds a
 // mirrored second finger; F12 saves a screenshot in the current folder.
 #include "GameSession.h"
+#include "runtime/SoundBank.h"
+#include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/Window.h"
 
 #include <charconv>
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
         def.screenHeight = device->screenHeight;
     }
     try {
+        // The generated tones of the build; the bank outlives the session's backend.
+        const rt::SoundBank bank = rt::SoundBank::load(std::string(HINATA_ASSETS) + "/sounds.json");
+        def.sound = [&bank](rt::Loop& loop) {
+            return std::make_unique<rt::SdlAudio>(loop, bank, HINATA_SOUND_DIR);
+        };
         GameSession session(def);
         rt::WindowDef window;
         window.screenWidth = def.screenWidth;

@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "Main.h"
+#include "runtime/RecordingAudio.h"
 #include "system/MainShori.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
@@ -20,6 +21,11 @@ protected:
         std::filesystem::remove_all(folder);
         def.game = true;
         def.saveFolder = folder;
+        def.sound = [this](rt::Loop& loop) {
+            auto audio = std::make_unique<rt::RecordingAudio>(loop);
+            sound = audio.get();
+            return audio;
+        };
         session = std::make_unique<GameSession>(def);
         session->loop().frames(30); // the title has started
         ASSERT_EQ(main().sceneController->getStartSceneClass(), "TitleScene");
@@ -38,12 +44,16 @@ protected:
 
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pause-game-session";
     GameSessionDef def;
+    rt::RecordingAudio* sound = nullptr; // the game's backend, made by the session
     std::unique_ptr<GameSession> session;
 };
 
 TEST_F(GameSessionTest, FocusLossPausesAndFocusGainResumes) {
     session->windowPaused();
     EXPECT_EQ(main().chudanFlg, 1);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->lines().back().find("stopAll"), std::string::npos)
+        << "the program's backend is silenced";
     EXPECT_EQ(session->loop().frameRate(), 0);
     session->windowResumed();
     EXPECT_EQ(main().chudanFlg, 0);
