@@ -1,0 +1,94 @@
+#include "pop/DogaPop.h"
+
+#include "EndStageFixture.h"
+#include "lib/DrawnPath.h"
+#include "pop/ResultPop.h"
+#include "runtime/Picture.h"
+
+namespace {
+
+class DogaPopTest : public EndStageFixture {
+protected:
+    DogaPopTest() {
+        result = place(ResultPop::create(h.main().library()), [](ResultPop& p) { p.play_loop(); });
+        offer = place(DogaPop::create(h.main().library()), [](DogaPop&) {});
+        offer->popOpen([this](const std::string& r) { results.push_back(r); },
+                       [this](const std::string& scene) {
+                           closeScene = scene;
+                           result->popOpen(scene);
+                       },
+                       "TOMATO");
+        h.frames(12);
+    }
+
+    rt::Node& part(const char* path) const { return DrawnPath::at(*offer, std::string("_dialogMC/") + path); }
+
+    std::shared_ptr<ResultPop> result;
+    std::shared_ptr<DogaPop> offer;
+    std::vector<std::string> results;
+    std::string closeScene;
+};
+
+TEST_F(DogaPopTest, ItShowsTheAfterStoryPicture) {
+    auto* picture = dynamic_cast<rt::Picture*>(part("_dogaPhotoMC").childAt(0));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pictureName(), "DOGA_TOMATO_BMP");
+}
+
+TEST_F(DogaPopTest, ClosingOpensTheResultInFrontAndTheOfferStopsTakingTouches) {
+    tapOn(part("_closeBtn"));
+    EXPECT_EQ(closeScene, "scenario_doga");
+    EXPECT_EQ(offer->getStat(), 1); // the offer does not close itself
+    EXPECT_GT(h.stage().childIndex(*result), h.stage().childIndex(*offer));
+    EXPECT_FALSE(offer->touchEnabled());
+    video().script.rewardReady = true;
+    const auto requests = video().log.size();
+    h.stage().setChildIndex(*offer, h.stage().numChildren() - 1); // even on top it takes no touch
+    tapOn(part("_adBtn"));
+    EXPECT_EQ(video().log.size(), requests);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(DogaPopTest, TheVideoButtonPassesEachResultOnce) {
+    struct Case {
+        const char* name;
+        bool ready;
+        const char* result;
+        bool notice; // the no-video notice opens
+    };
+    const Case cases[] = {{"no video ready", false, "", true},
+                          {"finished", true, "finished", false},
+                          {"canceled", true, "canceled", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        video().script.rewardReady = c.ready;
+        video().script.rewardResult = c.result;
+        tapOn(part("_adBtn"));
+        EXPECT_EQ(DrawnPath::at(*offer, "_noAdPop").visible(), c.notice);
+        if (c.notice) {
+            EXPECT_TRUE(results.empty());
+            tapOn(DrawnPath::at(*offer, "_noAdPop/_dialogMC/_closeBtn"));
+            h.frames(10);
+            continue;
+        }
+        EXPECT_FALSE(part("_adBtn").touchEnabled());
+        EXPECT_FALSE(part("_closeBtn").touchEnabled()); // no closing while the video plays
+        h.ms(5'100);
+        EXPECT_EQ(results, std::vector<std::string>{c.result});
+        EXPECT_TRUE(part("_closeBtn").touchEnabled());
+        offer->changeAdBtnEnabled(true); // as the game scene's callback does first
+        EXPECT_TRUE(part("_adBtn").touchEnabled());
+    }
+}
+
+TEST_F(DogaPopTest, OpenNoAdPopShowsTheNoticeOnce) {
+    offer->openNoAdPop();
+    offer->openNoAdPop(); // already open: nothing restarts
+    h.frames(3);
+    auto& notice = dynamic_cast<BasePop&>(DrawnPath::at(*offer, "_noAdPop"));
+    EXPECT_EQ(notice.getStat(), 1);
+    EXPECT_TRUE(notice.visible());
+}
+
+} // namespace
