@@ -5,8 +5,39 @@
 #include "lib/Tutility.h"
 #include "mc/ItemMC.h"
 #include "runtime/Library.h"
+#include "runtime/Registry.h"
 
 #include <utility>
+
+ItemPop::ItemPop() = default;
+
+ItemPop::~ItemPop() = default;
+
+void ItemPop::regist(rt::Registry& registry) {
+    registry.add(
+        "ItemPop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
+}
+
+void ItemPop::onClose() {
+    if (stat == 1 && popAnimStat == STEP_END) closeCommon();
+}
+
+bool ItemPop::hitTestMC(SwipeItemMC&) {
+    return false;
+}
+
+int ItemPop::checkFlg() {
+    return 0;
+}
+
+void ItemPop::setAnimFlg(int flg) {
+    animFlg = flg;
+}
+
+int ItemPop::getItemNo() const {
+    auto* item = childAs<ItemMC>("_itemMC");
+    return item ? item->getItemNo() : 0;
+}
 
 std::shared_ptr<ItemPop> ItemPop::create(const rt::Library& library) {
     auto pop = std::make_shared<ItemPop>();
@@ -36,7 +67,6 @@ rt::Contract ItemPop::contract() {
 
 void ItemPop::popOpen(const std::string& tag, int no, const std::string& openMode, OpenCallback callback) {
     stageTag = tag;
-    itemNo = no;
     mode = openMode;
     if (auto* item = childAs<ItemMC>("_itemMC")) item->setItemBmp(tag, no);
     if (stat == 1) return;
