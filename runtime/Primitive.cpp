@@ -67,35 +67,6 @@ void addArc(std::vector<Point>& out, Point centre, double rx, double ry, double 
     }
 }
 
-std::vector<Point> outline(const Primitive& p) {
-    const Rect& b = p.box;
-    switch (p.kind) {
-    case Primitive::Kind::Rect:
-        return {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
-    case Primitive::Kind::RoundRect: {
-        const double r = std::clamp(p.radius, 0.0, std::min(b.width, b.height) / 2);
-        std::vector<Point> out;
-        const int quarter = kCurveSegments / 4;
-        addArc(out, {b.right() - r, b.bottom() - r}, r, r, 0.0, quarter);
-        addArc(out, {b.x + r, b.bottom() - r}, r, r, 0.25, quarter);
-        addArc(out, {b.x + r, b.y + r}, r, r, 0.5, quarter);
-        addArc(out, {b.right() - r, b.y + r}, r, r, 0.75, quarter);
-        return out;
-    }
-    case Primitive::Kind::Ellipse: {
-        std::vector<Point> out;
-        for (int q = 0; q < 4; ++q)
-            addArc(out, {b.x + b.width / 2, b.y + b.height / 2}, b.width / 2, b.height / 2, 0.25 * q,
-                   kCurveSegments / 4);
-        return out;
-    }
-    case Primitive::Kind::Polygon:
-    case Primitive::Kind::Line:
-        return p.points;
-    }
-    return {};
-}
-
 bool insideFill(const Primitive& p, Point at) {
     switch (p.kind) {
     case Primitive::Kind::Rect:
@@ -168,7 +139,38 @@ Rect Primitive::bounds() const {
 bool Primitive::contains(Point p) const {
     if (fill && insideFill(*this, p)) return true;
     const bool closed = kind != Kind::Line;
-    return (stroke || !closed) && strokeWidth > 0 && nearPolyline(p, outline(*this), closed, strokeWidth / 2);
+    return (stroke || !closed) && strokeWidth > 0 &&
+           nearPolyline(p, outline([](double) { return kCurveSegments; }), closed, strokeWidth / 2);
+}
+
+std::vector<Point> Primitive::outline(const std::function<int(double radius)>& turnSegments) const {
+    const Rect& b = box;
+    switch (kind) {
+    case Kind::Rect:
+        return {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
+    case Kind::RoundRect: {
+        const double r = std::clamp(radius, 0.0, std::min(b.width, b.height) / 2);
+        const int quarter = turnSegments(r) / 4;
+        std::vector<Point> out;
+        addArc(out, {b.right() - r, b.bottom() - r}, r, r, 0.0, quarter);
+        addArc(out, {b.x + r, b.bottom() - r}, r, r, 0.25, quarter);
+        addArc(out, {b.x + r, b.y + r}, r, r, 0.5, quarter);
+        addArc(out, {b.right() - r, b.y + r}, r, r, 0.75, quarter);
+        return out;
+    }
+    case Kind::Ellipse: {
+        const int quarter = turnSegments(std::max(b.width, b.height) / 2) / 4;
+        std::vector<Point> out;
+        for (int q = 0; q < 4; ++q)
+            addArc(out, {b.x + b.width / 2, b.y + b.height / 2}, b.width / 2, b.height / 2, 0.25 * q,
+                   quarter);
+        return out;
+    }
+    case Kind::Polygon:
+    case Kind::Line:
+        return points;
+    }
+    return {};
 }
 
 } // namespace rt

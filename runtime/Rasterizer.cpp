@@ -20,42 +20,9 @@ double maxScale(const Matrix& m) {
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
-void addArc(Rasterizer::Contour& out, Point centre, double rx, double ry, double fromTurn, int segments) {
-    for (int i = 0; i <= segments; ++i) {
-        const double angle = 2 * std::numbers::pi * (fromTurn + 0.25 * i / segments);
-        out.push_back({centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)});
-    }
-}
-
-// The outline of a primitive in its own space, or the polyline of a line.
+// The outline of a primitive in its own space, with curves flattened for the given scale.
 Rasterizer::Contour outline(const Primitive& p, double scale) {
-    const Rect& b = p.box;
-    switch (p.kind) {
-    case Primitive::Kind::Rect:
-        return {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
-    case Primitive::Kind::RoundRect: {
-        const double r = std::clamp(p.radius, 0.0, std::min(b.width, b.height) / 2);
-        const int quarter = turnSegments(r * scale) / 4;
-        Rasterizer::Contour out;
-        addArc(out, {b.right() - r, b.bottom() - r}, r, r, 0.0, quarter);
-        addArc(out, {b.x + r, b.bottom() - r}, r, r, 0.25, quarter);
-        addArc(out, {b.x + r, b.y + r}, r, r, 0.5, quarter);
-        addArc(out, {b.right() - r, b.y + r}, r, r, 0.75, quarter);
-        return out;
-    }
-    case Primitive::Kind::Ellipse: {
-        const int quarter = turnSegments(std::max(b.width, b.height) / 2 * scale) / 4;
-        Rasterizer::Contour out;
-        for (int q = 0; q < 4; ++q)
-            addArc(out, {b.x + b.width / 2, b.y + b.height / 2}, b.width / 2, b.height / 2, 0.25 * q,
-                   quarter);
-        return out;
-    }
-    case Primitive::Kind::Polygon:
-    case Primitive::Kind::Line:
-        return p.points;
-    }
-    return {};
+    return p.outline([scale](double radius) { return turnSegments(radius * scale); });
 }
 
 Rasterizer::Contour transformed(const Rasterizer::Contour& local, const Matrix& m) {
