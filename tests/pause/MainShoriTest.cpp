@@ -4,7 +4,9 @@
 #include "harness/Harness.h"
 #include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/SoundMaster.h"
+#include "runtime/Shape.h"
 #include "system/AdManager.h"
+#include "system/MyClickManager.h"
 #include "system/MyShare.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
@@ -110,6 +112,24 @@ TEST_F(MainShoriTest, WhileStillPausedEveryTickStopsTheSoundAgain) {
     const std::size_t before = h.audio().size();
     h.frames(2);
     EXPECT_EQ(countHaving(since(h.audio(), before), "stopAll"), 2);
+}
+
+TEST_F(MainShoriTest, APauseStopsTheMoveTicksOfAHeldPress) {
+    auto pad = std::make_shared<rt::Node>();
+    pad->addChild(std::make_shared<rt::Shape>(
+        std::vector{rt::Primitive::rect({100, 300, 200, 200}, rt::Color{0, 0, 0, 255})}));
+    h.at("A").addChild(pad);
+    int moves = 0;
+    h.main().myClickManager->addEventListenerMove(*pad, [&](const rt::PointerEvent&) { ++moves; });
+    h.down({150, 350});
+    h.frames(1);
+    h.move({250, 450});
+    h.frames(2);
+    ASSERT_GT(moves, 0);
+    pauseFor(10);
+    const int before = moves;
+    h.frames(3);
+    EXPECT_EQ(moves, before) << "silent until the next press";
 }
 
 TEST_F(MainShoriTest, AnAbsenceUnder900SecondsResumesInPlace) {
