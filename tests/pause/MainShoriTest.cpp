@@ -43,7 +43,6 @@ bool any(const Log& log, const std::string& part) {
 // the curtain gone, and the resume interstitial switched on as the selection scene leaves it.
 struct Game {
     Game() {
-        MainShori::chudanSystemFlg = 0;
         sc().registScence("A", [log = log] { return std::make_shared<ProbeScene>("A", log); });
         h.until([&] { return sc().getStartSceneClass() == "TitleScene"; }, 48);
         sc().toScene("A");
@@ -55,7 +54,6 @@ struct Game {
         h.frames(24);
         log->clear();
     }
-    ~Game() { MainShori::chudanSystemFlg = 0; }
 
     SceneController& sc() { return *h.main().sceneController; }
     AdManager& ads() { return *h.main().adManager; }
