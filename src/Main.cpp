@@ -72,8 +72,8 @@ Main* Main::getInstance() {
 // with, so the tables and their text manager are made just before it; the files are still read at
 // the data-file step.
 void Main::startUp() {
-    MainShori::chudanSystemFlg =
-        0; // the flag is class-wide: a new application starts with no system screen open
+    // The flag is class-wide: a new application starts with no system screen open.
+    MainShori::chudanSystemFlg = 0;
     domain = def.domain;
     push_domain = def.push_domain;
     push_app_id = "tw-" + appPrefix;
