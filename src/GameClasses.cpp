@@ -9,9 +9,11 @@
 #include "mc/ItemTaneMC.h"
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
+#include "pop/CharSelectPop.h"
 #include "pop/DogaPop.h"
 #include "pop/LineAtPop.h"
 #include "pop/LogHintPop.h"
+#include "pop/MenuPop.h"
 #include "pop/NoAdPop.h"
 #include "pop/ResultPop.h"
 #include "pop/SharePop.h"
@@ -35,4 +37,6 @@ void registerGameClasses(rt::Registry& registry) {
     SharePop::regist(registry);
     LineAtPop::regist(registry);
     DogaPop::regist(registry);
+    MenuPop::regist(registry);
+    CharSelectPop::regist(registry);
 }

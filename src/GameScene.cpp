@@ -2,20 +2,27 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
-#include "common/ScenarioLine.h"
+#include "common/ItemBar.h"
+#include "common/PuzzleFrame.h"
+#include "jp/tarnwillow/MyTenjin.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
-#include "mc/ItemMC.h"
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
+#include "pop/CharSelectPop.h"
+#include "pop/DogaPop.h"
 #include "pop/ItemPop.h"
+#include "pop/LogHintPop.h"
+#include "pop/MenuPop.h"
+#include "pop/ResultPop.h"
 #include "runtime/TextField.h"
 #include "stage/STAGE_BASE.h"
 #include "system/Ad.h"
 #include "system/AdManager.h"
 #include "system/MyClickManager.h"
 #include "system/SceneController.h"
+#include "system/VideoRewardBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,15 +31,14 @@
 
 namespace {
 
-constexpr double IN_VIEW_X = 320;      // the dialogue window while a block plays
-constexpr double OUT_OF_VIEW_X = 2000; // clips taken out of view
-constexpr double TITLE_START_Y = 475;  // the title card's first place in the intro
-constexpr double FADE_STEP = 0.05;     // opacity per frame: title, backdrop, black fade in
-constexpr double LIFT_STEP = 0.1;      // opacity per frame: black fade out, second tutorial sheet
-constexpr double PRESS_SCALE = 0.9;    // the scene's buttons
-constexpr double TALK_HIT_ALPHA = 0.2; // the tap area during a talk started by the item view
+constexpr double OUT_OF_VIEW_X = 2000;      // clips taken out of view
+constexpr double TITLE_START_Y = 475;       // the title card's first place in the intro
+constexpr double FADE_STEP = 0.05;          // opacity per frame: title, backdrop, black fade in, closing fade
+constexpr double LIFT_STEP = 0.1;           // opacity per frame: black fade out, second tutorial sheet
+constexpr int AFTER_LIFT_MILLI = 10;        // the lift after the after-story video, in thousandths a frame
+constexpr int MUSIC_CHANGE_HUNDREDTHS = 50; // the lift's opacity at which the after-story music starts
+constexpr double PRESS_SCALE = 0.9;         // the scene's buttons
 constexpr double FOOTER_HEIGHT = 100;
-constexpr int STAGE_ITEM_MAX = 8; // items of one stage, numbered from 1
 
 const char* const SEPARATOR = "―――――――――――――――――――――";
 const char* const AFTER_SEPARATOR = "―――――＊アフターストーリー＊―――――";
@@ -43,8 +49,8 @@ std::string twoDigits(int n) {
     return text;
 }
 
-void setText(const rt::Handle& field, const std::string& text) {
-    if (auto f = field.as<rt::TextField>()) f->setText(text);
+void setText(const rt::Node* parent, const char* name, const std::string& text) {
+    if (auto* f = parent ? parent->childAs<rt::TextField>(name) : nullptr) f->setText(text);
 }
 
 rt::Handle childHandle(const rt::Node* parent, const char* name) {
@@ -65,11 +71,21 @@ void addAlpha(const rt::Handle& mc, double step) {
     if (auto n = mc.lock()) n->setAlpha(std::clamp(n->alpha() + step, 0.0, 1.0));
 }
 
+void showClipFrame(const rt::Handle& mc, int frame) {
+    if (auto clip = mc.as<rt::Clip>()) clip->showFrame(frame);
+}
+
 } // namespace
 
 GameScene::GameScene() : SceneClip("GameScene"), saHeight(-main().pro->getStdY()) {}
 
 GameScene::~GameScene() = default;
+
+const std::string& GameScene::getLogTxt() const {
+    static const std::string none;
+    auto log = logHintPop.as<LogHintPop>();
+    return log ? log->getLogTxt() : none;
+}
 
 // Set-up ------------------------------------------------------------------------------------------
 
@@ -79,21 +95,39 @@ void GameScene::_start() {
     checkAfterFlg = app.pro->getCheckAfterFlg();
     app.pro->setCheckAfterFlg(false);
     startLoop();
-    takeLayout();
-    setUpTitle();
-    setUpWindow();
-    show(manual1MC, false);
-    show(goseiManualMC, false);
-    setUpButtons();
     readStageData();
+    bindPointer();
+    takeLayout();
+    takePops();
+    setUpTitle();
+    auto window = kaiwaWindowMC.lock();
+    auto log = logHintPop.as<LogHintPop>();
+    if (window && log)
+        player = std::make_unique<ScenarioPlayer>(
+            static_cast<ScenarioPlayer::Owner&>(*this), *window, *log,
+            ScenarioPlayer::Def{selectNo, stageTag, checkAfterFlg, app.fps, static_cast<double>(saHeight)},
+            [this] { buttonFlg = KAIWA_BTN; });
+    setUpManuals();
+    setUpButtons();
     if (!createStage()) return;
     writeTitleTexts();
-    if (auto field = kaiwaTxt.as<rt::TextField>()) textWrite = std::make_unique<TextWrite>(*field);
-    if (textWrite) {
-        textWrite->setWriteSpeed(1);
-        textWrite->clearText();
-    }
     if (auto obi = obiMC.lock()) setChildIndex(*obi, numChildren() - 1);
+}
+
+// Press and release anywhere on the scene; the move handler runs on every tick of a held press.
+void GameScene::bindPointer() {
+    MyClickManager& clicks = *main().myClickManager;
+    clicks.addEventListenerDownUp(
+        *this,
+        [this](const rt::PointerEvent& e) {
+            mouseFlg = MOUSE_DOWN;
+            mousePoint = mouseOldPoint = e.stagePoint;
+        },
+        [this](const rt::PointerEvent&) { mouseFlg = MOUSE_UP; });
+    clicks.addEventListenerMove(*this, [this](const rt::PointerEvent& e) {
+        mouseFlg = MOUSE_MOVE;
+        mousePoint = e.stagePoint;
+    });
 }
 
 void GameScene::takeLayout() {
@@ -111,22 +145,33 @@ void GameScene::takeLayout() {
     show(fadeMC, false);
     show(kuroFadeMC, false);
     show(headerFadeMC, false);
+    swipeItemMC = childHandle(this, "_swipeItemMC");
     headerMC = childHandle(this, "_headerMC");
     if (auto header = headerMC.lock()) {
         header->setY(header->y() - saHeight);
         header->setVisible(false);
-        for (int n = 1; n <= ITEM_MAX; ++n)
-            ITEM_ARR[n] = childHandle(header.get(), ("_item" + std::to_string(n) + "MC").c_str());
         manual2MC = childHandle(header.get(), "_manual2MC");
         show(manual2MC, false);
     }
-    swipeItemMC = childHandle(this, "_swipeItemMC");
-    if (auto swipe = swipeItemMC.as<SwipeItemMC>()) swipe->upItemMC();
-    // The item view lies over the stage and the item bar, under the dialogue window.
+}
+
+// The item view lies over the stage and the item bar, under the dialogue window; the other pop-ups
+// are drawn in the layout.
+void GameScene::takePops() {
     auto pop = ItemPop::create(main().library());
     itemPop = pop->handle();
     auto window = kaiwaWindowMC.lock();
     addChildAt(pop, window ? childIndex(*window) : numChildren());
+    logHintPop = childHandle(this, "_logHintPop");
+    menuPop = childHandle(this, "_menuPop");
+    resultPop = childHandle(this, "_resultPop");
+    dogaPop = childHandle(this, "_dogaPop");
+    charSelectPop = childHandle(this, "_charSelectPop");
+    if (auto log = logHintPop.as<LogHintPop>()) log->init();
+    if (auto menu = menuPop.as<MenuPop>()) menu->init();
+    if (auto result = resultPop.as<ResultPop>()) result->init();
+    if (auto doga = dogaPop.as<DogaPop>()) doga->init();
+    if (auto chars = charSelectPop.as<CharSelectPop>()) chars->init();
 }
 
 void GameScene::setUpTitle() {
@@ -147,23 +192,25 @@ void GameScene::setUpTitle() {
     }
 }
 
-void GameScene::setUpWindow() {
-    auto window = kaiwaWindowMC.lock();
-    if (!window) return;
-    window->setX(OUT_OF_VIEW_X);
-    window->setY(window->y() + saHeight);
-    hitAreaMC = childHandle(window.get(), "_hitAreaMC");
-    kaiwaTxt = childHandle(window.get(), "_kaiwaTxt");
-    nextMC = childHandle(window.get(), "_nextMC");
-    auto name = window->childByName("_nameMC");
-    nameTxt = childHandle(name, "_nameTxt");
-    for (const char* part : {"_kaiwaTxt", "_nameMC", "_kaiwaDaisiMC"})
-        enable(childHandle(window.get(), part), false);
-    if (auto hit = hitAreaMC.lock()) {
-        hit->setAlpha(0);
-        main().myClickManager->addEventListener(*hit,
-                                                [this](const rt::PointerEvent&) { buttonFlg = KAIWA_BTN; });
+// The first sheet closes by a tap anywhere on it (with "SE_TAP") or by its button.
+void GameScene::setUpManuals() {
+    Main& app = main();
+    show(manual1MC, false);
+    show(goseiManualMC, false);
+    if (auto sheet = manual1MC.lock()) {
+        app.myClickManager->addEventListener(*sheet, [this](const rt::PointerEvent&) {
+            main().soundMaster->playSE("SE_TAP");
+            buttonFlg = MANUAL_CLOSE;
+        });
+        if (auto* close = sheet->childByName("_closeBtn"))
+            app.buttonManager->addEventListenerDownUp(
+                *close, [this](const rt::PointerEvent&) { buttonFlg = MANUAL_CLOSE; }, PRESS_SCALE);
     }
+    auto gosei = goseiManualMC.lock();
+    rt::Node* dialog = gosei ? gosei->childByName("_dialogMC") : nullptr;
+    if (rt::Node* close = dialog ? dialog->childByName("_closeBtn") : nullptr)
+        app.buttonManager->addEventListenerDownUp(
+            *close, [this](const rt::PointerEvent&) { buttonFlg = GOSEI_CLOSE; }, PRESS_SCALE);
 }
 
 void GameScene::setUpButtons() {
@@ -180,6 +227,7 @@ void GameScene::setUpButtons() {
         main().buttonManager->addEventListenerDownUp(
             *btn, [this, code = codes[i]](const rt::PointerEvent&) { buttonFlg = code; }, PRESS_SCALE);
     }
+    if (auto menu = menuPop.as<MenuPop>()) menu->setGameSceneOpenBtn(menuBtn.lock().get());
     show(hintBtn, false);
     if (!main().pro->getTutorialFlg()) return;
     auto menu = menuBtn.lock(), chars = charSelectBtn.lock(), hint = hintBtn.lock(), log = logBtn.lock();
@@ -207,7 +255,7 @@ bool GameScene::createStage() {
     auto stage = std::dynamic_pointer_cast<STAGE_BASE>(
         app.registry().createBuilt("STAGE_" + stageTag, app.library(), std::any(&app)));
     auto area = gameAreaMC.lock();
-    if (!stage || !area) {
+    if (!stage || !area || !player) {
         warn("no stage class \"STAGE_" + stageTag + "\"; back to the selection");
         app.sceneController->toScene("SelectScene");
         return false;
@@ -216,6 +264,9 @@ bool GameScene::createStage() {
     stage->setPosition({0, 0});
     area->addChild(stage);
     stageMC = stage->handle();
+    puzzle = std::make_unique<PuzzleFrame>(static_cast<PuzzleFrame::Owner&>(*this),
+                                           PuzzleFrame::Def{stageTag, handle(), headerMC, swipeItemMC,
+                                                            itemPop, stageMC, manual1MC, goseiManualMC});
     stage->_start(checkAfterFlg);
     stage->chengeStep(std::string(Tables::TAG_SCENARIO) + (checkAfterFlg ? "3" : "1"));
     if (checkAfterFlg) {
@@ -228,28 +279,29 @@ bool GameScene::createStage() {
 
 void GameScene::writeTitleTexts() {
     const std::string no = twoDigits(selectNo);
-    if (auto title = titleMC.lock()) {
-        setText(childHandle(title.get(), "_stageNoTxt"), no);
-        setText(childHandle(title.get(), "_stageNameTxt"), stageName);
-    }
-    if (auto mini = miniTitleMC.lock())
-        setText(childHandle(mini.get(), "_stageNameTxt"), "ステージ" + no + "\u3000" + stageName);
+    auto title = titleMC.lock();
+    setText(title.get(), "_stageNoTxt", no);
+    setText(title.get(), "_stageNameTxt", stageName);
+    setText(miniTitleMC.lock().get(), "_stageNameTxt", "ステージ" + no + "\u3000" + stageName);
 }
 
 // Frame step ---------------------------------------------------------------------------------------
 
-// Points 4 to 7 (closing fade, menu, log view, character browsing) join with the closing sequence.
 void GameScene::play_loop() {
+    if (!player || !puzzle) return;
+    puzzle->manualLoop();
     const int button = std::exchange(buttonFlg, NONE);
+    const int mouse = std::exchange(mouseFlg, MOUSE_NONE);
     if (!headerLoop()) return;
+    if (fadeFlg > 0 && !fadeLoop()) return;
+    if (!popsLoop(button)) return;
     if (kuroFadeFlg > 0) {
         kuroFadeLoop();
         return;
     }
     if (!stepLoop()) return;
-    const bool inDialogue = stageStat == STEP_TALK || stageStat == STEP_SCENARIO_1 ||
-                            stageStat == STEP_SCENARIO_2 || stageStat == STEP_SCENARIO_3;
-    if (button == KAIWA_BTN && inDialogue) nextTalk();
+    buttonStep(button);
+    if (stageStat == STEP_NAZOTOKI && !puzzle->pointerStep(mouse, mousePoint, mouseOldPoint)) return;
     main().pro->_loop();
 }
 
@@ -261,6 +313,10 @@ bool GameScene::headerLoop() {
         if (++headerStatDelayCnt < fps) return false;
         headerStatFlg = 1;
         headerStatDelayCnt = 0;
+        if (auto chars = charSelectPop.as<CharSelectPop>()) {
+            chars->setPage();
+            chars->setCallBack([this](int charNo) { profileCallBackfunc(charNo); });
+        }
         return false;
     case 1:
         addAlpha(titleMC, FADE_STEP);
@@ -280,6 +336,7 @@ bool GameScene::headerLoop() {
         app.soundMaster->stopBGM();
         if (checkAfterFlg) {
             app.soundMaster->playBGM("BGM_SOTO_" + std::to_string(stageEndBgmNo));
+            if (auto chars = charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
             return false;
         }
         app.soundMaster->playBGM(isStage({"HANABI", "YOYO"}) ? "BGM_MATSURI" : "BGM_SCENARIO");
@@ -320,7 +377,7 @@ void GameScene::headerEnd() {
         backdrop->setAlpha(1);
     }
     if (checkAfterFlg) {
-        pushAfterPlayLogText();
+        player->pushAfterPlayLogText();
         setScenario(3);
         return;
     }
@@ -334,26 +391,50 @@ void GameScene::headerEnd() {
     }
 }
 
+// The menu, the log view and the character pop-up run in every frame that gets this far.
+bool GameScene::popsLoop(int button) {
+    if (auto menu = menuPop.as<MenuPop>()) {
+        if (button == MENU_BTN && menu->getStat() == 0) {
+            menu->popOpen();
+            showClipFrame(menuBtn, 2);
+        } else if (button == MENU_BTN && menu->getAnimStat() == 0) {
+            menu->closeCommon();
+            showClipFrame(menuBtn, 1);
+        }
+        menu->play_loop();
+    }
+    if (auto log = logHintPop.as<LogHintPop>(); log && log->getStat() > 0) log->play_loop();
+    if (charFlg == 1)
+        if (auto chars = charSelectPop.as<CharSelectPop>()) {
+            chars->play_loop();
+            if (chars->getStat() == 0) charFlg = 0;
+        }
+    return true;
+}
+
 bool GameScene::stepLoop() {
     auto stage = stageMC.as<STAGE_BASE>();
     switch (stageStat) {
+    case STEP_END:
+        if (auto result = resultPop.as<ResultPop>()) result->play_loop();
+        return false;
     case STEP_HEADER:
         if (headerMoveFlg) headerMoveLoop();
         return false;
     case STEP_TALK:
-        textLoop();
+        player->textLoop();
         talkFollowUp();
-        if (auto pop = itemPop.as<ItemPop>()) pop->play_loop();
+        puzzle->talkLoop();
         return true;
     case STEP_SCENARIO_1:
-        textLoop();
+        player->textLoop();
         figureFollowUps();
         return true;
     case STEP_NAZOTOKI:
-        return nazotokiLoop();
+        return puzzle->nazotokiLoop();
     case STEP_SCENARIO_2:
     case STEP_SCENARIO_3:
-        textLoop();
+        player->textLoop();
         if (stage && isStage({"HIMITSU", "HOTARU", "HANABI", "TAKARA"})) stage->play_loop();
         figureFollowUps();
         return true;
@@ -379,11 +460,38 @@ void GameScene::figureFollowUps() {
 
 void GameScene::talkFollowUp() {
     figureFollowUps();
-    auto stage = stageMC.as<STAGE_BASE>();
-    if (exitDelayFlg == 1 && stage && stage->getKyakuExitFlg() == 0) {
-        exitDelayFlg = 0;
-        kaiwaEnd();
+    if (player->exitDelayDone()) player->kaiwaEnd();
+}
+
+void GameScene::buttonStep(int button) {
+    const bool inDialogue = stageStat == STEP_TALK || stageStat == STEP_SCENARIO_1 ||
+                            stageStat == STEP_SCENARIO_2 || stageStat == STEP_SCENARIO_3;
+    switch (button) {
+    case KAIWA_BTN:
+        if (inDialogue) player->nextTalk();
+        break;
+    case HINT_BTN:
+        openLogHint("hint");
+        break;
+    case LOG_BTN:
+        openLogHint("log");
+        break;
+    case CHAR_BTN:
+        if (auto chars = charSelectPop.as<CharSelectPop>(); chars && chars->popOpen()) charFlg = 1;
+        break;
+    case MANUAL_CLOSE:
+        puzzle->closeManual1();
+        break;
+    case GOSEI_CLOSE:
+        puzzle->closeGoseiManual();
+        break;
+    default:
+        break;
     }
+}
+
+void GameScene::openLogHint(const std::string& page) {
+    if (auto log = logHintPop.as<LogHintPop>(); log && log->getStat() == 0) log->popOpen(page);
 }
 
 // Steps and the black fade ---------------------------------------------------------------------------
@@ -392,10 +500,11 @@ void GameScene::changeStageStat(int stat) {
     auto stage = stageMC.as<STAGE_BASE>();
     oldStageStat = stageStat;
     stageStat = stat;
+    if (!player) return;
     if (stat == STEP_SCENARIO_3)
-        pushLogSeparator(AFTER_SEPARATOR);
+        player->pushLogSeparator(AFTER_SEPARATOR);
     else if (stat == STEP_SCENARIO_2 || (stat == STEP_NAZOTOKI && stage && stage->getNazotokiFlg() == 0))
-        pushLogSeparator(SEPARATOR);
+        player->pushLogSeparator(SEPARATOR);
 }
 
 void GameScene::kuroFadeStart() {
@@ -412,7 +521,7 @@ void GameScene::kuroFadeLoop() {
     switch (kuroFadeFlg) {
     case 1:
         addAlpha(kuroFadeMC, FADE_STEP);
-        if (manual2OpenFlg) addAlpha(manual2MC, -LIFT_STEP);
+        if (puzzle->manual2Shown()) addAlpha(manual2MC, -LIFT_STEP);
         if (sheet && sheet->alpha() < 1) return;
         kuroFadeFull();
         kuroFadeFlg = 2;
@@ -441,7 +550,7 @@ void GameScene::kuroFadeLoop() {
 void GameScene::kuroFadeFull() {
     if (stageStat == STEP_TALK) {
         setScenario(2);
-        enable(kaiwaWindowMC, true);
+        player->setWindowEnabled(true);
         show(itemPop, false);
         show(hintBtn, false);
         show(headerMC, false);
@@ -449,199 +558,177 @@ void GameScene::kuroFadeFull() {
         show(hintBtn, true);
         if (stageUseItem > 0) show(headerMC, true);
         popCallBackFunc("");
-        if (isStage({"YOYO"})) getItemMC(1);
-        if (isStage({"TAKARA"})) getItemMC(2);
+        if (isStage({"YOYO"})) puzzle->getItemMC(1);
+        if (isStage({"TAKARA"})) puzzle->getItemMC(2);
     }
+}
+
+// The closing sequence ------------------------------------------------------------------------------
+
+void GameScene::fadeStart() {
+    changeStageStat(STEP_END);
+    fadeFlg = 1;
+    delayCnt = 0;
+    if (auto sheet = fadeMC.lock()) {
+        sheet->setPosition({0, 0});
+        sheet->setAlpha(0);
+        sheet->setVisible(true);
+    }
+}
+
+bool GameScene::fadeLoop() {
+    Main& app = main();
+    auto stage = stageMC.as<STAGE_BASE>();
+    auto sheet = fadeMC.lock();
+    const bool hotaruAfter = isStage({"HOTARU"}) && oldStageStat == STEP_SCENARIO_3;
+    switch (fadeFlg) {
+    case 1:
+        if (stage) stage->section2_Exit();
+        if (stage && hotaruAfter) stage->play_loop();
+        if (++delayCnt >= app.fps * 3 / 2) {
+            delayCnt = 0;
+            fadeFlg = 2;
+        }
+        return true;
+    case 2:
+        if (stage && hotaruAfter) stage->play_loop();
+        addAlpha(fadeMC, FADE_STEP);
+        if (sheet && sheet->alpha() < 1) return false;
+        fadeCnt = 0;
+        if (oldStageStat != STEP_SCENARIO_3) {
+            fadeFlg = 3;
+            return false;
+        }
+        if (!checkAfterFlg) app.soundMaster->stopSEAll();
+        resultOpen();
+        fadeFlg = 0;
+        return false;
+    case 3:
+        if (++fadeCnt < app.fps / 2) return true;
+        fadeOver();
+        return true;
+    default:
+        return fadeLift();
+    }
+}
+
+// The hold after the closing dialogue is over: the after-story offer, or the result at once.
+void GameScene::fadeOver() {
+    fadeCnt = 0;
+    fadeFlg = 0;
+    main().soundMaster->stopSEAll();
+    auto doga = dogaPop.as<DogaPop>();
+    if (useDogaFlg <= 0 || !doga) {
+        resultOpen();
+        return;
+    }
+    if (auto result = resultPop.as<ResultPop>()) result->logTxtSet(getLogTxt());
+    doga->popOpen([this](const std::string& result) { dogaCallBack(result); },
+                  [self = handle()](const std::string& scene) {
+                      if (auto s = self.as<GameScene>())
+                          if (auto result = s->resultPop.as<ResultPop>()) result->popOpen(scene);
+                  },
+                  stageTag);
+}
+
+// The sheet lifts by 0.01 a frame, counted in the node's exact thousandths, so each hundredth (and
+// the music change at 50) is met on exactly one frame; the first line waits for the lift's end.
+bool GameScene::fadeLift() {
+    auto sheet = fadeMC.lock();
+    if (!sheet) {
+        fadeFlg = 0;
+        return false;
+    }
+    const int milli = sheet->alphaMilli();
+    SoundMaster& sound = *main().soundMaster;
+    if (milli == 1000) sound.stopFadeBGM(800);
+    if (milli / 10 == MUSIC_CHANGE_HUNDREDTHS && milli % 10 == 0)
+        sound.playFadeBGM("BGM_SOTO_" + std::to_string(stageEndBgmNo), 1000);
+    if (milli - AFTER_LIFT_MILLI >= 0) {
+        sheet->setAlpha((milli - AFTER_LIFT_MILLI) / 1000.0);
+        return false;
+    }
+    sheet->setVisible(false);
+    sheet->setX(OUT_OF_VIEW_X);
+    sheet->setAlpha(1);
+    fadeFlg = 0;
+    show(kaiwaWindowMC, true);
+    return false;
+}
+
+void GameScene::resultOpen() {
+    auto result = resultPop.as<ResultPop>();
+    if (!result) return;
+    result->popOpen();
+    result->logTxtSet(getLogTxt());
+}
+
+void GameScene::dogaCallBack(const std::string& result) {
+    auto doga = dogaPop.as<DogaPop>();
+    if (!doga) return;
+    doga->changeAdBtnEnabled(true);
+    if (result == VideoRewardBase::VIDEO_FAILED) doga->openNoAdPop();
+    if (result != VideoRewardBase::VIDEO_FINISHED) return;
+    Main& app = main();
+    doga->changeAdBtnEnabled(false);
+    app.pro->setDogaScenarioKaihoFlg(selectNo);
+    app._tables->checkAddStat();
+    doga->closeCommon();
+    setScenario(3);
+    if (auto chars = charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
+    auto menu = menuBtn.lock(), log = logBtn.lock();
+    if (menu && log) log->setY(menu->y());
+    if (menu) menu->setVisible(false);
+    show(kaiwaWindowMC, false);
+    show(headerMC, false);
+    fadeFlg = 4;
+    app.pro->stageClearFlg = 0;
+    if (app.ad_fotter) app.ad_fotter->_stop();
+    if (app.myTenjin) app.myTenjin->sendEvent("after_" + std::to_string(selectNo));
+}
+
+void GameScene::profileCallBackfunc(int charNo) {
+    Main& app = main();
+    app.pro->setSelectCharNo(charNo);
+    app.pro->changeCharStat(charNo, Tables::STEP_CHAR_LOOK);
+    app.soundMaster->playSE("SE_TAP");
 }
 
 // Dialogue ----------------------------------------------------------------------------------------
 
+STAGE_BASE* GameScene::stageClip() const {
+    return stageMC.as<STAGE_BASE>().get();
+}
+
 void GameScene::setScenario(int no) {
-    const int steps[] = {STEP_SCENARIO_1, STEP_SCENARIO_2, STEP_SCENARIO_3};
-    playScenarioTag = std::string(Tables::TAG_SCENARIO) + std::to_string(no);
-    changeStageStat(steps[std::clamp(no, 1, 3) - 1]);
-    showWindow(true);
-    playBlock(playScenarioTag);
-    if (auto stage = stageMC.as<STAGE_BASE>(); stage && !checkAfterFlg) stage->chengeStep(playScenarioTag);
-    for (int n = 1; n <= ITEM_MAX; ++n)
-        enable(ITEM_ARR[n], false);
+    player->setScenario(no);
+    puzzle->itemBar().setEnabled(false);
 }
 
 void GameScene::setTalk(const std::string& tag) {
-    ngLogFlg = tag == playScenarioTag;
-    playScenarioTag = tag;
-    changeStageStat(STEP_TALK);
-    showWindow(true);
-    playBlock(tag);
+    player->setTalk(tag);
 }
 
-void GameScene::playBlock(const std::string& tag) {
-    scenarioDataArr = main()._tables->getScenarioArr(selectNo, tag);
-    scenarioIndex = 0;
-    scenarioLength = static_cast<int>(scenarioDataArr.size());
-    if (scenarioLength == 0) warn("no rows in block \"" + tag + "\"");
-    textAdd();
+void GameScene::dialogueItem(int no) {
+    if (!puzzle->getItemMC(no, true)) popCallBackFunc(""); // no item view opens to send the stage back
 }
 
-// A block without rows ends as soon as it starts, so the story goes on rather than waiting for a tap.
-void GameScene::textAdd() {
-    if (textWrite) textWrite->clearText();
-    if (scenarioIndex >= scenarioLength || !textWrite) {
-        kaiwaEnd();
-        return;
-    }
-    const Tables::ScenarioRow row = scenarioDataArr[scenarioIndex];
-    textStartDelayMax = 0;
-    textStartDelayCnt = 0;
-    const ScenarioLine::Speech speech = ScenarioLine::speechOf(row.speech);
-    for (const std::string& span : speech.spans)
-        textWrite->setColor(span, kyotyoColorStr);
-    textWrite->addText(speech.shown);
-    textWrite->clearColor();
-    setText(nameTxt, row.name);
-    if (runCommand(row, speech.shown)) show(nextMC, false);
+void GameScene::kakudaiGimicStart() {
+    puzzle->kakudaiGimicStart();
 }
 
-bool GameScene::runCommand(const Tables::ScenarioRow& row, const std::string& shown) {
-    auto stage = stageMC.as<STAGE_BASE>();
-    auto pop = itemPop.as<ItemPop>();
-    using Command = ScenarioLine::Command;
-    switch (ScenarioLine::commandOf(row.tag)) {
-    case Command::KyakuExit:
-        if (row.speech == kaiwaEndStr) {
-            if (stage) stage->kyakuExit();
-            if (stageStat == STEP_TALK) exitDelayFlg = 1;
-            textWrite->clearText();
-            kaiwaEnd();
-            return false;
-        }
-        enable(kaiwaWindowMC, false);
-        show(kaiwaWindowMC, false);
-        if (stage) stage->kyakuExit();
-        pushLogTxt(row.name, shown);
-        textStartDelayMax = main().fps;
-        return true;
-    case Command::CharEnter:
-        enable(kaiwaWindowMC, false);
-        show(kaiwaWindowMC, false);
-        if (stage) stage->charEnter();
-        pushLogTxt(row.name, shown);
-        textStartDelayMax = main().fps;
-        return true;
-    case Command::Item: {
-        const std::string rest = ScenarioLine::without(row.tag, "item");
-        const auto no = ScenarioLine::wholeNumber(rest);
-        textWrite->clearText();
-        if (!no || *no > STAGE_ITEM_MAX) {
-            warn("tag \"" + row.tag + "\": \"" + rest + "\" is no item number 1 to 8; no item given");
-        } else {
-            changeStageStat(STEP_NAZOTOKI);
-            getItemMC(*no, true);
-        }
-        kaiwaEnd();
-        return false;
-    }
-    case Command::Delay:
-        delayStart(row.tag);
-        pushLogTxt(row.name, shown);
-        return true;
-    case Command::Change:
-        if (stage) stage->changeChar();
-        textWriteStart();
-        pushLogTxt(row.name, shown);
-        return true;
-    case Command::GimicStart:
-        changeStageStat(STEP_NAZOTOKI);
-        if (stage) stage->stageChange();
-        textWrite->clearText();
-        kaiwaEnd();
-        return false;
-    case Command::KakudaiGimicStart:
-        if (pop) pop->kakudaiChange(kakudaiNo);
-        textWrite->clearText();
-        kaiwaEnd();
-        return false;
-    default:
-        textWriteStart();
-        pushLogTxt(row.name, shown);
-        return true;
-    }
-}
-
-// The six stages whose "delay" + "change" is a scene change rather than a pose change.
-void GameScene::delayStart(const std::string& tag) {
-    std::string rest = tag;
-    if (rest.find("change") != std::string::npos) {
-        rest = ScenarioLine::without(rest, "change");
-        auto stage = stageMC.as<STAGE_BASE>();
-        if (isStage({"HIMITSU", "HOTARU", "HANABI", "FRIEND", "YOYO", "TAKARA"})) {
-            if (stage) stage->stageChange();
-        } else {
-            charChangeAfterDelayFlg = 1;
-        }
-    }
-    rest = ScenarioLine::without(rest, "delay");
-    const auto frames = ScenarioLine::wholeNumber(rest);
-    if (!frames)
-        warn("tag \"" + tag + "\": \"" + rest + "\" is no whole number of frames above 0; waits 1 frame");
-    textStartDelayMax = frames.value_or(1);
-    show(kaiwaWindowMC, false);
-}
-
-// A pending delayed start counts only while no guest is leaving; otherwise the typewriter runs.
-void GameScene::textLoop() {
-    auto stage = stageMC.as<STAGE_BASE>();
-    if (textStartDelayMax > 0 && stage && stage->getKyakuExitFlg() == 0) {
-        if (++textStartDelayCnt < textStartDelayMax) return;
-        if (charChangeAfterDelayFlg == 1) {
-            stage->changeChar();
-            charChangeAfterDelayFlg = 0;
-        }
-        show(kaiwaWindowMC, true);
-        enable(kaiwaWindowMC, true);
-        textWriteStart();
-        textStartDelayMax = 0;
-        textStartDelayCnt = 0;
-        return;
-    }
-    if (!textWrite) return;
-    textWrite->writeLoop();
-    show(nextMC, !textWrite->isStart());
-}
-
-void GameScene::textWriteStart() {
-    if (textWrite) textWrite->writeStart();
-}
-
-void GameScene::nextTalk() {
-    if (textStartDelayMax > 0 || !textWrite) return;
-    if (textWrite->isStart()) {
-        textWrite->textAllWrite();
-        return;
-    }
-    main().soundMaster->playSE("SE_TAP");
-    if (++scenarioIndex < scenarioLength)
-        textAdd();
-    else
-        kaiwaEnd();
-}
-
-void GameScene::kaiwaEnd() {
-    showWindow(false);
-    ngLogFlg = false;
+void GameScene::blockEnded() {
     switch (stageStat) {
     case STEP_TALK:
-        if (exitDelayFlg == 1) return;
-        if (playScenarioTag == std::string(Tables::TAG_CLEAR) + "1") {
-            if (auto stage = stageMC.as<STAGE_BASE>()) stage->clearDentatuFlg = 0;
-            if (auto pop = itemPop.as<ItemPop>()) pop->clearDentatuFlg = 0;
+        if (player->getPlayScenarioTag() == std::string(Tables::TAG_CLEAR) + "1") {
+            puzzle->resetClear();
             kuroFadeStart();
         } else {
             talkEnd();
         }
         return;
     case STEP_NAZOTOKI:
-        releaseKaiwaMark();
+        puzzle->releaseKaiwaMark();
         return;
     case STEP_SCENARIO_1:
         changeStageStat(STEP_NAZOTOKI);
@@ -649,7 +736,7 @@ void GameScene::kaiwaEnd() {
         return;
     case STEP_SCENARIO_2:
     case STEP_SCENARIO_3:
-        changeStageStat(STEP_END);
+        fadeStart();
         return;
     default:
         return;
@@ -658,143 +745,26 @@ void GameScene::kaiwaEnd() {
 
 void GameScene::talkEnd() {
     auto stage = stageMC.as<STAGE_BASE>();
-    auto pop = itemPop.as<ItemPop>();
     changeStageStat(STEP_NAZOTOKI);
     if (stage) stage->chengeStep("nazotoki");
-    releaseKaiwaMark();
-    if (isStage({"KAIMONO"}) && playScenarioTag == std::string(Tables::TAG_TALK) + "1_2")
-        for (int n = 2; n <= ITEM_MAX; ++n) {
-            auto slot = ITEM_ARR[n].as<ItemWakuMC>();
-            if (!slot || slot->getItemStat() == 0) continue;
-            const int itemNo = slot->getItemNo();
-            slot->useItemCallBack();
-            if (pop) pop->iniKakudai(itemNo);
-        }
+    puzzle->talkEnded(player->getPlayScenarioTag());
     if (stage) stage->kaiwaEnd();
-    if (pop) pop->kaiwaEnd();
+    if (auto pop = itemPop.as<ItemPop>()) pop->kaiwaEnd();
 }
 
-void GameScene::releaseKaiwaMark() {
-    auto pop = itemPop.as<ItemPop>();
-    if (!pop || pop->getKaiwaFlg() == 0) return;
-    pop->setKaiwaFlg(0);
-    if (auto hit = hitAreaMC.lock()) hit->setAlpha(0);
-    changeItemAlpha(1);
-    pop->canTouch();
+void GameScene::setTalkHitAlpha(double alpha) {
+    player->setHitAlpha(alpha);
 }
 
-void GameScene::pushLogTxt(const std::string& speaker, const std::string& speech) {
-    if (ngLogFlg) return;
-    logTxt += "\n[" + speaker + "]" + "\n" + speech + "\n";
-}
-
-void GameScene::pushLogSeparator(const char* separator) {
-    logTxt += std::string("\n") + separator + "\n";
-}
-
-// The main story as it would have been played once, for the log of an after-story replay.
-void GameScene::pushAfterPlayLogText() {
-    Tables& tables = *main()._tables;
-    const auto logBlock = [&](const std::string& tag) {
-        for (const auto& row : tables.getScenarioArr(selectNo, tag))
-            pushLogTxt(row.name, ScenarioLine::speechOf(row.speech).shown);
-    };
-    logBlock(std::string(Tables::TAG_SCENARIO) + "1");
-    pushLogSeparator(SEPARATOR);
-    logBlock(std::string(Tables::TAG_TALK) + "1_1");
-    logBlock(std::string(Tables::TAG_CLEAR) + "1");
-    pushLogSeparator(SEPARATOR);
-    logBlock(std::string(Tables::TAG_SCENARIO) + "2");
+bool GameScene::menuOrLogOpen() const {
+    auto menu = menuPop.as<MenuPop>();
+    auto log = logHintPop.as<LogHintPop>();
+    return (menu && menu->getStat() > 0) || (log && log->getStat() > 0);
 }
 
 void GameScene::popCallBackFunc(const std::string& /*tag*/) {
     if (auto stage = stageMC.as<STAGE_BASE>()) stage->chengeStep("nazotoki");
-    showWindow(false);
-}
-
-// Puzzle -------------------------------------------------------------------------------------------
-
-// Talk requests first, so a talk asked for in this frame starts before the item view is stepped.
-bool GameScene::nazotokiLoop() {
-    auto stage = stageMC.as<STAGE_BASE>();
-    auto pop = itemPop.as<ItemPop>();
-    if (!stage || !pop) return false;
-    stage->play_loop();
-    if (!stage->changeStep1Tag.empty() || !stage->changeStep2Tag.empty()) {
-        setTalk(!stage->changeStep1Tag.empty() ? stage->changeStep1Tag : stage->changeStep2Tag);
-        stage->changeStep1Tag.clear();
-        stage->changeStep2Tag.clear();
-    }
-    if (!stage->changeStepBokuTag.empty()) {
-        setTalk(stage->changeStepBokuTag);
-        stage->changeStepBokuTag.clear();
-    }
-    const bool animating = pop->play_loop();
-    if (pop->popCloseFlg == 1) {
-        Tutility::toEnabled(*stage, true);
-        pop->popCloseFlg = 0;
-    }
-    if (pop->getStat() > 0) {
-        if (pop->clearDentatuFlg > 0) {
-            pop->clearDentatuFlg = 0;
-            if (auto swipe = swipeItemMC.as<SwipeItemMC>()) swipe->useItemStart();
-            clearStart();
-        }
-    } else {
-        stageFlgCatch();
-        if (stage->clearDentatuFlg > 0) {
-            stage->clearDentatuFlg = 0;
-            clearStart();
-        }
-    }
-    stage->changeBehavior(pop->checkFlg());
-    auto first = ITEM_ARR[1].as<ItemWakuMC>();
-    if (main().pro->getTutorialFlg() && manual2OpenFlg == 0 && first && first->getItemStat() > 0 &&
-        pop->getStat() == 0) {
-        show(manual2MC, true);
-        manual2OpenFlg = 1;
-    }
-    return !animating;
-}
-
-void GameScene::stageFlgCatch() {
-    auto stage = stageMC.as<STAGE_BASE>();
-    auto pop = itemPop.as<ItemPop>();
-    if (const int no = stage->getItemFlg(); no > 0) {
-        getItemMC(no);
-        stage->changeVisible(no);
-    }
-    if (const int no = stage->getKakudaiFlg(); no > 0) {
-        kakudaiNo = no;
-        pop->popOpen(stageTag, no, "focus");
-        stage->setKakudaiFlg(0);
-    }
-}
-
-void GameScene::clearStart() {
-    setTalk(std::string(Tables::TAG_CLEAR) + "1");
-    main().pro->setStageClearFlg();
-}
-
-// The first empty slot takes the item; with the bar full the item is not given.
-void GameScene::getItemMC(int no, bool withCallback) {
-    for (int n = 1; n <= ITEM_MAX; ++n) {
-        auto slot = ITEM_ARR[n].as<ItemWakuMC>();
-        if (!slot || slot->getItemStat() > 0) continue;
-        slot->itemSet(stageTag, no);
-        if (auto pop = itemPop.as<ItemPop>()) {
-            ItemPop::OpenCallback callback;
-            if (withCallback) callback = [this](const std::string& tag) { popCallBackFunc(tag); };
-            pop->popOpen(stageTag, no, "get", std::move(callback));
-        }
-        return;
-    }
-}
-
-void GameScene::changeItemAlpha(double alpha) {
-    for (int n = 1; n <= ITEM_MAX; ++n)
-        if (auto slot = ITEM_ARR[n].as<ItemWakuMC>())
-            if (auto item = slot->itemMC()) item->setAlpha(alpha);
+    player->showWindow(false);
 }
 
 // Life cycle ---------------------------------------------------------------------------------------
@@ -813,21 +783,23 @@ void GameScene::_delete() {
     app.buttonManager->removeEventListenerAll(*this);
     app.myClickManager->removeEventListenerAll(*this);
     auto header = headerMC.lock();
-    for (int n = 1; n <= ITEM_MAX; ++n)
-        if (auto slot = ITEM_ARR[n].as<ItemWakuMC>()) {
+    for (int n = 1; puzzle && n <= ItemBar::ITEM_MAX; ++n)
+        if (ItemWakuMC* slot = puzzle->itemBar().slot(n)) {
             slot->_remove();
             if (header) header->removeChild(*slot);
         }
-    if (auto pop = itemPop.as<ItemPop>()) {
-        pop->_remove();
-        removeChild(*pop);
-    }
+    for (const rt::Handle* pop : {&dogaPop, &itemPop, &resultPop, &menuPop, &logHintPop, &charSelectPop})
+        if (auto p = pop->as<BasePop>()) {
+            p->_remove();
+            removeChild(*p);
+        }
     if (auto stage = stageMC.as<STAGE_BASE>()) {
         stage->_remove();
         if (auto area = gameAreaMC.lock()) area->removeChild(*stage);
     }
     if (auto swipe = swipeItemMC.as<SwipeItemMC>()) swipe->_remove();
-    textWrite.reset();
+    player.reset();
+    puzzle.reset();
     removeChildren();
 }
 
@@ -841,10 +813,6 @@ void GameScene::_taiki() {
 
 bool GameScene::isStage(std::initializer_list<const char*> tags) const {
     return std::any_of(tags.begin(), tags.end(), [this](const char* tag) { return stageTag == tag; });
-}
-
-void GameScene::showWindow(bool visible) {
-    if (auto window = kaiwaWindowMC.lock()) window->setX(visible ? IN_VIEW_X : OUT_OF_VIEW_X);
 }
 
 void GameScene::warn(const std::string& what) {

@@ -1,34 +1,42 @@
 #pragma once
 // The game scene: plays one main stage on its drawn layout "GameScene". It shows the title card,
-// types the opening dialogue, fades to black into the puzzle, plays the talks that the stage clip
-// and the item view ask for, and after the clear fades to black into the closing dialogue; it also
-// plays an after-story alone (the replay). Everything inside the stage is stepped from this scene's
-// single frame step, in a fixed order; the stage clip and the item view only raise flags and tags,
-// which the frame step reads and resets. Input handlers only record a pending press.
+// types the opening dialogue, fades to black into the puzzle, runs the puzzle frame (the stage clip,
+// the item view, the item bar and drags), plays the talks that the stage clip and the item view ask
+// for, and after the clear fades to black into the closing dialogue, then fades out into the
+// after-story offer or the result view; it also plays an after-story alone (the replay). Everything
+// inside the stage is stepped from this scene's single frame step, in a fixed order; the stage clip
+// and the pop-ups only raise flags and tags, which the frame step reads and resets. Input handlers
+// only record a pending press or pointer event.
 //
 // The scene controller makes it (`GameScene` is registered with it) and calls the scene interface;
-// the chosen stage's row number is in the play state before it starts. It owns its layout, the
-// stage clip (made from the class "STAGE_" + tag in the class registry), the item view and the
-// typewriter from `_start` to `_delete`. The stage log (every spoken line, once, with separators
-// between the parts of the story) lives as long as the scene.
+// the chosen stage's row number is in the play state before it starts. It owns its layout with the
+// pop-ups drawn in it, the stage clip (made from the class "STAGE_" + tag in the class registry),
+// the item view, the dialogue player and the item bar from `_start` to `_delete`. The stage log lives
+// in the log and hint view as long as the scene.
 //
 // Glossary: kaiwa talk, kuro black, kyaku guest, kakudai zoom view, nazotoki puzzle, chudan pause,
-// fukki return, taiki wait, kyotyo emphasis, gimic gimmick, obi band, sa difference.
-#include "Tables.h"
-#include "common/TextWrite.h"
+// fukki return, taiki wait, gimic gimmick, obi band, sa difference, doga after-story video, gosei
+// combine.
+#include "common/PuzzleFrame.h"
+#include "common/ScenarioPlayer.h"
+#include "runtime/Geometry.h"
 #include "runtime/Handle.h"
 #include "system/SceneClip.h"
 
-#include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CharSelectPop;
+class DogaPop;
 class ItemPop;
-class ItemWakuMC;
+class LogHintPop;
+class MenuPop;
+class ResultPop;
 class STAGE_BASE;
 
-class GameScene : public SceneClip {
+class GameScene : public SceneClip, private ScenarioPlayer::Owner, private PuzzleFrame::Owner {
 public:
     // Steps of the stage (`stageStat`).
     static constexpr int STEP_END = 0;        // closing sequence and result
@@ -38,7 +46,6 @@ public:
     static constexpr int STEP_NAZOTOKI = 4;   // the puzzle
     static constexpr int STEP_SCENARIO_2 = 5; // the closing dialogue
     static constexpr int STEP_SCENARIO_3 = 6; // the after-story
-    static constexpr int ITEM_MAX = 5;        // slots of the item bar
 
     GameScene(); // draws the layout and takes the vertical offset
     ~GameScene() override;
@@ -51,24 +58,30 @@ public:
     void _delete() override;
     void _taiki() override;
 
-    // Given to the item view: sends the stage to the puzzle and takes the dialogue window away.
-    void popCallBackFunc(const std::string& tag);
+    // Callbacks given to the pop-ups.
+    void popCallBackFunc(const std::string& tag) override; // the stage to the puzzle, the window away
+    void dogaCallBack(const std::string& result);          // the after-story video's result
+    void profileCallBackfunc(int charNo);                  // a character picked in the character pop-up
 
     // Read back ------------------------------------------------------------------------------------
-    int getStageStat() const { return stageStat; }
-    const std::string& getLogTxt() const { return logTxt; } // the stage log so far
-    // Faults met in the dialogue data ("stage FIXTURE, tag \"delayx\": ..."), oldest first; each
-    // also goes to the standard error.
+    int getStageStat() const override { return stageStat; }
+    const std::string& getLogTxt() const; // the stage log so far
+    // Faults met in the stage's data or play ("stage FIXTURE, tag \"delayx\": ..."), oldest first;
+    // each also goes to the standard error.
     const std::vector<std::string>& warnings() const { return warningLog; }
 
 private:
     // Pending presses (`buttonFlg`).
-    enum Button { NONE = 0, KAIWA_BTN, MENU_BTN, HINT_BTN, LOG_BTN, CHAR_BTN };
+    enum Button { NONE = 0, KAIWA_BTN, MENU_BTN, HINT_BTN, LOG_BTN, CHAR_BTN, MANUAL_CLOSE, GOSEI_CLOSE };
+    // Pending pointer events (`mouseFlg`).
+    enum Mouse { MOUSE_NONE = 0, MOUSE_DOWN, MOUSE_UP, MOUSE_MOVE };
 
     // Set-up, in the order of `_start`.
     void takeLayout();
+    void takePops();
+    void bindPointer();
     void setUpTitle();
-    void setUpWindow();
+    void setUpManuals();
     void setUpButtons();
     void readStageData();
     bool createStage();
@@ -79,43 +92,39 @@ private:
     void headerMoveStart();
     void headerMoveLoop();
     void headerEnd();
-    bool stepLoop(); // point 9 by step; false: the frame step ends
+    bool popsLoop(int button); // points 5 to 7; false: the frame step ends
+    bool stepLoop();           // point 9 by step; false: the frame step ends
     void figureFollowUps();
     void talkFollowUp();
+    void buttonStep(int button);
 
     // Steps and fades.
-    void changeStageStat(int stat);
+    void changeStageStat(int stat) override;
     void kuroFadeStart();
     void kuroFadeLoop();
     void kuroFadeFull();
+    void fadeStart();
+    bool fadeLoop(); // the closing fade; false: the frame step ends
+    bool fadeLift();
+    void fadeOver();
+    void resultOpen();
 
-    // Dialogue.
+    // Dialogue, as the player's owner.
+    STAGE_BASE* stageClip() const override;
+    void dialogueItem(int no) override;
+    void kakudaiGimicStart() override;
+    void blockEnded() override;
+    void warn(const std::string& what) override;
     void setScenario(int no);
-    void setTalk(const std::string& tag);
-    void playBlock(const std::string& tag);
-    void textAdd();
-    bool runCommand(const Tables::ScenarioRow& row, const std::string& shown); // false: the block ended
-    void delayStart(const std::string& tag);
-    void textLoop();
-    void textWriteStart();
-    void nextTalk();
-    void kaiwaEnd();
+    void setTalk(const std::string& tag) override;
     void talkEnd();
-    void releaseKaiwaMark();
-    void pushLogTxt(const std::string& speaker, const std::string& speech);
-    void pushLogSeparator(const char* separator);
-    void pushAfterPlayLogText();
-    void warn(const std::string& what);
 
-    // Puzzle.
-    bool nazotokiLoop(); // false: the item view animates
-    void stageFlgCatch();
-    void clearStart();
-    void getItemMC(int no, bool withCallback = false);
-    void changeItemAlpha(double alpha);
+    // The puzzle's owner.
+    void setTalkHitAlpha(double alpha) override;
+    bool menuOrLogOpen() const override;
 
     bool isStage(std::initializer_list<const char*> tags) const;
-    void showWindow(bool show);
+    void openLogHint(const std::string& page);
 
     // Step and stage data.
     int stageStat = STEP_HEADER;
@@ -129,7 +138,9 @@ private:
     int stageUseItem = 0;
     bool checkAfterFlg = false;
     int buttonFlg = NONE;
-    int saHeight = 0; // how far the visible top lies above the layout's top
+    int mouseFlg = MOUSE_NONE;
+    rt::Point mousePoint, mouseOldPoint; // the last press or move; the last press
+    int saHeight = 0;                    // how far the visible top lies above the layout's top
 
     // Title intro.
     int headerStatFlg = 0;
@@ -140,36 +151,23 @@ private:
     double headerStartY = 0, headerEndY = 0; // the move, in the title's parent
     double headerMoveRest = 0, headerMoveAll = 0;
 
-    // Black fade.
+    // Black fade and closing fade.
     int kuroFadeFlg = 0; // 0 none, 1 darkening, 2 holding, 3 lifting
     int kuroFadeCnt = 0;
+    int fadeFlg = 0; // 0 none, 1 waiting, 2 darkening, 3 holding, 4 lifting after the video
+    int delayCnt = 0;
+    int fadeCnt = 0;
 
-    // Dialogue.
-    std::vector<Tables::ScenarioRow> scenarioDataArr;
-    int scenarioIndex = 0;
-    int scenarioLength = 0;
-    std::string playScenarioTag;
-    int textStartDelayMax = 0;
-    int textStartDelayCnt = 0;
-    int charChangeAfterDelayFlg = 0;
-    int exitDelayFlg = 0;
-    bool ngLogFlg = false;
-    const std::string kyotyoColorStr = "#A41C1C";
-    const std::string kaiwaEndStr = "noSpeech";
-    std::unique_ptr<TextWrite> textWrite;
-    std::string logTxt;
+    int charFlg = 0; // 1 while character browsing is on
+
+    std::unique_ptr<ScenarioPlayer> player;
+    std::unique_ptr<PuzzleFrame> puzzle;
     std::vector<std::string> warningLog;
-
-    // Puzzle.
-    int kakudaiNo = 0;
-    int manual2OpenFlg = 0;
 
     // Layout and the clips the scene made; the tree owns them.
     rt::Handle gameAreaMC, headerMC, titleMC, miniTitleMC, headerFadeMC, kaiwaWindowMC, fadeMC, kuroFadeMC,
         manual1MC, manual2MC, goseiManualMC, obiMC, swipeItemMC;
     rt::Handle menuBtn, hintBtn, logBtn, charSelectBtn;
-    rt::Handle hitAreaMC, kaiwaTxt, nameTxt, nextMC;
-    std::array<rt::Handle, ITEM_MAX + 1> ITEM_ARR; // slots 1..5; 0 unused
-    rt::Handle stageMC;                            // the stage clip
-    rt::Handle itemPop;
+    rt::Handle stageMC; // the stage clip
+    rt::Handle itemPop, logHintPop, menuPop, resultPop, dogaPop, charSelectPop;
 };

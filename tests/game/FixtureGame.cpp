@@ -136,14 +136,24 @@ void FixtureGame::playUntilPuzzle() {
         const bool fadeOver = !h().shown("GameScene/_kuroFadeMC");
         const auto& calls = stage().calls;
         if (stat == GameScene::STEP_NAZOTOKI && fadeOver &&
-            std::count(calls.begin(), calls.end(), "kaiwaEnd") > 0)
+            std::count(calls.begin(), calls.end(), "kaiwaEnd") > 0) {
+            closeManual();
             return;
+        }
         if (windowShown() && fadeOver)
             tapWindow();
         else
             h().frames(1);
     }
     throw std::runtime_error("the puzzle never came");
+}
+
+// The first tutorial sheet opens after the first talk while no stage has been cleared; a player
+// closes it before anything else.
+void FixtureGame::closeManual() {
+    if (!h().shown("GameScene/_manual1MC")) return;
+    h().tap("GameScene/_manual1MC/_closeBtn");
+    h().frames(12); // its closing, to the frame on which it leaves the view
 }
 
 void FixtureGame::talk(const std::string& tag) {

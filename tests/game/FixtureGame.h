@@ -31,9 +31,10 @@ public:
     FixtureGame(const FixtureGame&) = delete;
     FixtureGame& operator=(const FixtureGame&) = delete;
 
-    void enter();                      // from the title into the game scene; returns on the frame it starts
-    void playUntilPuzzle();            // taps through every dialogue until the puzzle waits for the player
-    void tapWindow();                  // a tap on the dialogue window's tap area
+    void enter();           // from the title into the game scene; returns on the frame it starts
+    void playUntilPuzzle(); // taps through every dialogue until the puzzle waits, the first sheet closed
+    void tapWindow();       // a tap on the dialogue window's tap area
+    void closeManual();     // closes the first tutorial sheet when it is shown
     void talk(const std::string& tag); // the stage asks for a talk; the next puzzle frame starts it
 
     bool reach(const std::string& sceneClass);
