@@ -11,6 +11,7 @@
 #include "mc/SwipeItemMC.h"
 #include "pop/CharSelectPop.h"
 #include "pop/DogaPop.h"
+#include "pop/ItemPop.h"
 #include "pop/LineAtPop.h"
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
@@ -39,4 +40,5 @@ void registerGameClasses(rt::Registry& registry) {
     DogaPop::regist(registry);
     MenuPop::regist(registry);
     CharSelectPop::regist(registry);
+    ItemPop::regist(registry);
 }

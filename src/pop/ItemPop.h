@@ -15,6 +15,7 @@
 // the registry on first use, kept with their state in `KAKUDAI_ITEM_ARR` and go with the view.
 // (kakudai zoom view, kaiwa talk, uwagaki replace, dentatu reached, gosei combine, boku the boy.)
 #include "pop/BasePop.h"
+#include "pop/ItemPopRules.h"
 
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
@@ -74,7 +75,6 @@ public:
     int getKakudaiFlg() const { return kakudaiFlg; }
     const std::string& getMode() const { return mode; } // timing of the last `popOpen`
 
-    void frameEnd() override;
     void _remove() override;
 
     // Read and reset by the game scene (0 / "" = nothing pending) --------------------------------
@@ -88,48 +88,61 @@ public:
     std::string changeStepBokuTag; // the boy's talk to play, "boku_talk_a_b"
 
 private:
-    friend class ItemPopGlue; // the per-stage code reads the views and refocuses hubs
+    friend class ItemPopGlueAccess; // the per-stage code reads the views and refocuses hubs
 
     static constexpr int PRESS_CLOSE = 1;
     static constexpr int PRESS_ITEM = 2;
     static constexpr int PRESS_BACK = 3;
 
+    void lookUpChildren();
     void bindButtons();
+    // Content (`popOpen`).
+    void setItemContent(ItemMC& item, int no);
     void showContent(const std::string& mode, int no);
     void showGet();
     void showOpen();
     void showFocus(int no);
     void showChange();
+    void tellShown();
     void finishOpen();
     void applyBackRule();
+    void playItemAnim();
+    // Zoom views and the live clip.
     void leaveKakudai();
     void showKakudai(int no);
     std::shared_ptr<KakudaiBaseMC> buildKakudai(int no); // built hidden when missing; null: no class
+    bool buildLiveItem(const char* className);           // false: no such class
     void showLiveItem(bool shown);
-    bool liveItemFor(int no);
+    // Frame step.
     void stepFadeIn();
     void stepCloseBtnCheck();
     void stepAnim();
     void carryOutPress(int press);
     void pressClose();
     void pressBack();
-    void itemTap();
     void driveLiveItem();
     void driveKakudai();
     void takeTalk(KakudaiBaseMC& view);
-    void closeRule();
-    void itemOpenRule(KakudaiBaseMC& view);
-    bool liveItemDrop(SwipeItemMC& item, bool& decided);
+    void showCageGet();
+    // Stage rules on the item shown, and drops.
+    void itemTap();
+    void liveTap(ItemPopRules::LiveTap kind);
+    void setTalk(ItemPopRules::Talk talk);
+    bool liveItemDrop(SwipeItemMC& item);
     bool kakudaiDrop(KakudaiBaseMC& view, SwipeItemMC& item);
     bool combinationDrop(SwipeItemMC& item);
     void clearDentatu();
+    // Helpers.
     std::shared_ptr<KakudaiBaseMC> shownKakudai() const;  // built view of kakudaiNo while kakudaiFlg
     std::shared_ptr<KakudaiBaseMC> kakudai(int no) const; // built view n, or null
     std::shared_ptr<KakudaiBaseMC> liveItem() const;
     std::shared_ptr<ItemMC> itemMC() const;
+    std::string itemTag() const; // the item clip's; "" until something was shown
     bool backVisible() const;
+    void showButton(const rt::Handle& button, bool shown); // never shown once solved
     void showNode(const rt::Handle& node, bool shown);
     void enableNode(const rt::Handle& node, bool enabled);
+    void setText(const rt::Handle& field, const std::string& text);
     void playSE(const char* name);
     std::string selectedStageTag() const;
 
@@ -158,7 +171,7 @@ private:
     int getFlg = 0;         // 1 while a "get" presentation runs
     int kaiwaFlg = 0;       // 1 while a talk started from the view runs (the game scene's mark)
     int animFlg = 0;        // the shown zoom view's animation flag, mirrored
-    int clearBound = 0;     // 1 once the tap on the whole view after the solution is bound
+    int solved = 0;         // 1 from the solution on: buttons stay hidden, the next tap closes
     std::string stageTag;   // of the last `popOpen`
     std::string mode;       // timing of the last `popOpen`
     OpenCallback openCallback;
