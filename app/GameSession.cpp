@@ -1,27 +1,28 @@
 #include "GameSession.h"
 
 #include "Main.h"
+#include "common/MyUtil.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/FakeHttpClient.h"
 #include "runtime/FontMetrics.h"
 #include "runtime/TextField.h"
 #include "system/SaveFolder.h"
 
-#include <algorithm>
+namespace {
 
-GameSession::GameSession(const GameSessionDef& def)
-    : m_stage(std::make_shared<rt::Stage>(m_loop)), m_library(rt::Library::load({})) {
-    // Set before any text field exists: fields keep the metrics they were made with.
-    rt::TextMetrics::setDefaultMetrics(std::make_shared<rt::FontMetrics>());
-    m_stage->setVisibleSize(rt::Stage::kWidth, visibleHeight(def.screenWidth, def.screenHeight));
-    if (def.game)
-        startGame(def);
-    else
-        start();
+// A server that never answers: with nothing scripted, every request stays silent.
+std::unique_ptr<platform::HttpClient> makeHttp(rt::Loop& loop, bool replayable) {
+    if (replayable) return std::make_unique<platform::FakeHttpClient>(loop);
+    return std::make_unique<platform::CurlHttpClient>(loop);
 }
 
+} // namespace
+
 // Main sets the stage's visible area itself, from the same screen size.
-void GameSession::startGame(const GameSessionDef& def) {
-    m_http = std::make_unique<platform::CurlHttpClient>(m_loop);
+GameSession::GameSession(const GameSessionDef& def)
+    : m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(makeHttp(m_loop, def.replayable)) {
+    // Set before any text field exists: fields keep the metrics they were made with.
+    rt::TextMetrics::setDefaultMetrics(std::make_shared<rt::FontMetrics>());
     MainDef game;
     game.loop = &m_loop;
     game.stage = m_stage.get();
@@ -31,6 +32,10 @@ void GameSession::startGame(const GameSessionDef& def) {
     game.storageFolder = def.saveFolder.empty() ? SaveFolder::forApp("hinatamichinoki") : def.saveFolder;
     game.screenWidth = def.screenWidth;
     game.screenHeight = def.screenHeight;
+    if (def.replayable) {
+        MyUtil::seedRandom(kReplaySeed);
+        game.sources.unixMillis = [this] { return kReplayClock * 1000 + m_loop.now() / 1000; };
+    }
     m_main = std::make_shared<Main>(std::move(game));
     m_stage->addChild(m_main);
 }
@@ -40,48 +45,16 @@ GameSession::~GameSession() {
     m_main.reset();
 }
 
-double GameSession::visibleHeight(int screenWidth, int screenHeight) {
-    if (screenWidth <= 0 || screenHeight <= 0) return rt::Stage::kHeight;
-    const double tall = static_cast<double>(rt::Stage::kWidth) * screenHeight / screenWidth;
-    return std::clamp(tall, static_cast<double>(rt::Stage::kHeight),
-                      static_cast<double>(rt::Stage::kMaxVisibleHeight));
-}
-
-void GameSession::start() {
-    m_demo = m_library.create("DemoScene");
-    m_stage->addChild(m_demo);
-    auto* button = m_demo->childAs<rt::Clip>("_tapBtn");
-    button->addPointerListener(rt::PointerEvent::Type::Down,
-                               [button](const rt::PointerEvent&) { button->showFrame("down"); });
-    button->addPointerListener(rt::PointerEvent::Type::Leave,
-                               [button](const rt::PointerEvent&) { button->showFrame("up"); });
-    button->addPointerListener(rt::PointerEvent::Type::Up, [this](const rt::PointerEvent&) { countTap(); });
-}
-
-void GameSession::countTap() {
-    m_demo->childAs<rt::TextField>("_countTxt")->setText(std::to_string(++m_taps));
-}
-
 void GameSession::windowPaused() {
-    if (m_main) {
-        m_main->onDeactivate();
-        return;
-    }
-    if (auto* sun = m_demo->childAs<rt::Clip>("_sunMC")) sun->stop();
+    m_main->onDeactivate();
 }
 
 void GameSession::windowResumed() {
-    if (m_main) {
-        m_main->onActivate();
-        return;
-    }
-    if (auto* sun = m_demo->childAs<rt::Clip>("_sunMC")) sun->play();
+    m_main->onActivate();
 }
 
 void GameSession::windowClosed() {
-    if (m_main) {
-        m_main->onDeactivate();
-        m_main->onExiting();
-    }
+    m_main->onDeactivate();
+    m_main->onExiting();
     m_stage->removeChildren();
 }

@@ -85,17 +85,41 @@ ShotScript::Command parseLine(const std::vector<std::string>& w, const LineReade
     r.fail("unknown command '" + verb + "' (expected wait, tap, drag or shot)");
 }
 
-void press(rt::Stage& stage, rt::Loop& loop, const ShotScript::Command& c) {
-    stage.pointerDown(0, c.from);
-    loop.frames(1);
-    for (int i = 1; c.kind == ShotScript::Command::Kind::Drag && i <= c.frames; ++i) {
+void press(ShotScript::Player& player, const ShotScript::Command& c) {
+    const bool drag = c.kind == ShotScript::Command::Kind::Drag;
+    player.down(c.from);
+    player.frames(1);
+    for (int i = 1; drag && i <= c.frames; ++i) {
         const double t = static_cast<double>(i) / c.frames;
-        stage.pointerMove(0, {c.from.x + (c.to.x - c.from.x) * t, c.from.y + (c.to.y - c.from.y) * t});
-        loop.frames(1);
+        player.move({c.from.x + (c.to.x - c.from.x) * t, c.from.y + (c.to.y - c.from.y) * t});
+        player.frames(1);
     }
-    stage.pointerUp(0, c.kind == ShotScript::Command::Kind::Drag ? c.to : c.from);
-    loop.frames(1);
+    player.up(drag ? c.to : c.from);
+    player.frames(1);
 }
+
+// game_shot's player: the session's stage and loop, shots by the renderer.
+class StagePlayer : public ShotScript::Player {
+public:
+    StagePlayer(GameSession& session, const rt::Renderer& renderer, std::filesystem::path outDir)
+        : m_session(session), m_renderer(renderer), m_outDir(std::move(outDir)) {}
+
+    void down(rt::Point p) override { m_session.stage().pointerDown(0, p); }
+    void move(rt::Point p) override { m_session.stage().pointerMove(0, p); }
+    void up(rt::Point p) override { m_session.stage().pointerUp(0, p); }
+    void frames(int n) override { m_session.loop().frames(n); }
+    void shot(const std::string& name) override {
+        m_written.push_back(m_outDir / (name + ".png"));
+        rt::Png::write(m_renderer.render(m_session.stage()), m_written.back());
+    }
+    const std::vector<std::filesystem::path>& written() const { return m_written; }
+
+private:
+    GameSession& m_session;
+    const rt::Renderer& m_renderer;
+    std::filesystem::path m_outDir;
+    std::vector<std::filesystem::path> m_written;
+};
 
 } // namespace
 
@@ -120,23 +144,26 @@ ShotScript ShotScript::load(const std::filesystem::path& path) {
     return parse(text.str(), path.string());
 }
 
-std::vector<std::filesystem::path> ShotScript::run(GameSession& session, const rt::Renderer& renderer,
-                                                   const std::filesystem::path& outDir) const {
-    std::vector<std::filesystem::path> written;
+void ShotScript::play(Player& player) const {
     for (const Command& c : m_commands) {
         switch (c.kind) {
         case Command::Kind::Wait:
-            session.loop().frames(c.frames);
+            player.frames(c.frames);
             break;
         case Command::Kind::Tap:
         case Command::Kind::Drag:
-            press(session.stage(), session.loop(), c);
+            press(player, c);
             break;
         case Command::Kind::Shot:
-            written.push_back(outDir / (c.name + ".png"));
-            rt::Png::write(renderer.render(session.stage()), written.back());
+            player.shot(c.name);
             break;
         }
     }
-    return written;
+}
+
+std::vector<std::filesystem::path> ShotScript::run(GameSession& session, const rt::Renderer& renderer,
+                                                   const std::filesystem::path& outDir) const {
+    StagePlayer player(session, renderer, outDir);
+    play(player);
+    return player.written();
 }

@@ -8,6 +8,8 @@
 //     shot title                                writes title.png (letters, digits, '_', '-' only)
 //
 // Parsing checks every line first, so a broken script writes nothing; errors name file and line.
+// `run` plays a script on a session's stage; `play` gives the same steps to any Player (a test plays
+// them through the desktop window's events).
 #include "GameSession.h"
 
 #include "runtime/Geometry.h"
@@ -30,12 +32,25 @@ public:
         std::string name; // Shot: file name without ".png"
     };
 
+    // What a script drives: touch 0, the loop's ticks and the pictures.
+    class Player {
+    public:
+        virtual ~Player() = default;
+        virtual void down(rt::Point p) = 0;
+        virtual void move(rt::Point p) = 0;
+        virtual void up(rt::Point p) = 0;
+        virtual void frames(int n) = 0;
+        virtual void shot(const std::string& name) = 0;
+    };
+
     // Throws std::runtime_error "file:line: message" for the first bad line.
     static ShotScript parse(std::string_view text, const std::string& fileName);
     static ShotScript load(const std::filesystem::path& path); // also throws when unreadable
 
     const std::vector<Command>& commands() const { return m_commands; }
 
+    // Gives the commands to `player` in order; a tap is down, a frame, up, a frame.
+    void play(Player& player) const;
     // Plays the commands on the session; a shot is the renderer's picture of the stage, saved in
     // `outDir` (which must exist). Returns the files written, in order.
     std::vector<std::filesystem::path> run(GameSession& session, const rt::Renderer& renderer,

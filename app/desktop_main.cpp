@@ -3,7 +3,7 @@
 //     game [--device WxH]
 //
 // --device emulates a phone screen: the window takes its aspect and the stage shows as much of its
-// height as that phone would (see GameSession::visibleHeight). The mouse is the finger; Ctrl adds a
+// height as that phone would (the game works it out at start-up). The mouse is the finger; Ctrl adds a
 // mirrored second finger; F12 saves a screenshot in the current folder.
 #include "GameSession.h"
 #include "runtime/SoundBank.h"
@@ -35,7 +35,6 @@ std::optional<GameSessionDef> parseDevice(std::string_view text) {
 
 int main(int argc, char** argv) {
     GameSessionDef def;
-    def.game = true;
     for (int i = 1; i < argc; ++i) {
         const std::optional<GameSessionDef> device =
             std::strcmp(argv[i], "--device") == 0 && i + 1 < argc ? parseDevice(argv[++i]) : std::nullopt;

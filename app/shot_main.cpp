@@ -1,8 +1,10 @@
 // `game_shot`: plays the game headless by a script and writes PNG screenshots; needs no display.
 //
-//     game_shot --script s.txt --out dir
+//     game_shot --script s.txt --out dir [--save DIR]
 //
-// The script format is in ShotScript.h. The folder is made if missing; each shot is dir/NAME.png.
+// The play is the same on every run (a replayable GameSession: virtual clock, fixed wall clock and
+// random numbers, no server). The game saves in DIR, or in a fresh temporary folder removed at the end.
+// The script format is in ShotScript.h. The out folder is made if missing; each shot is dir/NAME.png.
 #include "GameSession.h"
 #include "ShotScript.h"
 
@@ -10,23 +12,76 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::filesystem::path script, out, save;
+};
+
+// Flags with a value each; false for anything else or a missing --script or --out.
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 == argc) return false;
+        std::filesystem::path* target = std::strcmp(argv[i], "--script") == 0 ? &o.script
+                                        : std::strcmp(argv[i], "--out") == 0  ? &o.out
+                                        : std::strcmp(argv[i], "--save") == 0 ? &o.save
+                                                                              : nullptr;
+        if (!target || !target->empty()) return false;
+        *target = argv[i + 1];
+    }
+    return !o.script.empty() && !o.out.empty();
+}
+
+// A save folder of its own for one run, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "game-shot-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
+        m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+void play(const Options& o, const std::filesystem::path& saveFolder) {
+    const ShotScript commands = ShotScript::load(o.script);
+    std::filesystem::create_directories(o.out);
+    GameSessionDef def;
+    def.saveFolder = saveFolder;
+    def.replayable = true;
+    GameSession session(def);
+    for (const auto& written : commands.run(session, rt::Renderer(), o.out))
+        std::cout << written.string() << "\n";
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path script, out;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--script") == 0) script = argv[i + 1];
-        if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
-    }
-    if (argc != 5 || script.empty() || out.empty()) {
-        std::cerr << "usage: game_shot --script FILE --out FOLDER\n";
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << "usage: game_shot --script FILE --out FOLDER [--save FOLDER]\n";
         return 2;
     }
     try {
-        const ShotScript commands = ShotScript::load(script);
-        std::filesystem::create_directories(out);
-        GameSession session;
-        for (const auto& written : commands.run(session, rt::Renderer(), out))
-            std::cout << written.string() << "\n";
+        if (!options.save.empty()) {
+            play(options, options.save);
+        } else {
+            const TempFolder save;
+            play(options, save.path());
+        }
     } catch (const std::exception& e) {
         std::cerr << "game_shot: " << e.what() << "\n";
         return 1;

@@ -1,5 +1,5 @@
 // Library load: reading and checking every symbol file and the picture list of assets/library, as
-// the game does once at start-up; and making the demo scene from the loaded library.
+// the game does once at start-up; and making the game scene from the loaded library.
 #include "runtime/Library.h"
 
 #include <benchmark/benchmark.h>
@@ -14,11 +14,11 @@ void BM_LibraryLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LibraryLoad)->Unit(benchmark::kMillisecond);
 
-void BM_LibraryCreateDemoScene(benchmark::State& state) {
+void BM_LibraryCreateGameScene(benchmark::State& state) {
     const auto library = rt::Library::load({});
     for (auto _ : state)
-        benchmark::DoNotOptimize(library.create("DemoScene"));
+        benchmark::DoNotOptimize(library.create("GameScene"));
 }
-BENCHMARK(BM_LibraryCreateDemoScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryCreateGameScene)->Unit(benchmark::kMicrosecond);
 
 } // namespace

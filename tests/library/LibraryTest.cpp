@@ -273,7 +273,7 @@ TEST(LibraryTest, RegisteredClassMakesSymbolChildren) {
 
 TEST(LibraryTest, ShippedLibraryLoads) {
     const auto lib = rt::Library::load({});
-    for (const char* name : {"BasePop", "DemoScene", "DemoButton", "DemoSpinner"}) {
+    for (const char* name : {"BasePop", "TitleScene", "SelectScene", "GameScene"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(lib.create(name), nullptr);
     }

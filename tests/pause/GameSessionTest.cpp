@@ -19,7 +19,6 @@ class GameSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::remove_all(folder);
-        def.game = true;
         def.saveFolder = folder;
         def.sound = [this](rt::Loop& loop) {
             auto audio = std::make_unique<rt::RecordingAudio>(loop);

@@ -1,11 +1,13 @@
 #include "ShotScript.h"
 
+#include "Main.h"
 #include "runtime/Png.h"
-#include "runtime/TextField.h"
+#include "system/SceneController.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -66,59 +68,50 @@ TEST(ShotScript, AMissingFileIsNamed) {
     EXPECT_THROW(ShotScript::load("/nonexistent/s.txt"), std::runtime_error);
 }
 
+// On the game itself, on a new save: the title's start button at (320, 870) leads into stage 1.
 class ShotScriptRun : public ::testing::Test {
 protected:
     void SetUp() override {
         m_out = std::filesystem::path(::testing::TempDir()) /
                 ("shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_out);
-        std::filesystem::create_directories(m_out);
+        std::filesystem::create_directories(m_out / "save");
+        GameSessionDef def;
+        def.saveFolder = m_out / "save";
+        def.replayable = true;
+        m_session = std::make_unique<GameSession>(def);
     }
-    void TearDown() override { std::filesystem::remove_all(m_out); }
+    void TearDown() override {
+        m_session.reset();
+        std::filesystem::remove_all(m_out);
+    }
 
-    std::string count() { return m_session.stage().childAt(0)->childAs<rt::TextField>("_countTxt")->text(); }
+    std::vector<std::filesystem::path> run(const std::string& script) {
+        return ShotScript::parse(script, "s.txt").run(*m_session, m_renderer, m_out);
+    }
+    std::string scene() { return m_session->main().sceneController->getStartSceneClass(); }
 
-    GameSession m_session;
+    std::unique_ptr<GameSession> m_session;
     rt::Renderer m_renderer;
     std::filesystem::path m_out;
 };
 
-TEST_F(ShotScriptRun, TapsReachTheDemoAndShotsAreWritten) {
-    const auto files = ShotScript::parse("shot before\ntap 320 880\nshot after\n", "s.txt")
-                           .run(m_session, m_renderer, m_out);
+TEST_F(ShotScriptRun, TapsReachTheGameAndShotsAreWritten) {
+    const auto files = run("wait 30\nshot before\ntap 320 870\nwait 48\nshot after\n");
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], m_out / "before.png");
-    EXPECT_EQ(count(), "1");
-    EXPECT_EQ(m_session.loop().ticks(), 2u); // a tap takes a frame after its down and after its up
+    EXPECT_EQ(m_session->loop().ticks(), 80u); // a tap takes a frame after its down and after its up
+    EXPECT_EQ(scene(), "GameScene");
     const rt::Bitmap before = rt::Png::read(files[0]), after = rt::Png::read(files[1]);
     EXPECT_EQ(before.width(), 640);
     EXPECT_EQ(before.height(), 1120);
     EXPECT_NE(before, after);
 }
 
-TEST_F(ShotScriptRun, ADragThatLeavesTheButtonDoesNotCount) {
-    ShotScript::parse("drag 320 880 20 20 6\n", "s.txt").run(m_session, m_renderer, m_out);
-    EXPECT_EQ(count(), "0");
-    EXPECT_EQ(m_session.loop().ticks(), 8u);
-}
-
-TEST(GameSession, VisibleHeightFollowsTheScreen) {
-    struct Case {
-        const char* name;
-        int width, height;
-        double expected;
-    };
-    const Case cases[] = {
-        {"the stage's own aspect", 640, 1120, 1120},
-        {"a little taller", 750, 1334, 640.0 * 1334 / 750},
-        {"very tall is capped", 1125, 2436, 1270},
-        {"wider shows the stage whole", 1536, 2048, 1120},
-        {"no size given", 0, 0, 1120},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(GameSession::visibleHeight(c.width, c.height), c.expected);
-    }
+TEST_F(ShotScriptRun, ADragThatLeavesTheButtonDoesNotPressIt) {
+    run("wait 30\ndrag 320 870 20 20 6\nwait 48\n");
+    EXPECT_EQ(m_session->loop().ticks(), 86u);
+    EXPECT_EQ(scene(), "TitleScene");
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 #include "runtime/sdl/Window.h"
 
 #include "GameSession.h"
+#include "ShotScript.h"
+#include "harness/TestProgram.h"
 #include "runtime/Png.h"
 #include "runtime/Stage.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -36,26 +37,37 @@ TEST(Window, ShowAllFitsWholeAndCentres) {
 
 // ---------------------------------------------------------------------------------------------------
 // The real window under Xvfb. The test below re-runs this program under xvfb-run with the DISABLED_
-// tests of WindowUnderX, which open the window; it skips when xvfb-run is not installed.
+// tests of WindowUnderX, which open the window; it skips when xvfb-run is not installed. Both play the
+// example docs/shots/tomato_title.txt: game_shot headless, the window through its own input path.
 // ---------------------------------------------------------------------------------------------------
 
-constexpr const char* kScript = "wait 12\ntap 320 880\nwait 2\nshot demo\n";
+constexpr const char* kShotName = "tomato_title";
+const std::filesystem::path kScript = std::filesystem::path(HINATA_SHOTS) / "tomato_title.txt";
+constexpr const char* kOutVariable = "HINATA_WINDOW_OUT";
 
 std::filesystem::path outDir() {
-    const char* dir = std::getenv("HINATA_WINDOW_OUT");
-    return dir ? dir : "";
+    return TestProgram::outDir(kOutVariable);
 }
 
 void push(SDL_Event event) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
 }
 
-void pushMouse(Uint32 type, int x, int y) {
+void pushMouse(Uint32 type, rt::Point p) {
     SDL_Event e{};
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
+    e.button.x = static_cast<int>(std::lround(p.x));
+    e.button.y = static_cast<int>(std::lround(p.y));
+    push(e);
+}
+
+void pushMotion(rt::Point p) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = static_cast<int>(std::lround(p.x));
+    e.motion.y = static_cast<int>(std::lround(p.y));
     push(e);
 }
 
@@ -74,25 +86,50 @@ public:
     std::string log;
 };
 
-// The script above, played through the window's own input path at a scale of one.
+// A script's steps given as the desktop's events to the window; each shot is what the window shows,
+// saved as NAME.png in the out folder.
+class WindowPlayer : public ShotScript::Player {
+public:
+    WindowPlayer(rt::Window& window, rt::Loop& loop) : m_window(window), m_loop(loop) {}
+
+    void down(rt::Point p) override {
+        pushMouse(SDL_MOUSEBUTTONDOWN, p);
+        m_window.handleEvents();
+    }
+    void move(rt::Point p) override {
+        pushMotion(p);
+        m_window.handleEvents();
+    }
+    void up(rt::Point p) override {
+        pushMouse(SDL_MOUSEBUTTONUP, p);
+        m_window.handleEvents();
+    }
+    void frames(int n) override { m_loop.frames(n); }
+    void shot(const std::string& name) override {
+        m_window.present();
+        rt::Png::write(m_window.readShown(), outDir() / (name + ".png"));
+    }
+
+private:
+    rt::Window& m_window;
+    rt::Loop& m_loop;
+};
+
+// At a scale of one: the window is the stage's size, so its points are the stage's.
 TEST(WindowUnderX, DISABLED_ShowsTheFrameGameShotWrites) {
     if (outDir().empty()) GTEST_SKIP() << "run by WindowUnderXvfb";
-    GameSession session;
+    GameSessionDef game;
+    game.saveFolder = outDir() / "save";
+    game.replayable = true;
+    GameSession session(game);
     rt::WindowDef def;
     def.width = 640;
     def.height = 1120;
     def.shotDir = outDir();
     rt::Window window(session.stage(), session, def);
     window.handleEvents();
-    session.loop().frames(12);
-    pushMouse(SDL_MOUSEBUTTONDOWN, 320, 880);
-    window.handleEvents();
-    session.loop().frames(1);
-    pushMouse(SDL_MOUSEBUTTONUP, 320, 880);
-    window.handleEvents();
-    session.loop().frames(3);
-    window.present();
-    rt::Png::write(window.readShown(), outDir() / "window.png");
+    WindowPlayer player(window, session.loop());
+    ShotScript::load(kScript).play(player);
 
     SDL_Event f12{};
     f12.type = SDL_KEYDOWN;
@@ -124,43 +161,21 @@ TEST(WindowUnderX, DISABLED_ReportsPauseResumeAndClose) {
     EXPECT_EQ(listener.log, "pause resume pause close ");
 }
 
-bool hasXvfbRun() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
+// At a scale of one the window's texture copy must leave every pixel as it was.
 TEST(WindowUnderXvfb, ShowsExactlyWhatGameShotWrites) {
-    if (!hasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!TestProgram::hasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "window-under-xvfb";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "shot");
-    std::ofstream(dir / "s.txt") << kScript;
-    ASSERT_EQ(run("'" GAME_SHOT_PATH "' --script '" + (dir / "s.txt").string() + "' --out '" +
-                  (dir / "shot").string() + "' > /dev/null"),
+    ASSERT_EQ(TestProgram::run("'" GAME_SHOT_PATH "' --script '" + kScript.string() + "' --out '" +
+                               (dir / "shot").string() + "' > /dev/null"),
               0);
+    ASSERT_EQ(TestProgram::rerunUnderXvfb("WindowUnderX.DISABLED_*", kOutVariable, dir), 0)
+        << TestProgram::readFile(dir / "log.txt");
 
-    // At a scale of one the window's texture copy must leave every pixel as it was. Leaks inside the
-    // X and GL libraries are not ours to fix.
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const int status =
-        run("HINATA_WINDOW_OUT='" + dir.string() +
-            "' ASAN_OPTIONS=detect_leaks=0 "
-            "xvfb-run -a -s '-screen 0 800x1300x24' '" +
-            self + "' --gtest_also_run_disabled_tests --gtest_filter='WindowUnderX.DISABLED_*' > '" +
-            (dir / "log.txt").string() + "' 2>&1");
-    ASSERT_EQ(status, 0) << readFile(dir / "log.txt");
-
-    const rt::Bitmap shot = rt::Png::read(dir / "shot" / "demo.png");
-    EXPECT_TRUE(shot == rt::Png::read(dir / "window.png")) << "the window shows another frame";
+    const std::string file = std::string(kShotName) + ".png";
+    const rt::Bitmap shot = rt::Png::read(dir / "shot" / file);
+    EXPECT_TRUE(shot == rt::Png::read(dir / file)) << "the window shows another frame";
     EXPECT_TRUE(shot == rt::Png::read(dir / "screenshot-1.png")) << "F12 saved another frame";
     std::filesystem::remove_all(dir);
 }

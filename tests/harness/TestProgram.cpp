@@ -1,0 +1,35 @@
+#include "TestProgram.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+
+int TestProgram::run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string TestProgram::readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool TestProgram::hasXvfb() {
+    return run("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Leaks inside the X and GL libraries are not ours to fix, so the inner run does not look for leaks.
+int TestProgram::rerunUnderXvfb(const std::string& filter, const std::string& variable,
+                                const std::filesystem::path& dir) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    return run(variable + "='" + dir.string() +
+               "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x1300x24' '" + self +
+               "' --gtest_also_run_disabled_tests --gtest_filter='" + filter + "' > '" +
+               (dir / "log.txt").string() + "' 2>&1");
+}
+
+std::filesystem::path TestProgram::outDir(const char* variable) {
+    const char* dir = std::getenv(variable);
+    return dir ? dir : "";
+}

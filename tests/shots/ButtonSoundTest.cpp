@@ -1,0 +1,88 @@
+#include "GameSession.h"
+
+#include "ButtonManager.h"
+#include "Main.h"
+#include "lib/SoundMaster.h"
+#include "runtime/RecordingAudio.h"
+#include "system/SceneController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window's way into the game without a display: a replayable session whose sound backend is a
+// recorder, touched on its stage as rt::Window touches it (down, a frame, up).
+class ButtonSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(m_folder);
+        GameSessionDef def;
+        def.saveFolder = m_folder;
+        def.replayable = true;
+        def.sound = [this](rt::Loop& loop) {
+            auto audio = std::make_unique<rt::RecordingAudio>(loop);
+            m_sound = audio.get();
+            return audio;
+        };
+        m_session = std::make_unique<GameSession>(def);
+        m_session->loop().frames(30);
+        ASSERT_EQ(main().sceneController->getStartSceneClass(), "TitleScene");
+        m_sound->clear();
+    }
+    void TearDown() override {
+        m_session.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    Main& main() { return m_session->main(); }
+    rt::Loop& loop() { return m_session->loop(); }
+
+    // Returns just after the release, before anything it queued has run.
+    void tap(rt::Point p) {
+        m_session->stage().pointerDown(0, p);
+        loop().frames(1);
+        m_session->stage().pointerUp(0, p);
+        loop().runPending();
+    }
+    // The sounds started since the title, in order, as "NAME at MS" after the release at `releaseMs`.
+    std::vector<std::string> started(rt::Micros release) const {
+        std::vector<std::string> names;
+        for (const auto& call : m_sound->calls())
+            if (call.op == rt::RecordingAudio::Op::Start)
+                names.push_back(call.sound + " at " + std::to_string((call.at - release) / 1000));
+        return names;
+    }
+
+    const std::filesystem::path m_folder = std::filesystem::path(::testing::TempDir()) / "button-sound";
+    rt::RecordingAudio* m_sound = nullptr; // made by the session, which owns it
+    std::unique_ptr<GameSession> m_session;
+};
+
+TEST_F(ButtonSoundTest, TheStartButtonSoundsOneMillisecondAfterTheRelease) {
+    tap({320, 870});
+    const rt::Micros release = loop().now();
+    EXPECT_EQ(started(release), std::vector<std::string>{}) << "nothing runs while the touch is delivered";
+    loop().advanceBy(1000);
+    EXPECT_EQ(started(release), std::vector<std::string>{"SE_TAP at 1"});
+    loop().frames(48); // the loading curtain
+    EXPECT_EQ(main().sceneController->getStartSceneClass(), "GameScene") << "the handler ran";
+}
+
+TEST_F(ButtonSoundTest, ThePressSoundFollowsTheHandler) {
+    auto button = main().library().create("StartButton");
+    button->setPosition({320, 400});
+    main().addChild(button);
+    main().buttonManager->addEventListenerDownUp(
+        *button, [this](const rt::PointerEvent&) { main().soundMaster->playSE("SE_MEKURU"); });
+    loop().frames(3); // past the 100 ms in which a new button takes no press
+    tap({320, 400});
+    const rt::Micros release = loop().now();
+    loop().advanceBy(1000);
+    EXPECT_EQ(started(release), (std::vector<std::string>{"SE_MEKURU at 1", "SE_TAP at 1"}));
+}
+
+} // namespace

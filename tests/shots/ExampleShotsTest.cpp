@@ -1,0 +1,85 @@
+#include "GameSession.h"
+
+#include "Main.h"
+#include "harness/TestProgram.h"
+#include "runtime/Png.h"
+#include "system/MySqlLite.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Every example under docs/shots: game_shot plays NAME.txt and writes NAME.png, which must match the
+// PNG kept beside the script. HINATA_UPDATE_GOLDEN=1 rewrites the kept PNGs instead of comparing.
+constexpr int kChannelTolerance = 3;     // levels of 255 that any channel may differ by
+constexpr int kMaxDifferentPixels = 200; // pixels beyond that tolerance, of 640 x 1120
+
+const std::filesystem::path kShots = HINATA_SHOTS;
+
+// Pixels of `a` that differ from `b` by more than the tolerance in any channel.
+int differentPixels(const rt::Bitmap& a, const rt::Bitmap& b) {
+    int different = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); i += 4) {
+        bool off = false;
+        for (std::size_t k = 0; k < 4; ++k)
+            off = off || std::abs(a.pixels()[i + k] - b.pixels()[i + k]) > kChannelTolerance;
+        different += off;
+    }
+    return different;
+}
+
+// A save in which the first-play tutorial is over: the game's own first save, with the flag set.
+void finishTutorial(const std::filesystem::path& save) {
+    GameSessionDef def;
+    def.saveFolder = save;
+    def.replayable = true;
+    GameSession session(def);
+    session.loop().frames(30);
+    session.main().so->data["tutorial"] = 1;
+    ASSERT_TRUE(session.main().so->flush());
+}
+
+// game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.
+rt::Bitmap play(const std::string& name, bool afterTutorial, const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save");
+    if (afterTutorial) finishTutorial(dir / "save");
+    const int status = TestProgram::run("'" GAME_SHOT_PATH "' --script '" +
+                                        (kShots / (name + ".txt")).string() + "' --out '" + dir.string() +
+                                        "' --save '" + (dir / "save").string() + "' > /dev/null");
+    EXPECT_EQ(status, 0) << "game_shot failed";
+    return status == 0 ? rt::Png::read(dir / (name + ".png")) : rt::Bitmap(1, 1);
+}
+
+TEST(ExampleShots, EachScriptShowsItsPicture) {
+    struct Case {
+        const char* name;
+        bool afterTutorial; // played on a save past the first-play tutorial
+    };
+    const Case cases[] = {
+        {"title", false},
+        {"selection", true},
+        {"tomato_title", false},
+        {"tomato_dialogue", false},
+    };
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "example-shots";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rt::Bitmap shot = play(c.name, c.afterTutorial, dir);
+        const std::filesystem::path kept = kShots / (std::string(c.name) + ".png");
+        if (std::getenv("HINATA_UPDATE_GOLDEN")) {
+            rt::Png::write(shot, kept);
+            continue;
+        }
+        const rt::Bitmap expected = rt::Png::read(kept);
+        ASSERT_EQ(shot.width(), expected.width());
+        ASSERT_EQ(shot.height(), expected.height());
+        EXPECT_LE(differentPixels(shot, expected), kMaxDifferentPixels);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
