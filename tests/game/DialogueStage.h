@@ -1,8 +1,10 @@
 #pragma once
 // A test-only stage clip for the dialogue commands: it lets a guest leave (character 2's talk clip),
 // a character enter (character 2's scenario clip), and records every call the game scene makes on
-// it, so a test sees the exact effect of each command word. Registered as "STAGE_FIXTURE" in the
+// it, so a test sees the exact effect of each command word. Items dropped on character 1 are used
+// up, on character 2 they start a talk. Registered as "STAGE_FIXTURE" in the
 // game's class registry by the test that uses it; drawn from tests/data/game/library.
+#include "mc/SwipeItemMC.h"
 #include "stage/STAGE_BASE.h"
 
 #include <string>
@@ -43,6 +45,19 @@ public:
         charEnterFlg = 1;
         charEnterStat = 1;
     }
+
+    // A drop on character 1 uses the item up; one on character 2 only starts a talk.
+    bool hitTestMC(SwipeItemMC& item) override {
+        calls.push_back("hitTestMC " + std::to_string(item.getItemNo()));
+        if (hitTestPoint(item, char1TalkMC)) {
+            useItemFlg = 1;
+            return true;
+        }
+        if (hitTestPoint(item, char2TalkMC)) changeStep1Tag = "talk_1_2";
+        return false;
+    }
+
+    void pickUp(int no) { itemFlg = no; } // as a tap on the stage's item `no` does
 
     void changeChar() override { calls.push_back("changeChar"); }
     void stageChange() override { calls.push_back("stageChange"); }

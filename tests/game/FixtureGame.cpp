@@ -16,8 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const FIXTURE_STAGE_ROW =
-    "5\tテストの庭\tFIXTURE\t0\t2\t0\t0\t1\t0\t1\t石\t箱\tnone\tnone\tnone\tnone\tnone\tnone";
+// Columns: no, title, tag, seNum, talk1Num, talk2Num, dogaNum, endBgmNo, AfterOfAfter, useItem, items.
+std::string fixtureStageRow(int dogaNum) {
+    return "5\tテストの庭\tFIXTURE\t0\t2\t0\t" + std::to_string(dogaNum) +
+           "\t1\t0\t1\t石\t箱\tnone\tnone\tnone\tnone\tnone\tnone";
+}
 
 std::vector<std::string> readLines(const fs::path& file) {
     std::ifstream in(file);
@@ -60,7 +63,7 @@ void writeScenario(const fs::path& from, const fs::path& to, const std::vector<F
     writeLines(to, lines);
 }
 
-fs::path makeAssets(const std::vector<FixtureRow>& rows) {
+fs::path makeAssets(const std::vector<FixtureRow>& rows, int dogaNum) {
     std::string pattern = (fs::temp_directory_path() / "hinata-game-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the fixture assets folder");
     const fs::path dir = pattern, shipped = HINATA_ASSETS;
@@ -72,7 +75,7 @@ fs::path makeAssets(const std::vector<FixtureRow>& rows) {
         const auto name = entry.path().filename();
         if (name == "stageData.txt") {
             auto lines = readLines(entry.path());
-            lines.at(FixtureGame::STAGE_NO) = FIXTURE_STAGE_ROW;
+            lines.at(FixtureGame::STAGE_NO) = fixtureStageRow(dogaNum);
             writeLines(dir / "textfile" / name, lines);
         } else if (name == "scenarioData.txt") {
             writeScenario(entry.path(), dir / "textfile" / name, rows);
@@ -85,7 +88,8 @@ fs::path makeAssets(const std::vector<FixtureRow>& rows) {
 
 } // namespace
 
-FixtureGame::FixtureGame(const std::vector<FixtureRow>& rows, bool withClass) : m_assets(makeAssets(rows)) {
+FixtureGame::FixtureGame(const std::vector<FixtureRow>& rows, bool withClass, int dogaNum)
+    : m_assets(makeAssets(rows, dogaNum)) {
     HarnessDef def;
     def.adjust = [this](MainDef& game) { game.assets = m_assets; };
     m_harness = std::make_unique<Harness>(def);

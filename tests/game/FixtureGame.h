@@ -26,7 +26,8 @@ class FixtureGame {
 public:
     static constexpr int STAGE_NO = 2;
 
-    explicit FixtureGame(const std::vector<FixtureRow>& rows, bool withClass = true);
+    // `dogaNum` above 0 offers the after-story after the closing dialogue.
+    explicit FixtureGame(const std::vector<FixtureRow>& rows, bool withClass = true, int dogaNum = 0);
     ~FixtureGame();
     FixtureGame(const FixtureGame&) = delete;
     FixtureGame& operator=(const FixtureGame&) = delete;
