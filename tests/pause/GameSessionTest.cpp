@@ -41,7 +41,11 @@ protected:
             .count();
     }
 
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pause-game-session";
+    // One per test: ctest runs the tests of a program side by side.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("pause-game-session-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameSessionDef def;
     rt::RecordingAudio* sound = nullptr; // the game's backend, made by the session
     std::unique_ptr<GameSession> session;

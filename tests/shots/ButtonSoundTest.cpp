@@ -48,7 +48,7 @@ protected:
         m_session->stage().pointerUp(0, p);
         loop().runPending();
     }
-    // The sounds started since the title, in order, as "NAME at MS" after the release at `releaseMs`.
+    // The sounds started since the title, in order, as "NAME at MS" after `release`.
     std::vector<std::string> started(rt::Micros release) const {
         std::vector<std::string> names;
         for (const auto& call : m_sound->calls())
@@ -57,7 +57,10 @@ protected:
         return names;
     }
 
-    const std::filesystem::path m_folder = std::filesystem::path(::testing::TempDir()) / "button-sound";
+    // One per test: ctest runs the tests of a program side by side.
+    const std::filesystem::path m_folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("button-sound-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     rt::RecordingAudio* m_sound = nullptr; // made by the session, which owns it
     std::unique_ptr<GameSession> m_session;
 };
