@@ -294,9 +294,11 @@ void PuzzleFrame::openManual1() {
     manual1OpenFlg = 1;
 }
 
+// Closing does not wait on the tutorial still being pending: a clear that ends the tutorial while
+// the sheet is open must not leave it over the scene for good.
 void PuzzleFrame::closeManual1() {
     auto sheet = def.manual1MC.lock();
-    if (!sheet || manual1OpenFlg == 0 || !app().pro->getTutorialFlg()) return;
+    if (!sheet || manual1OpenFlg == 0) return;
     if (rt::Node* close = sheet->childByName("_closeBtn")) close->setVisible(false);
     playLabel(def.manual1MC, "CLOSE");
     enable(def.stageMC, true);
