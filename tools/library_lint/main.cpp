@@ -1,13 +1,19 @@
-// library_lint: proves the drawn library, the class contracts and the names in the game's sources
-// before anything plays. Run by the build (a failure stops it) and by ctest.
+// library_lint: proves the drawn library, the class contracts, the names in the game's sources and the
+// names the game builds from its data tables before anything plays. Run by the build (a failure stops
+// it) and by ctest.
 //
-//   library_lint [--library DIR] [--pictures FILE] [--sounds FILE] [--sources DIR] [--stamp FILE]
+//   library_lint [--library DIR] [--pictures FILE] [--sounds FILE] [--data DIR] [--sources DIR]
+//                [--stamp FILE]
 //
-// Defaults are the assets of the checkout; --sources is the game's src folder (skipped if not given);
-// --stamp is written on success, for the build step. Exit status 0 when all is well, 1 on problems
-// (each printed on its own line), 2 on a bad command line.
+// Defaults are the assets of the checkout; --data is the folder holding textfile/; --sources is the
+// game's src folder (skipped if not given); --stamp is written on success, for the build step. Exit
+// status 0 when all is well, 1 on problems (each printed on its own line), 2 on a bad command line.
+// Warnings (photos not drawn yet, which show a dummy) are printed and do not fail.
 #include "GameClasses.h"
 #include "LibraryLint.h"
+#include "TableNamesLint.h"
+#include "Tables.h"
+#include "common/TextManager.h"
 
 #include "runtime/SoundBank.h"
 
@@ -19,8 +25,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: library_lint [--library DIR] [--pictures FILE] [--sounds FILE] [--sources DIR] "
-                 "[--stamp FILE]\n";
+    std::cerr << "usage: library_lint [--library DIR] [--pictures FILE] [--sounds FILE] [--data DIR] "
+                 "[--sources DIR] [--stamp FILE]\n";
     return 2;
 }
 
@@ -31,12 +37,27 @@ int report(const std::vector<std::string>& problems) {
     return 1;
 }
 
+// Malformed tables are reported as such: the names built from them would only mislead.
+TableNamesLint::Findings checkTables(const rt::Library& library, const rt::Registry& registry,
+                                     const std::string& dataFolder) {
+    TextManager text(dataFolder);
+    text.addDataFiles();
+    Tables tables(text);
+    TableNamesLint::Findings findings;
+    findings.problems = text.errors();
+    for (const auto& problem : tables.checkData())
+        findings.problems.push_back(problem);
+    if (findings.problems.empty()) findings = TableNamesLint(library, registry).check(tables);
+    return findings;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options = {{"--library", HINATA_ASSETS "/library"},
                                                   {"--pictures", HINATA_ASSETS "/pictures/pictures.json"},
                                                   {"--sounds", HINATA_ASSETS "/sounds.json"},
+                                                  {"--data", HINATA_ASSETS},
                                                   {"--sources", ""},
                                                   {"--stamp", ""}};
     for (int i = 1; i < argc; i += 2) {
@@ -61,10 +82,15 @@ int main(int argc, char** argv) {
             const auto found = lint.checkSourceTree(options["--sources"], root);
             problems.insert(problems.end(), found.begin(), found.end());
         }
+        const auto tables = checkTables(library, registry, options["--data"]);
+        problems.insert(problems.end(), tables.problems.begin(), tables.problems.end());
+        for (const auto& warning : tables.warnings)
+            std::cout << warning << "\n";
         if (problems.empty())
             std::cout << "library_lint: " << library.symbolNames().size() << " symbols, "
                       << registry.names().size() << " classes, " << library.pictureNames().size()
-                      << " pictures: all good\n";
+                      << " pictures, " << tables.stagesInFull
+                      << " stage(s) with a class checked in full: all good\n";
     } catch (const rt::LibraryError& e) {
         return report(e.errors());
     } catch (const std::exception& e) {
