@@ -4,7 +4,6 @@
 #include "Main.h"
 #include "common/ItemBar.h"
 #include "common/PuzzleFrame.h"
-#include "jp/tarnwillow/MyTenjin.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -16,42 +15,24 @@
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
 #include "pop/ResultPop.h"
-#include "runtime/TextField.h"
 #include "stage/STAGE_BASE.h"
-#include "system/Ad.h"
 #include "system/AdManager.h"
 #include "system/MyClickManager.h"
 #include "system/SceneController.h"
-#include "system/VideoRewardBase.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <functional>
 #include <iostream>
+#include <utility>
 
 namespace {
 
-constexpr double OUT_OF_VIEW_X = 2000;      // clips taken out of view
-constexpr double TITLE_START_Y = 475;       // the title card's first place in the intro
-constexpr double FADE_STEP = 0.05;          // opacity per frame: title, backdrop, black fade in, closing fade
-constexpr double LIFT_STEP = 0.1;           // opacity per frame: black fade out, second tutorial sheet
-constexpr int AFTER_LIFT_MILLI = 10;        // the lift after the after-story video, in thousandths a frame
-constexpr int MUSIC_CHANGE_HUNDREDTHS = 50; // the lift's opacity at which the after-story music starts
-constexpr double PRESS_SCALE = 0.9;         // the scene's buttons
-constexpr double FOOTER_HEIGHT = 100;
+constexpr double FADE_STEP = 0.05;  // opacity per frame: black fade in
+constexpr double LIFT_STEP = 0.1;   // opacity per frame: black fade out, second tutorial sheet
+constexpr double PRESS_SCALE = 0.9; // the scene's buttons
 
 const char* const SEPARATOR = "―――――――――――――――――――――";
 const char* const AFTER_SEPARATOR = "―――――＊アフターストーリー＊―――――";
-
-std::string twoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
-void setText(const rt::Node* parent, const char* name, const std::string& text) {
-    if (auto* f = parent ? parent->childAs<rt::TextField>(name) : nullptr) f->setText(text);
-}
 
 rt::Handle childHandle(const rt::Node* parent, const char* name) {
     rt::Node* child = parent ? parent->childByName(name) : nullptr;
@@ -73,6 +54,13 @@ void addAlpha(const rt::Handle& mc, double step) {
 
 void showClipFrame(const rt::Handle& mc, int frame) {
     if (auto clip = mc.as<rt::Clip>()) clip->showFrame(frame);
+}
+
+// A callback for a pop-up that reaches the scene only while the scene lives.
+template <typename Arg> std::function<void(Arg)> whileAlive(rt::Handle scene, void (GameScene::*call)(Arg)) {
+    return [scene = std::move(scene), call](Arg arg) {
+        if (auto s = scene.as<GameScene>()) (s.get()->*call)(arg);
+    };
 }
 
 } // namespace
@@ -110,7 +98,8 @@ void GameScene::_start() {
     setUpManuals();
     setUpButtons();
     if (!createStage()) return;
-    writeTitleTexts();
+    setUpEnding();
+    intro->writeTitleTexts(selectNo, stageName);
     if (auto obi = obiMC.lock()) setChildIndex(*obi, numChildren() - 1);
 }
 
@@ -175,21 +164,11 @@ void GameScene::takePops() {
 }
 
 void GameScene::setUpTitle() {
-    if (auto title = titleMC.lock()) {
-        title->setY(title->y() - saHeight);
-        Tutility::toEnabled(*title, false);
-        headerStandardY = title->y();
-        title->setY(TITLE_START_Y);
-        title->setAlpha(0);
-    }
-    if (auto mini = miniTitleMC.lock()) {
-        mini->setY(mini->y() - saHeight);
-        Tutility::toEnabled(*mini, false);
-    }
-    if (auto backdrop = headerFadeMC.lock()) {
-        backdrop->setPosition({0, 0});
-        backdrop->setVisible(true);
-    }
+    intro = std::make_unique<TitleIntro>(
+        static_cast<TitleIntro::Owner&>(*this),
+        TitleIntro::Def{stageTag, stageSeNo, stageEndBgmNo, checkAfterFlg, main().fps,
+                        static_cast<double>(saHeight), titleMC, miniTitleMC, headerFadeMC, charSelectPop,
+                        whileAlive(handle(), &GameScene::profileCallBackfunc)});
 }
 
 // The first sheet closes by a tap anywhere on it (with "SE_TAP") or by its button.
@@ -277,23 +256,23 @@ bool GameScene::createStage() {
     return true;
 }
 
-void GameScene::writeTitleTexts() {
-    const std::string no = twoDigits(selectNo);
-    auto title = titleMC.lock();
-    setText(title.get(), "_stageNoTxt", no);
-    setText(title.get(), "_stageNameTxt", stageName);
-    setText(miniTitleMC.lock().get(), "_stageNameTxt", "ステージ" + no + "\u3000" + stageName);
+void GameScene::setUpEnding() {
+    ending = std::make_unique<StageEnding>(
+        static_cast<StageEnding::Owner&>(*this),
+        StageEnding::Def{selectNo, stageTag, useDogaFlg, stageEndBgmNo, checkAfterFlg, main().fps, fadeMC,
+                         kaiwaWindowMC, headerMC, menuBtn, logBtn, stageMC, resultPop, dogaPop, charSelectPop,
+                         whileAlive(handle(), &GameScene::dogaCallBack)});
 }
 
 // Frame step ---------------------------------------------------------------------------------------
 
 void GameScene::play_loop() {
-    if (!player || !puzzle) return;
+    if (!intro || !player || !puzzle || !ending) return;
     puzzle->manualLoop();
     const int button = std::exchange(buttonFlg, NONE);
     const int mouse = std::exchange(mouseFlg, MOUSE_NONE);
-    if (!headerLoop()) return;
-    if (fadeFlg > 0 && !fadeLoop()) return;
+    if (!intro->headerLoop()) return;
+    if (ending->fading() && !ending->fadeLoop()) return;
     if (!popsLoop(button)) return;
     if (kuroFadeFlg > 0) {
         kuroFadeLoop();
@@ -303,92 +282,6 @@ void GameScene::play_loop() {
     buttonStep(button);
     if (stageStat == STEP_NAZOTOKI && !puzzle->pointerStep(mouse, mousePoint, mouseOldPoint)) return;
     main().pro->_loop();
-}
-
-bool GameScene::headerLoop() {
-    Main& app = main();
-    const int fps = app.fps;
-    switch (headerStatFlg) {
-    case 0:
-        if (++headerStatDelayCnt < fps) return false;
-        headerStatFlg = 1;
-        headerStatDelayCnt = 0;
-        if (auto chars = charSelectPop.as<CharSelectPop>()) {
-            chars->setPage();
-            chars->setCallBack([this](int charNo) { profileCallBackfunc(charNo); });
-        }
-        return false;
-    case 1:
-        addAlpha(titleMC, FADE_STEP);
-        if (++headerStatDelayCnt < fps) return false;
-        headerStatFlg = 2;
-        headerStatDelayCnt = 0;
-        if (!checkAfterFlg) {
-            app.soundMaster->stopSEAll();
-            if (stageSeNo > 0) app.soundMaster->playSE("SE_STAGE_" + std::to_string(stageSeNo));
-        }
-        return false;
-    case 2:
-        if (++headerStatDelayCnt < fps * 3 / 2) return true;
-        headerStatFlg = 3;
-        headerStatDelayCnt = 0;
-        headerMoveStart();
-        app.soundMaster->stopBGM();
-        if (checkAfterFlg) {
-            app.soundMaster->playBGM("BGM_SOTO_" + std::to_string(stageEndBgmNo));
-            if (auto chars = charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
-            return false;
-        }
-        app.soundMaster->playBGM(isStage({"HANABI", "YOYO"}) ? "BGM_MATSURI" : "BGM_SCENARIO");
-        return true;
-    default:
-        return true;
-    }
-}
-
-void GameScene::headerMoveStart() {
-    auto title = titleMC.lock();
-    headerStartY = title ? title->y() : headerStandardY;
-    headerEndY = headerStandardY;
-    headerMoveAll = headerMoveRest = std::abs(headerEndY - headerStartY);
-    headerMoveFlg = true;
-}
-
-void GameScene::headerMoveLoop() {
-    headerMoveRest *= headerMoveSpeed;
-    auto title = titleMC.lock();
-    if (title && headerMoveAll > 0)
-        title->setY(headerStartY + (headerEndY - headerStartY) * (1 - headerMoveRest / headerMoveAll));
-    addAlpha(titleMC, -FADE_STEP);
-    addAlpha(headerFadeMC, -FADE_STEP);
-    if (static_cast<int>(headerMoveRest) <= 0) headerEnd();
-}
-
-void GameScene::headerEnd() {
-    headerMoveFlg = false;
-    if (auto title = titleMC.lock()) {
-        title->setY(headerEndY);
-        title->setVisible(false);
-        title->setAlpha(1);
-    }
-    if (auto backdrop = headerFadeMC.lock()) {
-        backdrop->setVisible(false);
-        backdrop->setX(OUT_OF_VIEW_X);
-        backdrop->setAlpha(1);
-    }
-    if (checkAfterFlg) {
-        player->pushAfterPlayLogText();
-        setScenario(3);
-        return;
-    }
-    setScenario(1);
-    Main& app = main();
-    if (app.ad_fotter) {
-        const double stdY = app.pro->getStdY();
-        app.ad_fotter->_start({(app.stageWidth - app.displayWidth) / 2.0,
-                               stdY + app.displayHeight - FOOTER_HEIGHT,
-                               static_cast<double>(app.displayWidth), FOOTER_HEIGHT});
-    }
 }
 
 // The menu, the log view and the character pop-up run in every frame that gets this far.
@@ -416,10 +309,10 @@ bool GameScene::stepLoop() {
     auto stage = stageMC.as<STAGE_BASE>();
     switch (stageStat) {
     case STEP_END:
-        if (auto result = resultPop.as<ResultPop>()) result->play_loop();
+        ending->resultLoop();
         return false;
     case STEP_HEADER:
-        if (headerMoveFlg) headerMoveLoop();
+        if (intro->headerMoving()) intro->headerMoveLoop();
         return false;
     case STEP_TALK:
         player->textLoop();
@@ -563,128 +456,15 @@ void GameScene::kuroFadeFull() {
     }
 }
 
-// The closing sequence ------------------------------------------------------------------------------
-
-void GameScene::fadeStart() {
-    changeStageStat(STEP_END);
-    fadeFlg = 1;
-    delayCnt = 0;
-    if (auto sheet = fadeMC.lock()) {
-        sheet->setPosition({0, 0});
-        sheet->setAlpha(0);
-        sheet->setVisible(true);
-    }
+void GameScene::titleIntroEnded() {
+    if (checkAfterFlg) player->pushAfterPlayLogText();
+    setScenario(checkAfterFlg ? 3 : 1);
 }
 
-bool GameScene::fadeLoop() {
-    Main& app = main();
-    auto stage = stageMC.as<STAGE_BASE>();
-    auto sheet = fadeMC.lock();
-    const bool hotaruAfter = isStage({"HOTARU"}) && oldStageStat == STEP_SCENARIO_3;
-    switch (fadeFlg) {
-    case 1:
-        if (stage) stage->section2_Exit();
-        if (stage && hotaruAfter) stage->play_loop();
-        if (++delayCnt >= app.fps * 3 / 2) {
-            delayCnt = 0;
-            fadeFlg = 2;
-        }
-        return true;
-    case 2:
-        if (stage && hotaruAfter) stage->play_loop();
-        addAlpha(fadeMC, FADE_STEP);
-        if (sheet && sheet->alpha() < 1) return false;
-        fadeCnt = 0;
-        if (oldStageStat != STEP_SCENARIO_3) {
-            fadeFlg = 3;
-            return false;
-        }
-        if (!checkAfterFlg) app.soundMaster->stopSEAll();
-        resultOpen();
-        fadeFlg = 0;
-        return false;
-    case 3:
-        if (++fadeCnt < app.fps / 2) return true;
-        fadeOver();
-        return true;
-    default:
-        return fadeLift();
-    }
-}
-
-// The hold after the closing dialogue is over: the after-story offer, or the result at once.
-void GameScene::fadeOver() {
-    fadeCnt = 0;
-    fadeFlg = 0;
-    main().soundMaster->stopSEAll();
-    auto doga = dogaPop.as<DogaPop>();
-    if (useDogaFlg <= 0 || !doga) {
-        resultOpen();
-        return;
-    }
-    if (auto result = resultPop.as<ResultPop>()) result->logTxtSet(getLogTxt());
-    doga->popOpen([this](const std::string& result) { dogaCallBack(result); },
-                  [self = handle()](const std::string& scene) {
-                      if (auto s = self.as<GameScene>())
-                          if (auto result = s->resultPop.as<ResultPop>()) result->popOpen(scene);
-                  },
-                  stageTag);
-}
-
-// The sheet lifts by 0.01 a frame, counted in the node's exact thousandths, so each hundredth (and
-// the music change at 50) is met on exactly one frame; the first line waits for the lift's end.
-bool GameScene::fadeLift() {
-    auto sheet = fadeMC.lock();
-    if (!sheet) {
-        fadeFlg = 0;
-        return false;
-    }
-    const int milli = sheet->alphaMilli();
-    SoundMaster& sound = *main().soundMaster;
-    if (milli == 1000) sound.stopFadeBGM(800);
-    if (milli / 10 == MUSIC_CHANGE_HUNDREDTHS && milli % 10 == 0)
-        sound.playFadeBGM("BGM_SOTO_" + std::to_string(stageEndBgmNo), 1000);
-    if (milli - AFTER_LIFT_MILLI >= 0) {
-        sheet->setAlpha((milli - AFTER_LIFT_MILLI) / 1000.0);
-        return false;
-    }
-    sheet->setVisible(false);
-    sheet->setX(OUT_OF_VIEW_X);
-    sheet->setAlpha(1);
-    fadeFlg = 0;
-    show(kaiwaWindowMC, true);
-    return false;
-}
-
-void GameScene::resultOpen() {
-    auto result = resultPop.as<ResultPop>();
-    if (!result) return;
-    result->popOpen();
-    result->logTxtSet(getLogTxt());
-}
+// The ending ---------------------------------------------------------------------------------------
 
 void GameScene::dogaCallBack(const std::string& result) {
-    auto doga = dogaPop.as<DogaPop>();
-    if (!doga) return;
-    doga->changeAdBtnEnabled(true);
-    if (result == VideoRewardBase::VIDEO_FAILED) doga->openNoAdPop();
-    if (result != VideoRewardBase::VIDEO_FINISHED) return;
-    Main& app = main();
-    doga->changeAdBtnEnabled(false);
-    app.pro->setDogaScenarioKaihoFlg(selectNo);
-    app._tables->checkAddStat();
-    doga->closeCommon();
-    setScenario(3);
-    if (auto chars = charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
-    auto menu = menuBtn.lock(), log = logBtn.lock();
-    if (menu && log) log->setY(menu->y());
-    if (menu) menu->setVisible(false);
-    show(kaiwaWindowMC, false);
-    show(headerMC, false);
-    fadeFlg = 4;
-    app.pro->stageClearFlg = 0;
-    if (app.ad_fotter) app.ad_fotter->_stop();
-    if (app.myTenjin) app.myTenjin->sendEvent("after_" + std::to_string(selectNo));
+    if (ending) ending->dogaCallBack(result);
 }
 
 void GameScene::profileCallBackfunc(int charNo) {
@@ -736,7 +516,7 @@ void GameScene::blockEnded() {
         return;
     case STEP_SCENARIO_2:
     case STEP_SCENARIO_3:
-        fadeStart();
+        ending->fadeStart();
         return;
     default:
         return;
@@ -798,8 +578,10 @@ void GameScene::_delete() {
         if (auto area = gameAreaMC.lock()) area->removeChild(*stage);
     }
     if (auto swipe = swipeItemMC.as<SwipeItemMC>()) swipe->_remove();
+    intro.reset();
     player.reset();
     puzzle.reset();
+    ending.reset();
     removeChildren();
 }
 

@@ -11,14 +11,16 @@
 // The scene controller makes it (`GameScene` is registered with it) and calls the scene interface;
 // the chosen stage's row number is in the play state before it starts. It owns its layout with the
 // pop-ups drawn in it, the stage clip (made from the class "STAGE_" + tag in the class registry),
-// the item view, the dialogue player and the item bar from `_start` to `_delete`. The stage log lives
-// in the log and hint view as long as the scene.
+// the item view, the title intro, the dialogue player, the puzzle frame and the stage's ending from
+// `_start` to `_delete`. The stage log lives in the log and hint view as long as the scene.
 //
 // Glossary: kaiwa talk, kuro black, kyaku guest, kakudai zoom view, nazotoki puzzle, chudan pause,
 // fukki return, taiki wait, gimic gimmick, obi band, sa difference, doga after-story video, gosei
 // combine.
 #include "common/PuzzleFrame.h"
 #include "common/ScenarioPlayer.h"
+#include "common/StageEnding.h"
+#include "common/TitleIntro.h"
 #include "runtime/Geometry.h"
 #include "runtime/Handle.h"
 #include "system/SceneClip.h"
@@ -36,7 +38,11 @@ class MenuPop;
 class ResultPop;
 class STAGE_BASE;
 
-class GameScene : public SceneClip, private ScenarioPlayer::Owner, private PuzzleFrame::Owner {
+class GameScene : public SceneClip,
+                  private ScenarioPlayer::Owner,
+                  private PuzzleFrame::Owner,
+                  private TitleIntro::Owner,
+                  private StageEnding::Owner {
 public:
     // Steps of the stage (`stageStat`).
     static constexpr int STEP_END = 0;        // closing sequence and result
@@ -65,7 +71,7 @@ public:
 
     // Read back ------------------------------------------------------------------------------------
     int getStageStat() const override { return stageStat; }
-    const std::string& getLogTxt() const; // the stage log so far
+    const std::string& getLogTxt() const override; // the stage log so far
     // Faults met in the stage's data or play ("stage FIXTURE, tag \"delayx\": ..."), oldest first;
     // each also goes to the standard error.
     const std::vector<std::string>& warnings() const { return warningLog; }
@@ -85,13 +91,9 @@ private:
     void setUpButtons();
     void readStageData();
     bool createStage();
-    void writeTitleTexts();
+    void setUpEnding();
 
     // Frame step.
-    bool headerLoop(); // false: the frame step ends
-    void headerMoveStart();
-    void headerMoveLoop();
-    void headerEnd();
     bool popsLoop(int button); // points 5 to 7; false: the frame step ends
     bool stepLoop();           // point 9 by step; false: the frame step ends
     void figureFollowUps();
@@ -103,11 +105,8 @@ private:
     void kuroFadeStart();
     void kuroFadeLoop();
     void kuroFadeFull();
-    void fadeStart();
-    bool fadeLoop(); // the closing fade; false: the frame step ends
-    bool fadeLift();
-    void fadeOver();
-    void resultOpen();
+    int getOldStageStat() const override { return oldStageStat; }
+    void titleIntroEnded() override;
 
     // Dialogue, as the player's owner.
     STAGE_BASE* stageClip() const override;
@@ -115,7 +114,7 @@ private:
     void kakudaiGimicStart() override;
     void blockEnded() override;
     void warn(const std::string& what) override;
-    void setScenario(int no);
+    void setScenario(int no) override;
     void setTalk(const std::string& tag) override;
     void talkEnd();
 
@@ -142,26 +141,16 @@ private:
     rt::Point mousePoint, mouseOldPoint; // the last press or move; the last press
     int saHeight = 0;                    // how far the visible top lies above the layout's top
 
-    // Title intro.
-    int headerStatFlg = 0;
-    int headerStatDelayCnt = 0;
-    double headerStandardY = 0;
-    static constexpr double headerMoveSpeed = 0.8;
-    bool headerMoveFlg = false;
-    double headerStartY = 0, headerEndY = 0; // the move, in the title's parent
-    double headerMoveRest = 0, headerMoveAll = 0;
-
-    // Black fade and closing fade.
+    // Black fade.
     int kuroFadeFlg = 0; // 0 none, 1 darkening, 2 holding, 3 lifting
     int kuroFadeCnt = 0;
-    int fadeFlg = 0; // 0 none, 1 waiting, 2 darkening, 3 holding, 4 lifting after the video
-    int delayCnt = 0;
-    int fadeCnt = 0;
 
     int charFlg = 0; // 1 while character browsing is on
 
+    std::unique_ptr<TitleIntro> intro;
     std::unique_ptr<ScenarioPlayer> player;
     std::unique_ptr<PuzzleFrame> puzzle;
+    std::unique_ptr<StageEnding> ending;
     std::vector<std::string> warningLog;
 
     // Layout and the clips the scene made; the tree owns them.

@@ -1,0 +1,150 @@
+#include "common/TitleIntro.h"
+
+#include "Main.h"
+#include "lib/Pro.h"
+#include "lib/SoundMaster.h"
+#include "lib/Tutility.h"
+#include "runtime/TextField.h"
+#include "system/Ad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr double OUT_OF_VIEW_X = 2000; // the backdrop, once the card rests
+constexpr double TITLE_START_Y = 475;  // the card's first place
+constexpr double FADE_STEP = 0.05;     // opacity per frame of the card and the backdrop
+constexpr double FOOTER_HEIGHT = 100;
+
+std::string twoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+void setText(const rt::Node* parent, const char* name, const std::string& text) {
+    if (auto* f = parent ? parent->childAs<rt::TextField>(name) : nullptr) f->setText(text);
+}
+
+// Opacity in steps of 0.05 lands exactly on 0 and 1, since nodes keep thousandths.
+void addAlpha(const rt::Handle& mc, double step) {
+    if (auto n = mc.lock()) n->setAlpha(std::clamp(n->alpha() + step, 0.0, 1.0));
+}
+
+Main& app() {
+    return *Main::getInstance();
+}
+
+} // namespace
+
+TitleIntro::TitleIntro(Owner& o, Def d) : owner(o), def(std::move(d)) {
+    if (auto title = def.titleMC.lock()) {
+        title->setY(title->y() - def.saHeight);
+        Tutility::toEnabled(*title, false);
+        headerStandardY = title->y();
+        title->setY(TITLE_START_Y);
+        title->setAlpha(0);
+    }
+    if (auto mini = def.miniTitleMC.lock()) {
+        mini->setY(mini->y() - def.saHeight);
+        Tutility::toEnabled(*mini, false);
+    }
+    if (auto backdrop = def.headerFadeMC.lock()) {
+        backdrop->setPosition({0, 0});
+        backdrop->setVisible(true);
+    }
+}
+
+void TitleIntro::writeTitleTexts(int selectNo, const std::string& stageName) {
+    const std::string no = twoDigits(selectNo);
+    auto title = def.titleMC.lock();
+    setText(title.get(), "_stageNoTxt", no);
+    setText(title.get(), "_stageNameTxt", stageName);
+    setText(def.miniTitleMC.lock().get(), "_stageNameTxt", "ステージ" + no + "\u3000" + stageName);
+}
+
+bool TitleIntro::headerLoop() {
+    SoundMaster& sound = *app().soundMaster;
+    const int fps = def.fps;
+    switch (headerStatFlg) {
+    case 0:
+        if (++headerStatDelayCnt < fps) return false;
+        headerStatFlg = 1;
+        headerStatDelayCnt = 0;
+        if (auto chars = def.charSelectPop.as<CharSelectPop>()) {
+            chars->setPage();
+            chars->setCallBack(def.pickCallBack);
+        }
+        return false;
+    case 1:
+        addAlpha(def.titleMC, FADE_STEP);
+        if (++headerStatDelayCnt < fps) return false;
+        headerStatFlg = 2;
+        headerStatDelayCnt = 0;
+        if (!def.checkAfterFlg) {
+            sound.stopSEAll();
+            if (def.stageSeNo > 0) sound.playSE("SE_STAGE_" + std::to_string(def.stageSeNo));
+        }
+        return false;
+    case 2:
+        if (++headerStatDelayCnt < fps * 3 / 2) return true;
+        headerStatFlg = 3;
+        headerStatDelayCnt = 0;
+        headerMoveStart();
+        sound.stopBGM();
+        if (def.checkAfterFlg) {
+            sound.playBGM("BGM_SOTO_" + std::to_string(def.stageEndBgmNo));
+            if (auto chars = def.charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
+            return false;
+        }
+        sound.playBGM(def.stageTag == "HANABI" || def.stageTag == "YOYO" ? "BGM_MATSURI" : "BGM_SCENARIO");
+        return true;
+    default:
+        return true;
+    }
+}
+
+void TitleIntro::headerMoveStart() {
+    auto title = def.titleMC.lock();
+    headerStartY = title ? title->y() : headerStandardY;
+    headerEndY = headerStandardY;
+    headerMoveAll = headerMoveRest = std::abs(headerEndY - headerStartY);
+    headerMoveFlg = true;
+}
+
+void TitleIntro::headerMoveLoop() {
+    headerMoveRest *= headerMoveSpeed;
+    auto title = def.titleMC.lock();
+    if (title && headerMoveAll > 0)
+        title->setY(headerStartY + (headerEndY - headerStartY) * (1 - headerMoveRest / headerMoveAll));
+    addAlpha(def.titleMC, -FADE_STEP);
+    addAlpha(def.headerFadeMC, -FADE_STEP);
+    if (static_cast<int>(headerMoveRest) <= 0) headerEnd();
+}
+
+void TitleIntro::headerEnd() {
+    headerMoveFlg = false;
+    if (auto title = def.titleMC.lock()) {
+        title->setY(headerEndY);
+        title->setVisible(false);
+        title->setAlpha(1);
+    }
+    if (auto backdrop = def.headerFadeMC.lock()) {
+        backdrop->setVisible(false);
+        backdrop->setX(OUT_OF_VIEW_X);
+        backdrop->setAlpha(1);
+    }
+    owner.titleIntroEnded();
+    if (!def.checkAfterFlg) startFooter();
+}
+
+void TitleIntro::startFooter() {
+    Main& m = app();
+    if (!m.ad_fotter) return;
+    const double stdY = m.pro->getStdY();
+    m.ad_fotter->_start({(m.stageWidth - m.displayWidth) / 2.0, stdY + m.displayHeight - FOOTER_HEIGHT,
+                         static_cast<double>(m.displayWidth), FOOTER_HEIGHT});
+}
