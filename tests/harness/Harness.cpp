@@ -23,8 +23,10 @@ std::filesystem::path makeTempFolder() {
 } // namespace
 
 Harness::Harness(HarnessDef def)
-    : m_saveFolder(makeTempFolder()), m_loop(GAME_FPS), m_stage(std::make_shared<rt::Stage>(m_loop)),
-      m_http(m_loop), m_audio(m_loop), m_wallBase(def.wallClock * 1000) {
+    : m_saveFolder(def.saveFolder.empty() ? makeTempFolder() : def.saveFolder),
+      m_keepSaveFolder(!def.saveFolder.empty()), m_loop(GAME_FPS),
+      m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(m_loop), m_audio(m_loop),
+      m_wallBase(def.wallClock * 1000) {
     MainDef game;
     game.loop = &m_loop;
     game.stage = m_stage.get();
@@ -43,6 +45,7 @@ Harness::Harness(HarnessDef def)
 Harness::~Harness() {
     m_stage->removeChildren();
     m_main.reset();
+    if (m_keepSaveFolder) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_saveFolder, ignored);
 }

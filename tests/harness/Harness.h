@@ -29,6 +29,9 @@ struct HarnessDef {
     int screenHeight = 1120;                //
     std::int64_t wallClock = 1'782'864'000; // Unix seconds at loop time 0
     std::function<void(MainDef&)> adjust;   // last changes to Main's settings before it is built
+    // Empty: a temporary save folder, removed with the harness. Given: that folder, kept, so that a
+    // second harness on it starts the game again over what the first one saved.
+    std::filesystem::path saveFolder;
 };
 
 class Harness {
@@ -74,7 +77,8 @@ public:
     std::string dumpTree() const;
 
 private:
-    std::filesystem::path m_saveFolder; // temporary, removed with the harness
+    std::filesystem::path m_saveFolder; // temporary and removed with the harness, unless given
+    bool m_keepSaveFolder = false;      // given by the test: it outlives the harness
     rt::Loop m_loop;                    // virtual clock
     std::shared_ptr<rt::Stage> m_stage; // display root
     platform::FakeHttpClient m_http;    // scripted server

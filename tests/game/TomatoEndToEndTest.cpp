@@ -1,0 +1,386 @@
+#include "GameScene.h"
+
+#include "Tables.h"
+#include "harness/Harness.h"
+#include "kakudaiItem/TOMATO_KAKUDAI_1_MC.h"
+#include "lib/Pro.h"
+#include "mc/ItemMC.h"
+#include "mc/ItemWakuMC.h"
+#include "mc/SwipeItemMC.h"
+#include "pop/BasePop.h"
+#include "pop/ItemPop.h"
+#include "runtime/Picture.h"
+#include "system/MySqlLite.h"
+#include "system/SceneController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdlib.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* STAGE = "GameScene/_gameAreaMC/STAGE_TOMATO";
+constexpr const char* VIEW = "GameScene/_itemPop/_dialogMC/TOMATO_KAKUDAI_1_MC";
+
+// A save folder that outlives one run of the game, so that a second run starts over what the first
+// one saved; removed at the end of the test.
+class SaveFolder {
+public:
+    SaveFolder() {
+        std::string pattern = (fs::temp_directory_path() / "hinata-tomato-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a save folder");
+        path = pattern;
+    }
+    ~SaveFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    // Stage 1's state as the save store on disk holds it now.
+    int storedTomatoState() const {
+        OneSQLDef def;
+        def.storageFolder = path / "data";
+        def.installedFolder = HINATA_ASSETS;
+        const auto store = MySqlLite::getLocal(def);
+        const auto states = store->data.value("stageStatArr", nlohmann::json::array());
+        if (states.size() < 2) return 0;
+        const auto& s = states[1];
+        return s.is_string() ? std::stoi(s.get<std::string>()) : s.get<int>();
+    }
+
+    fs::path path;
+};
+
+// TOMATO played as a player does: every touch through the harness at the centre of what the player
+// sees, and read back by paths and the sound log.
+class Player {
+public:
+    explicit Player(Harness& harness) : h(harness) {}
+
+    bool reach(const std::string& cls) {
+        return h.until(
+            [&] {
+                return h.main().sceneController->getStartSceneClass() == cls &&
+                       !h.main().sceneController->loading->parent();
+            },
+            240);
+    }
+    GameScene& scene() const { return dynamic_cast<GameScene&>(h.at("GameScene")); }
+    ItemPop& pop() const { return dynamic_cast<ItemPop&>(h.at("GameScene/_itemPop")); }
+    ItemWakuMC& slot(int n) const {
+        return dynamic_cast<ItemWakuMC&>(h.at("GameScene/_headerMC/_item" + std::to_string(n) + "MC"));
+    }
+    TOMATO_KAKUDAI_1_MC& view() const { return dynamic_cast<TOMATO_KAKUDAI_1_MC&>(h.at(VIEW)); }
+    rt::Point centre(const std::string& path) const {
+        const rt::Rect box = h.at(path).boundsIn(nullptr);
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+
+    // Taps every line, the black fades over, until the scene reaches `stat`.
+    void playTo(int stat) {
+        for (int i = 0; i < 1000 && scene().getStageStat() != stat; ++i) {
+            const rt::Node& window = h.at("GameScene/_kaiwaWindowMC");
+            if (window.visible() && window.x() < 1000 && !h.at("GameScene/_kuroFadeMC").visible())
+                h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC");
+            else
+                h.frames(1);
+        }
+        EXPECT_EQ(scene().getStageStat(), stat);
+    }
+
+    // Taps every line and closes the first tutorial sheet, until the puzzle waits for the player.
+    void playToPuzzle() {
+        for (int i = 0; i < 3000; ++i) {
+            const bool black = h.at("GameScene/_kuroFadeMC").visible();
+            const rt::Node& window = h.at("GameScene/_kaiwaWindowMC");
+            const bool talking = window.visible() && window.x() < 1000;
+            if (scene().getStageStat() == GameScene::STEP_NAZOTOKI && !black && !talking &&
+                !h.shown("GameScene/_manual1MC") && h.at("GameScene/_manual1MC").x() >= 1000)
+                return;
+            if (h.shown("GameScene/_manual1MC") && h.at("GameScene/_manual1MC/_closeBtn").visible())
+                h.tap("GameScene/_manual1MC/_closeBtn");
+            else if (talking && !black)
+                h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC");
+            else
+                h.frames(1);
+        }
+        FAIL() << "the puzzle never came; at step " << scene().getStageStat();
+    }
+
+    // The finger goes down on the slot, out of it in a few moves, rests and lifts at `to`.
+    void dragFromSlot(int n, rt::Point to) {
+        const rt::Point from = centre("GameScene/_headerMC/_item" + std::to_string(n) + "MC");
+        h.down(from);
+        h.frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            h.move({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
+            h.frames(1);
+        }
+        h.frames(1);
+        h.up(to);
+    }
+
+    // Where the finger lifts so that the dragged item, 50 above it, sits on the place under the tap.
+    rt::Point underTheWater() const {
+        const rt::Point area = centre(std::string(VIEW) + "/_itemHitAreaMC");
+        return {area.x, area.y + 50};
+    }
+
+    bool viewOpenAndStill() const { return pop().getStat() == 1 && pop().getAnimStat() == ItemPop::STEP_END; }
+
+    int started(const std::string& sound) const {
+        int n = 0;
+        for (const auto& line : h.audio())
+            n += line.find(" start ") != std::string::npos &&
+                 line.find(" " + sound + " ") != std::string::npos;
+        return n;
+    }
+
+    // The names of the sounds started from the log's line `from` on, in their order; the stage's
+    // ambient loop, which restarts under everything, is left out.
+    std::vector<std::string> startedSince(std::size_t from) const {
+        std::vector<std::string> names;
+        const auto lines = h.audio();
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const auto at = lines[i].find(" start #");
+            if (at == std::string::npos) continue;
+            const auto name = lines[i].find(' ', at + 8) + 1;
+            const std::string sound = lines[i].substr(name, lines[i].find(' ', name) - name);
+            if (sound.rfind("SE_STAGE_", 0) != 0) names.push_back(sound);
+        }
+        return names;
+    }
+
+    // True when the last start of `sound` has been stopped since.
+    bool stopped(const std::string& sound) const {
+        const auto lines = h.audio();
+        std::string channel;
+        std::size_t startLine = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(" start ") != std::string::npos &&
+                lines[i].find(" " + sound + " ") != std::string::npos) {
+                const auto at = lines[i].find('#');
+                channel = lines[i].substr(at, lines[i].find(' ', at) - at);
+                startLine = i;
+            }
+        if (channel.empty()) return false;
+        for (std::size_t i = startLine + 1; i < lines.size(); ++i)
+            if (lines[i].find(" stop " + channel) != std::string::npos ||
+                lines[i].find(" stopAll") != std::string::npos)
+                return true;
+        return false;
+    }
+
+    Harness& h;
+};
+
+// One step of the road: what the player does, the sounds it starts in their order, what follows.
+struct Step {
+    const char* name;
+    std::function<void(Player&)> act;
+    std::vector<std::string> sounds;
+    std::function<void(Player&)> check;
+};
+
+void playSteps(Player& p, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::size_t mark = p.h.audio().size();
+        step.act(p);
+        EXPECT_EQ(p.startedSince(mark), step.sounds);
+        step.check(p);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// The title leads straight to stage 1 while the first-play tutorial is pending.
+void startFromTheTitle(Player& p) {
+    ASSERT_TRUE(p.reach("TitleScene"));
+    p.h.tap("TitleScene/_startBtn");
+    ASSERT_TRUE(p.reach("GameScene"));
+    EXPECT_EQ(p.h.text("GameScene/_titleMC/_stageNoTxt"), "01");
+    p.playToPuzzle();
+    EXPECT_EQ(p.slot(1).getItemStat(), 0);
+    EXPECT_TRUE(p.h.shown(std::string(STAGE) + "/_stageItem1MC"));
+}
+
+// From the puzzle's start to the faucet's close-up with the tomato in the bar.
+std::vector<Step> toTheFaucet() {
+    return {
+        {"a tap on the tomato in the field puts it in slot 1 and shows it gained",
+         [](Player& p) { p.h.tap(std::string(STAGE) + "/_stageItem1MC"); },
+         {"SE_ITEM_GET"},
+         [](Player& p) {
+             EXPECT_EQ(p.slot(1).getItemNo(), 1);
+             EXPECT_FALSE(p.h.at(std::string(STAGE) + "/_stageItem1MC").visible());
+             EXPECT_EQ(p.pop().getStat(), 1);
+             EXPECT_EQ(p.pop().getMode(), "get");
+             EXPECT_EQ(p.pop().getItemNo(), 1);
+         }},
+        {"its close button closes the view; the second tutorial sheet shows",
+         [](Player& p) {
+             ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 48));
+             p.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn");
+             ASSERT_TRUE(p.h.until([&] { return p.pop().getStat() == 0; }, 24));
+         },
+         {"SE_TAP"},
+         [](Player& p) { EXPECT_TRUE(p.h.shown("GameScene/_headerMC/_manual2MC")); }},
+        {"the faucet's hotspot opens zoom view 1 with the tap closed",
+         [](Player& p) {
+             p.h.tap(std::string(STAGE) + "/_kakudai1HitAreaMC");
+             ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 48));
+         },
+         {"SE_TAP"},
+         [](Player& p) {
+             EXPECT_EQ(p.pop().getMode(), "focus");
+             EXPECT_TRUE(p.h.shown(VIEW));
+             EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
+             EXPECT_TRUE(p.h.shown("GameScene/_itemPop/_dialogMC/_closeBtn"));
+             EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"));
+         }},
+    };
+}
+
+std::vector<Step> washTheTomato() {
+    return {
+        {"the tomato dropped under the closed tap goes back to slot 1",
+         [](Player& p) {
+             p.dragFromSlot(1, p.underTheWater());
+             p.h.frames(1);
+         },
+         {"SE_TAP"},
+         [](Player& p) {
+             EXPECT_EQ(p.slot(1).getItemNo(), 1);
+             EXPECT_TRUE(p.slot(1).itemMC()->picture()->visible());
+             EXPECT_EQ(p.view().tomatoWashFlg, 0);
+             EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
+         }},
+        {"a tap on the view turns the water on",
+         [](Player& p) { p.h.tap(VIEW); },
+         {"SE_JAGUCHI", "SE_MIZU"},
+         [](Player& p) { EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING); }},
+        {"the tomato dropped under the water is washed and becomes item 2 in the same frame",
+         [](Player& p) {
+             p.dragFromSlot(1, p.underTheWater());
+             p.h.frames(1);
+         },
+         {"SE_TAP", "SE_WASH", "SE_SURAIDO"},
+         [](Player& p) {
+             EXPECT_EQ(p.slot(1).getItemNo(), 2);
+             EXPECT_EQ(p.slot(2).getItemStat(), 0);
+             EXPECT_EQ(p.pop().getStat(), 1);
+             EXPECT_EQ(p.pop().getMode(), "change");
+             EXPECT_EQ(p.pop().getItemNo(), 2);
+             EXPECT_EQ(p.h.text("GameScene/_itemPop/_dialogMC/_itemNameMC/_itemNameTxt"),
+                       p.h.main()._tables->getStageItemName(1, 2));
+             EXPECT_FALSE(p.h.shown(VIEW)); // the change left the view, whose close stopped the water
+             EXPECT_TRUE(p.stopped("SE_MIZU"));
+             EXPECT_EQ(p.view().tomatoWashFlg, 1);
+             EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_closeBtn"));
+             EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"));
+             EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
+             EXPECT_EQ(p.h.main().pro->getStageStatFlg(1), Tables::STEP_TAIKI);
+         }},
+    };
+}
+
+TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
+    SaveFolder folder;
+    HarnessDef def;
+    def.saveFolder = folder.path;
+    {
+        Harness h(def);
+        Player p(h);
+        startFromTheTitle(p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        playSteps(p, toTheFaucet());
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        playSteps(p, washTheTomato());
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_EQ(folder.storedTomatoState(), Tables::STEP_TAIKI);
+
+        // The next frame starts "clear_1" over the open view, records the clear and saves it.
+        h.frames(1);
+        EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
+        EXPECT_EQ(h.main().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
+        EXPECT_EQ(folder.storedTomatoState(), Tables::STEP_CLEAR_TAIKI);
+        EXPECT_FALSE(h.main().pro->getTutorialFlg());
+        h.frames(1);
+        EXPECT_EQ(h.text("GameScene/_kaiwaWindowMC/_kaiwaTxt"), "き");
+        EXPECT_TRUE(h.shown("GameScene/_itemPop"));
+        EXPECT_EQ(p.pop().getItemNo(), 2);
+        p.playTo(GameScene::STEP_SCENARIO_2);
+        EXPECT_FALSE(h.shown("GameScene/_itemPop"));
+        EXPECT_FALSE(h.shown("GameScene/_headerMC"));
+    }
+
+    // The game started again over the same folder: the title leads to the selection now, where stage
+    // 1 is shown cleared and stage 2 is open.
+    Harness h(def);
+    Player p(h);
+    ASSERT_TRUE(p.reach("TitleScene"));
+    h.tap("TitleScene/_startBtn");
+    ASSERT_TRUE(p.reach("SelectScene"));
+    EXPECT_EQ(h.main().pro->getStageStatFlg(1), Tables::STEP_CLEAR);
+    EXPECT_GE(h.main().pro->getStageStatFlg(2), Tables::STEP_TAIKI);
+    EXPECT_DOUBLE_EQ(h.at("SelectScene/_stage2").alpha(), 1);
+    EXPECT_TRUE(h.at("SelectScene/_stage2").touchEnabled());
+}
+
+// A view that animates raises `animFlg`; until it lowers it, no touch anywhere in the scene acts.
+TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
+    Harness h;
+    Player p(h);
+    startFromTheTitle(p);
+    playSteps(p, toTheFaucet());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    p.view().setAnimFlg(1);
+    h.frames(1);
+    EXPECT_FALSE(p.scene().touchChildren());
+
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> touch;
+    } const cases[] = {
+        {"a tap on the faucet", [](Player& q) { q.h.tap(VIEW); }},
+        {"the close button", [](Player& q) { q.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn"); }},
+        {"the tomato dragged under the tap", [](Player& q) { q.dragFromSlot(1, q.underTheWater()); }},
+        {"a tap on slot 1", [](Player& q) { q.h.tap("GameScene/_headerMC/_item1MC"); }},
+        {"the log button", [](Player& q) { q.h.tap("GameScene/_logBtn"); }},
+        {"the hint button", [](Player& q) { q.h.tap("GameScene/_hintBtn"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t mark = h.audio().size();
+        c.touch(p);
+        h.frames(2);
+        EXPECT_EQ(p.startedSince(mark), std::vector<std::string>{});
+        EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
+        EXPECT_EQ(p.pop().getStat(), 1);
+        EXPECT_EQ(p.pop().getMode(), "focus");
+        EXPECT_EQ(p.slot(1).getItemNo(), 1);
+        EXPECT_TRUE(p.slot(1).itemMC()->picture()->visible());
+        EXPECT_EQ(dynamic_cast<SwipeItemMC&>(h.at("GameScene/_swipeItemMC")).getItemStat(), 0);
+        EXPECT_EQ(dynamic_cast<BasePop&>(h.at("GameScene/_logHintPop")).getStat(), 0);
+        EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
+    }
+
+    // The view's animation ends: the same tap turns the water on.
+    p.view().setAnimFlg(0);
+    h.frames(1);
+    EXPECT_TRUE(p.scene().touchChildren());
+    const std::size_t mark = h.audio().size();
+    h.tap(VIEW);
+    EXPECT_EQ(p.startedSince(mark), (std::vector<std::string>{"SE_JAGUCHI", "SE_MIZU"}));
+    EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING);
+}
+
+} // namespace
