@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <stdlib.h>
 #include <string>
 #include <vector>
@@ -136,50 +137,53 @@ public:
 
     bool viewOpenAndStill() const { return pop().getStat() == 1 && pop().getAnimStat() == ItemPop::STEP_END; }
 
-    int started(const std::string& sound) const {
-        int n = 0;
-        for (const auto& line : h.audio())
-            n += line.find(" start ") != std::string::npos &&
-                 line.find(" " + sound + " ") != std::string::npos;
-        return n;
-    }
-
-    // The names of the sounds started from the log's line `from` on, in their order; the stage's
-    // ambient loop, which restarts under everything, is left out.
-    std::vector<std::string> startedSince(std::size_t from) const {
+    // The effects started from the sound log's line `from` on, in their order. Music and the stage's
+    // ambient loop restart on their own under everything, so they are left out.
+    std::vector<std::string> effectsSince(std::size_t from) const {
         std::vector<std::string> names;
-        const auto lines = h.audio();
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const auto at = lines[i].find(" start #");
-            if (at == std::string::npos) continue;
-            const auto name = lines[i].find(' ', at + 8) + 1;
-            const std::string sound = lines[i].substr(name, lines[i].find(' ', name) - name);
-            if (sound.rfind("SE_STAGE_", 0) != 0) names.push_back(sound);
-        }
+        const auto lines = sounds();
+        for (std::size_t i = from; i < lines.size(); ++i)
+            if (lines[i].op == "start" && lines[i].name.starts_with("SE_") &&
+                !lines[i].name.starts_with("SE_STAGE_"))
+                names.push_back(lines[i].name);
         return names;
     }
 
-    // True when the last start of `sound` has been stopped since.
-    bool stopped(const std::string& sound) const {
-        const auto lines = h.audio();
-        std::string channel;
-        std::size_t startLine = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(" start ") != std::string::npos &&
-                lines[i].find(" " + sound + " ") != std::string::npos) {
-                const auto at = lines[i].find('#');
-                channel = lines[i].substr(at, lines[i].find(' ', at) - at);
-                startLine = i;
-            }
-        if (channel.empty()) return false;
-        for (std::size_t i = startLine + 1; i < lines.size(); ++i)
-            if (lines[i].find(" stop " + channel) != std::string::npos ||
-                lines[i].find(" stopAll") != std::string::npos)
-                return true;
-        return false;
+    // The times at which the last start of `sound` started and was stopped; "" when it was not.
+    std::string startedAt(const std::string& sound) const { return lastStart(sound).at; }
+    std::string stoppedAt(const std::string& sound) const {
+        const SoundLine start = lastStart(sound);
+        for (const SoundLine& line : sounds())
+            if (line.index > start.index && !start.channel.empty() &&
+                ((line.op == "stop" && line.channel == start.channel) || line.op == "stopAll"))
+                return line.at;
+        return "";
     }
 
     Harness& h;
+
+private:
+    struct SoundLine {
+        std::size_t index = 0;
+        std::string at, op, channel, name; // "12125 start #19 SE_WASH from 0 vol 0.80"
+    };
+    std::vector<SoundLine> sounds() const {
+        std::vector<SoundLine> out;
+        for (const std::string& text : h.audio()) {
+            std::istringstream in(text);
+            SoundLine line;
+            line.index = out.size();
+            in >> line.at >> line.op >> line.channel >> line.name;
+            out.push_back(line);
+        }
+        return out;
+    }
+    SoundLine lastStart(const std::string& sound) const {
+        SoundLine found;
+        for (const SoundLine& line : sounds())
+            if (line.op == "start" && line.name == sound) found = line;
+        return found;
+    }
 };
 
 // One step of the road: what the player does, the sounds it starts in their order, what follows.
@@ -195,7 +199,7 @@ void playSteps(Player& p, const std::vector<Step>& steps) {
         SCOPED_TRACE(step.name);
         const std::size_t mark = p.h.audio().size();
         step.act(p);
-        EXPECT_EQ(p.startedSince(mark), step.sounds);
+        EXPECT_EQ(p.effectsSince(mark), step.sounds);
         step.check(p);
         if (::testing::Test::HasFatalFailure()) return;
     }
@@ -281,8 +285,9 @@ std::vector<Step> washTheTomato() {
              EXPECT_EQ(p.pop().getItemNo(), 2);
              EXPECT_EQ(p.h.text("GameScene/_itemPop/_dialogMC/_itemNameMC/_itemNameTxt"),
                        p.h.main()._tables->getStageItemName(1, 2));
-             EXPECT_FALSE(p.h.shown(VIEW)); // the change left the view, whose close stopped the water
-             EXPECT_TRUE(p.stopped("SE_MIZU"));
+             // The change left the view, whose close stopped the water in this frame.
+             EXPECT_FALSE(p.h.shown(VIEW));
+             EXPECT_EQ(p.stoppedAt("SE_MIZU"), p.startedAt("SE_WASH"));
              EXPECT_EQ(p.view().tomatoWashFlg, 1);
              EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_closeBtn"));
              EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"));
@@ -335,6 +340,83 @@ TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
     EXPECT_TRUE(h.at("SelectScene/_stage2").touchEnabled());
 }
 
+// The player looks at the faucet before finding the tomato: closing the view with the water running
+// stops it and keeps the view as it was; the same view, built once, shows the tap closed again.
+TEST(TomatoEndToEndTest, TheFaucetSeenBeforeTheTomatoIsFoundKeepsItsViewAndOpensClosed) {
+    Harness h;
+    Player p(h);
+    startFromTheTitle(p);
+    const rt::Node* firstView = nullptr;
+    const std::vector<Step> look = {
+        {"the faucet's hotspot before the tomato is found",
+         [](Player& q) {
+             q.h.tap(std::string(STAGE) + "/_kakudai1HitAreaMC");
+             ASSERT_TRUE(q.h.until([&] { return q.viewOpenAndStill(); }, 48));
+         },
+         {"SE_TAP"},
+         [&](Player& q) {
+             EXPECT_EQ(q.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
+             firstView = &q.view();
+         }},
+        {"the water on",
+         [](Player& q) { q.h.tap(VIEW); },
+         {"SE_JAGUCHI", "SE_MIZU"},
+         [](Player& q) { EXPECT_EQ(q.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING); }},
+        {"the close button stops the water and leaves the faucet open",
+         [](Player& q) {
+             q.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn");
+             ASSERT_TRUE(q.h.until([&] { return q.pop().getStat() == 0; }, 24));
+         },
+         {"SE_TAP"},
+         [](Player& q) {
+             EXPECT_NE(q.stoppedAt("SE_MIZU"), "");
+             EXPECT_EQ(q.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING);
+         }},
+    };
+    playSteps(p, look);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    playSteps(p, toTheFaucet());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(&p.view(), firstView);
+    playSteps(p, washTheTomato());
+    h.frames(1);
+    EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
+    EXPECT_EQ(h.main().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
+}
+
+// With the view closed the tomato dropped on the stage only starts a talk; it stays in the bar.
+TEST(TomatoEndToEndTest, TheTomatoDroppedOnTheStageStartsATalkAndStaysInTheBar) {
+    struct Case {
+        const char* name;
+        const char* target; // under the stage clip
+        const char* line;   // the talk's first line, typed out
+    } const cases[] = {
+        {"on the grandmother", "/_char1TalkMC", "あらあら、泥だらけだよ。\n水道はあっちだよ。"},
+        {"on the faucet", "/_kakudai1HitAreaMC", "水が出てないと洗えないや。"},
+    };
+    Harness h;
+    Player p(h);
+    startFromTheTitle(p);
+    playSteps(p, {toTheFaucet()[0], toTheFaucet()[1]});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rt::Point target = p.centre(std::string(STAGE) + c.target);
+        p.dragFromSlot(1, {target.x, target.y + 50});
+        h.frames(1); // the release: the stage asks for the talk
+        EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
+        h.frames(1); // the next puzzle frame starts it
+        EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
+        EXPECT_EQ(p.slot(1).getItemNo(), 1);
+        EXPECT_TRUE(p.slot(1).itemMC()->picture()->visible());
+        h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC"); // the line completes at once
+        EXPECT_EQ(h.text("GameScene/_kaiwaWindowMC/_kaiwaTxt"), c.line);
+        p.playTo(GameScene::STEP_NAZOTOKI);
+        EXPECT_EQ(p.slot(1).getItemNo(), 1);
+        EXPECT_EQ(p.pop().getStat(), 0);
+    }
+}
+
 // A view that animates raises `animFlg`; until it lowers it, no touch anywhere in the scene acts.
 TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
     Harness h;
@@ -362,7 +444,7 @@ TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
         const std::size_t mark = h.audio().size();
         c.touch(p);
         h.frames(2);
-        EXPECT_EQ(p.startedSince(mark), std::vector<std::string>{});
+        EXPECT_EQ(p.effectsSince(mark), std::vector<std::string>{});
         EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
         EXPECT_EQ(p.pop().getStat(), 1);
         EXPECT_EQ(p.pop().getMode(), "focus");
@@ -379,7 +461,7 @@ TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
     EXPECT_TRUE(p.scene().touchChildren());
     const std::size_t mark = h.audio().size();
     h.tap(VIEW);
-    EXPECT_EQ(p.startedSince(mark), (std::vector<std::string>{"SE_JAGUCHI", "SE_MIZU"}));
+    EXPECT_EQ(p.effectsSince(mark), (std::vector<std::string>{"SE_JAGUCHI", "SE_MIZU"}));
     EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING);
 }
 
