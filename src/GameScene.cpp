@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "common/ItemBar.h"
 #include "common/PuzzleFrame.h"
+#include "common/SceneButtons.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -50,10 +51,6 @@ void show(const rt::Handle& mc, bool visible) {
 // Opacity in steps of 0.05 or 0.1 lands exactly on 0 and 1, since nodes keep thousandths.
 void addAlpha(const rt::Handle& mc, double step) {
     if (auto n = mc.lock()) n->setAlpha(std::clamp(n->alpha() + step, 0.0, 1.0));
-}
-
-void showClipFrame(const rt::Handle& mc, int frame) {
-    if (auto clip = mc.as<rt::Clip>()) clip->showFrame(frame);
 }
 
 // A callback for a pop-up that reaches the scene only while the scene lives.
@@ -193,27 +190,9 @@ void GameScene::setUpManuals() {
 }
 
 void GameScene::setUpButtons() {
-    const std::pair<rt::Handle*, const char*> buttons[] = {{&menuBtn, "_menuBtn"},
-                                                           {&hintBtn, "_hintBtn"},
-                                                           {&logBtn, "_logBtn"},
-                                                           {&charSelectBtn, "_charSelectBtn"}};
-    const int codes[] = {MENU_BTN, HINT_BTN, LOG_BTN, CHAR_BTN};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        *buttons[i].first = childHandle(this, buttons[i].second);
-        auto btn = buttons[i].first->lock();
-        if (!btn) continue;
-        btn->setY(btn->y() - saHeight);
-        main().buttonManager->addEventListenerDownUp(
-            *btn, [this, code = codes[i]](const rt::PointerEvent&) { buttonFlg = code; }, PRESS_SCALE);
-    }
-    if (auto menu = menuPop.as<MenuPop>()) menu->setGameSceneOpenBtn(menuBtn.lock().get());
-    show(hintBtn, false);
-    if (!main().pro->getTutorialFlg()) return;
-    auto menu = menuBtn.lock(), chars = charSelectBtn.lock(), hint = hintBtn.lock(), log = logBtn.lock();
-    if (menu) menu->setVisible(false);
-    if (chars) chars->setVisible(false);
-    if (hint && chars) hint->setY(chars->y());
-    if (log && menu) log->setY(menu->y());
+    buttons = std::make_unique<SceneButtons>(
+        *this, SceneButtons::Def{menuPop, logHintPop, charSelectPop, static_cast<double>(saHeight)},
+        [this](int button) { buttonFlg = button; });
 }
 
 void GameScene::readStageData() {
@@ -248,11 +227,7 @@ bool GameScene::createStage() {
                                                             itemPop, stageMC, manual1MC, goseiManualMC});
     stage->_start(checkAfterFlg);
     stage->chengeStep(std::string(Tables::TAG_SCENARIO) + (checkAfterFlg ? "3" : "1"));
-    if (checkAfterFlg) {
-        auto menu = menuBtn.lock(), log = logBtn.lock();
-        if (menu && log) log->setY(menu->y());
-        if (menu) menu->setVisible(false);
-    }
+    if (checkAfterFlg) hideMenuBtn();
     return true;
 }
 
@@ -260,20 +235,20 @@ void GameScene::setUpEnding() {
     ending = std::make_unique<StageEnding>(
         static_cast<StageEnding::Owner&>(*this),
         StageEnding::Def{selectNo, stageTag, useDogaFlg, stageEndBgmNo, checkAfterFlg, main().fps, fadeMC,
-                         kaiwaWindowMC, headerMC, menuBtn, logBtn, stageMC, resultPop, dogaPop, charSelectPop,
+                         kaiwaWindowMC, headerMC, stageMC, resultPop, dogaPop, charSelectPop,
                          whileAlive(handle(), &GameScene::dogaCallBack)});
 }
 
 // Frame step ---------------------------------------------------------------------------------------
 
 void GameScene::play_loop() {
-    if (!intro || !player || !puzzle || !ending) return;
+    if (!intro || !player || !buttons || !puzzle || !ending) return;
     puzzle->manualLoop();
     const int button = std::exchange(buttonFlg, NONE);
     const int mouse = std::exchange(mouseFlg, MOUSE_NONE);
     if (!intro->headerLoop()) return;
     if (ending->fading() && !ending->fadeLoop()) return;
-    if (!popsLoop(button)) return;
+    if (!buttons->popsLoop(button)) return;
     if (kuroFadeFlg > 0) {
         kuroFadeLoop();
         return;
@@ -282,27 +257,6 @@ void GameScene::play_loop() {
     buttonStep(button);
     if (stageStat == STEP_NAZOTOKI && !puzzle->pointerStep(mouse, mousePoint, mouseOldPoint)) return;
     main().pro->_loop();
-}
-
-// The menu, the log view and the character pop-up run in every frame that gets this far.
-bool GameScene::popsLoop(int button) {
-    if (auto menu = menuPop.as<MenuPop>()) {
-        if (button == MENU_BTN && menu->getStat() == 0) {
-            menu->popOpen();
-            showClipFrame(menuBtn, 2);
-        } else if (button == MENU_BTN && menu->getAnimStat() == 0) {
-            menu->closeCommon();
-            showClipFrame(menuBtn, 1);
-        }
-        menu->play_loop();
-    }
-    if (auto log = logHintPop.as<LogHintPop>(); log && log->getStat() > 0) log->play_loop();
-    if (charFlg == 1)
-        if (auto chars = charSelectPop.as<CharSelectPop>()) {
-            chars->play_loop();
-            if (chars->getStat() == 0) charFlg = 0;
-        }
-    return true;
 }
 
 bool GameScene::stepLoop() {
@@ -363,15 +317,6 @@ void GameScene::buttonStep(int button) {
     case KAIWA_BTN:
         if (inDialogue) player->nextTalk();
         break;
-    case HINT_BTN:
-        openLogHint("hint");
-        break;
-    case LOG_BTN:
-        openLogHint("log");
-        break;
-    case CHAR_BTN:
-        if (auto chars = charSelectPop.as<CharSelectPop>(); chars && chars->popOpen()) charFlg = 1;
-        break;
     case MANUAL_CLOSE:
         puzzle->closeManual1();
         break;
@@ -379,12 +324,9 @@ void GameScene::buttonStep(int button) {
         puzzle->closeGoseiManual();
         break;
     default:
+        buttons->buttonStep(button);
         break;
     }
-}
-
-void GameScene::openLogHint(const std::string& page) {
-    if (auto log = logHintPop.as<LogHintPop>(); log && log->getStat() == 0) log->popOpen(page);
 }
 
 // Steps and the black fade ---------------------------------------------------------------------------
@@ -445,10 +387,10 @@ void GameScene::kuroFadeFull() {
         setScenario(2);
         player->setWindowEnabled(true);
         show(itemPop, false);
-        show(hintBtn, false);
+        buttons->showHint(false);
         show(headerMC, false);
     } else if (stageStat == STEP_NAZOTOKI) {
-        show(hintBtn, true);
+        buttons->showHint(true);
         if (stageUseItem > 0) show(headerMC, true);
         popCallBackFunc("");
         if (isStage({"YOYO"})) puzzle->getItemMC(1);
@@ -456,12 +398,16 @@ void GameScene::kuroFadeFull() {
     }
 }
 
+// The title intro, the ending and the pop-ups ------------------------------------------------------
+
 void GameScene::titleIntroEnded() {
     if (checkAfterFlg) player->pushAfterPlayLogText();
     setScenario(checkAfterFlg ? 3 : 1);
 }
 
-// The ending ---------------------------------------------------------------------------------------
+void GameScene::hideMenuBtn() {
+    buttons->hideMenuBtn();
+}
 
 void GameScene::dogaCallBack(const std::string& result) {
     if (ending) ending->dogaCallBack(result);
@@ -537,9 +483,7 @@ void GameScene::setTalkHitAlpha(double alpha) {
 }
 
 bool GameScene::menuOrLogOpen() const {
-    auto menu = menuPop.as<MenuPop>();
-    auto log = logHintPop.as<LogHintPop>();
-    return (menu && menu->getStat() > 0) || (log && log->getStat() > 0);
+    return buttons->menuOrLogOpen();
 }
 
 void GameScene::popCallBackFunc(const std::string& /*tag*/) {
@@ -580,6 +524,7 @@ void GameScene::_delete() {
     if (auto swipe = swipeItemMC.as<SwipeItemMC>()) swipe->_remove();
     intro.reset();
     player.reset();
+    buttons.reset();
     puzzle.reset();
     ending.reset();
     removeChildren();

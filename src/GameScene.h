@@ -11,8 +11,9 @@
 // The scene controller makes it (`GameScene` is registered with it) and calls the scene interface;
 // the chosen stage's row number is in the play state before it starts. It owns its layout with the
 // pop-ups drawn in it, the stage clip (made from the class "STAGE_" + tag in the class registry),
-// the item view, the title intro, the dialogue player, the puzzle frame and the stage's ending from
-// `_start` to `_delete`. The stage log lives in the log and hint view as long as the scene.
+// the item view, the title intro, the dialogue player, the scene's buttons, the puzzle frame and the
+// stage's ending from `_start` to `_delete`. The stage log lives in the log and hint view as long as the
+// scene.
 //
 // Glossary: kaiwa talk, kuro black, kyaku guest, kakudai zoom view, nazotoki puzzle, chudan pause,
 // fukki return, taiki wait, gimic gimmick, obi band, sa difference, doga after-story video, gosei
@@ -36,6 +37,7 @@ class ItemPop;
 class LogHintPop;
 class MenuPop;
 class ResultPop;
+class SceneButtons;
 class STAGE_BASE;
 
 class GameScene : public SceneClip,
@@ -76,9 +78,10 @@ public:
     // each also goes to the standard error.
     const std::vector<std::string>& warnings() const { return warningLog; }
 
-private:
-    // Pending presses (`buttonFlg`).
+    // Pending presses (`buttonFlg`), the scene's buttons' among them.
     enum Button { NONE = 0, KAIWA_BTN, MENU_BTN, HINT_BTN, LOG_BTN, CHAR_BTN, MANUAL_CLOSE, GOSEI_CLOSE };
+
+private:
     // Pending pointer events (`mouseFlg`).
     enum Mouse { MOUSE_NONE = 0, MOUSE_DOWN, MOUSE_UP, MOUSE_MOVE };
 
@@ -94,8 +97,7 @@ private:
     void setUpEnding();
 
     // Frame step.
-    bool popsLoop(int button); // points 5 to 7; false: the frame step ends
-    bool stepLoop();           // point 9 by step; false: the frame step ends
+    bool stepLoop(); // point 9 by step; false: the frame step ends
     void figureFollowUps();
     void talkFollowUp();
     void buttonStep(int button);
@@ -105,8 +107,11 @@ private:
     void kuroFadeStart();
     void kuroFadeLoop();
     void kuroFadeFull();
-    int getOldStageStat() const override { return oldStageStat; }
+
+    // The title intro's and the ending's owner.
     void titleIntroEnded() override;
+    int getOldStageStat() const override { return oldStageStat; }
+    void hideMenuBtn() override;
 
     // Dialogue, as the player's owner.
     STAGE_BASE* stageClip() const override;
@@ -123,7 +128,6 @@ private:
     bool menuOrLogOpen() const override;
 
     bool isStage(std::initializer_list<const char*> tags) const;
-    void openLogHint(const std::string& page);
 
     // Step and stage data.
     int stageStat = STEP_HEADER;
@@ -145,10 +149,9 @@ private:
     int kuroFadeFlg = 0; // 0 none, 1 darkening, 2 holding, 3 lifting
     int kuroFadeCnt = 0;
 
-    int charFlg = 0; // 1 while character browsing is on
-
     std::unique_ptr<TitleIntro> intro;
     std::unique_ptr<ScenarioPlayer> player;
+    std::unique_ptr<SceneButtons> buttons;
     std::unique_ptr<PuzzleFrame> puzzle;
     std::unique_ptr<StageEnding> ending;
     std::vector<std::string> warningLog;
@@ -156,7 +159,6 @@ private:
     // Layout and the clips the scene made; the tree owns them.
     rt::Handle gameAreaMC, headerMC, titleMC, miniTitleMC, headerFadeMC, kaiwaWindowMC, fadeMC, kuroFadeMC,
         manual1MC, manual2MC, goseiManualMC, obiMC, swipeItemMC;
-    rt::Handle menuBtn, hintBtn, logBtn, charSelectBtn;
     rt::Handle stageMC; // the stage clip
     rt::Handle itemPop, logHintPop, menuPop, resultPop, dogaPop, charSelectPop;
 };

@@ -154,9 +154,7 @@ void StageEnding::dogaCallBack(const std::string& result) {
     doga->closeCommon();
     owner.setScenario(3);
     if (auto chars = def.charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
-    auto menu = def.menuBtn.lock(), log = def.logBtn.lock();
-    if (menu && log) log->setY(menu->y());
-    if (menu) menu->setVisible(false);
+    owner.hideMenuBtn();
     show(def.kaiwaWindowMC, false);
     show(def.headerMC, false);
     fadeFlg = 4;

@@ -21,6 +21,7 @@ public:
         virtual int getOldStageStat() const = 0; // at the end: the dialogue step that has just ended
         virtual void changeStageStat(int stat) = 0;
         virtual void setScenario(int no) = 0; // the after-story, once its video is watched
+        virtual void hideMenuBtn() = 0;       // the after-story has no menu button
         virtual const std::string& getLogTxt() const = 0;
 
     protected:
@@ -37,8 +38,7 @@ public:
         rt::Handle fadeMC;        // the sheet of the closing fade
         rt::Handle kaiwaWindowMC; // the dialogue window, shown when the lift ends
         rt::Handle headerMC;      // the item bar
-        rt::Handle menuBtn, logBtn;
-        rt::Handle stageMC; // the stage clip
+        rt::Handle stageMC;       // the stage clip
         rt::Handle resultPop, dogaPop, charSelectPop;
         DogaPop::VideoCallback videoCallBack; // handed to the after-story pop-up
     };

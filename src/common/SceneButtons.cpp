@@ -1,0 +1,105 @@
+#include "common/SceneButtons.h"
+
+#include "ButtonManager.h"
+#include "GameScene.h"
+#include "Main.h"
+#include "lib/Pro.h"
+#include "pop/CharSelectPop.h"
+#include "pop/LogHintPop.h"
+#include "pop/MenuPop.h"
+
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr double PRESS_SCALE = 0.9;
+
+void showClipFrame(const rt::Handle& mc, int frame) {
+    if (auto clip = mc.as<rt::Clip>()) clip->showFrame(frame);
+}
+
+} // namespace
+
+SceneButtons::SceneButtons(const rt::Node& scene, Def d, std::function<void(int)> onPress)
+    : def(std::move(d)) {
+    Main& app = *Main::getInstance();
+    const std::tuple<rt::Handle*, const char*, int> buttons[] = {
+        {&menuBtn, "_menuBtn", GameScene::MENU_BTN},
+        {&hintBtn, "_hintBtn", GameScene::HINT_BTN},
+        {&logBtn, "_logBtn", GameScene::LOG_BTN},
+        {&charSelectBtn, "_charSelectBtn", GameScene::CHAR_BTN}};
+    for (const auto& [handle, name, code] : buttons) {
+        rt::Node* btn = scene.childByName(name);
+        if (!btn) continue;
+        *handle = btn->handle();
+        btn->setY(btn->y() - def.saHeight);
+        app.buttonManager->addEventListenerDownUp(
+            *btn, [onPress, code](const rt::PointerEvent&) { onPress(code); }, PRESS_SCALE);
+    }
+    if (auto menu = def.menuPop.as<MenuPop>()) menu->setGameSceneOpenBtn(menuBtn.lock().get());
+    showHint(false);
+    if (!app.pro->getTutorialFlg()) return;
+    auto menu = menuBtn.lock(), chars = charSelectBtn.lock(), hint = hintBtn.lock(), log = logBtn.lock();
+    if (menu) menu->setVisible(false);
+    if (chars) chars->setVisible(false);
+    if (hint && chars) hint->setY(chars->y());
+    if (log && menu) log->setY(menu->y());
+}
+
+void SceneButtons::showHint(bool visible) {
+    if (auto hint = hintBtn.lock()) hint->setVisible(visible);
+}
+
+void SceneButtons::hideMenuBtn() {
+    auto menu = menuBtn.lock(), log = logBtn.lock();
+    if (menu && log) log->setY(menu->y());
+    if (menu) menu->setVisible(false);
+}
+
+// The menu, the log view and the character pop-up run in every frame that gets this far.
+bool SceneButtons::popsLoop(int button) {
+    if (auto menu = def.menuPop.as<MenuPop>()) {
+        if (button == GameScene::MENU_BTN && menu->getStat() == 0) {
+            menu->popOpen();
+            showClipFrame(menuBtn, 2);
+        } else if (button == GameScene::MENU_BTN && menu->getAnimStat() == 0) {
+            menu->closeCommon();
+            showClipFrame(menuBtn, 1);
+        }
+        menu->play_loop();
+    }
+    if (auto log = def.logHintPop.as<LogHintPop>(); log && log->getStat() > 0) log->play_loop();
+    if (charFlg == 1)
+        if (auto chars = def.charSelectPop.as<CharSelectPop>()) {
+            chars->play_loop();
+            if (chars->getStat() == 0) charFlg = 0;
+        }
+    return true;
+}
+
+void SceneButtons::buttonStep(int button) {
+    switch (button) {
+    case GameScene::HINT_BTN:
+        openLogHint("hint");
+        break;
+    case GameScene::LOG_BTN:
+        openLogHint("log");
+        break;
+    case GameScene::CHAR_BTN:
+        if (auto chars = def.charSelectPop.as<CharSelectPop>(); chars && chars->popOpen()) charFlg = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+bool SceneButtons::menuOrLogOpen() const {
+    auto menu = def.menuPop.as<MenuPop>();
+    auto log = def.logHintPop.as<LogHintPop>();
+    return (menu && menu->getStat() > 0) || (log && log->getStat() > 0);
+}
+
+void SceneButtons::openLogHint(const char* page) {
+    if (auto log = def.logHintPop.as<LogHintPop>(); log && log->getStat() == 0) log->popOpen(page);
+}
