@@ -50,32 +50,11 @@ void StageEnding::fadeStart() {
 }
 
 bool StageEnding::fadeLoop() {
-    auto stage = def.stageMC.as<STAGE_BASE>();
-    auto sheet = def.fadeMC.lock();
-    const bool afterStory = owner.getOldStageStat() == GameScene::STEP_SCENARIO_3;
-    const bool hotaruAfter = def.stageTag == "HOTARU" && afterStory;
     switch (fadeFlg) {
     case 1:
-        if (stage) stage->section2_Exit();
-        if (stage && hotaruAfter) stage->play_loop();
-        if (++delayCnt >= def.fps * 3 / 2) {
-            delayCnt = 0;
-            fadeFlg = 2;
-        }
-        return true;
+        return waitFrame();
     case 2:
-        if (stage && hotaruAfter) stage->play_loop();
-        addAlpha(def.fadeMC, FADE_STEP);
-        if (sheet && sheet->alpha() < 1) return false;
-        fadeCnt = 0;
-        if (!afterStory) {
-            fadeFlg = 3;
-            return false;
-        }
-        if (!def.checkAfterFlg) app().soundMaster->stopSEAll();
-        resultOpen();
-        fadeFlg = 0;
-        return false;
+        return darkenFrame();
     case 3:
         if (++fadeCnt < def.fps / 2) return true;
         fadeOver();
@@ -83,6 +62,39 @@ bool StageEnding::fadeLoop() {
     default:
         return fadeLift();
     }
+}
+
+// The closing dialogue's figures leave for 1.5 s; HOTARU's after-story keeps its clip running.
+bool StageEnding::waitFrame() {
+    auto stage = def.stageMC.as<STAGE_BASE>();
+    if (stage) stage->section2_Exit();
+    if (stage && hotaruAfter()) stage->play_loop();
+    if (++delayCnt >= def.fps * 3 / 2) {
+        delayCnt = 0;
+        fadeFlg = 2;
+    }
+    return true;
+}
+
+// The sheet darkens; after the after-story the result opens at once, there is no second offer.
+bool StageEnding::darkenFrame() {
+    auto stage = def.stageMC.as<STAGE_BASE>();
+    if (stage && hotaruAfter()) stage->play_loop();
+    addAlpha(def.fadeMC, FADE_STEP);
+    if (auto sheet = def.fadeMC.lock(); sheet && sheet->alpha() < 1) return false;
+    fadeCnt = 0;
+    if (owner.getOldStageStat() != GameScene::STEP_SCENARIO_3) {
+        fadeFlg = 3;
+        return false;
+    }
+    if (!def.checkAfterFlg) app().soundMaster->stopSEAll();
+    resultOpen();
+    fadeFlg = 0;
+    return false;
+}
+
+bool StageEnding::hotaruAfter() const {
+    return def.stageTag == "HOTARU" && owner.getOldStageStat() == GameScene::STEP_SCENARIO_3;
 }
 
 // The hold after the closing dialogue is over: the after-story offer, or the result at once.

@@ -52,6 +52,9 @@ public:
     void dogaCallBack(const std::string& result); // the after-story video's result
 
 private:
+    bool waitFrame();   // state 1
+    bool darkenFrame(); // state 2
+    bool hotaruAfter() const;
     void fadeOver();
     bool fadeLift();
     void resultOpen();

@@ -67,44 +67,61 @@ void TitleIntro::writeTitleTexts(int selectNo, const std::string& stageName) {
 }
 
 bool TitleIntro::headerLoop() {
-    SoundMaster& sound = *app().soundMaster;
-    const int fps = def.fps;
     switch (headerStatFlg) {
     case 0:
-        if (++headerStatDelayCnt < fps) return false;
-        headerStatFlg = 1;
-        headerStatDelayCnt = 0;
-        if (auto chars = def.charSelectPop.as<CharSelectPop>()) {
-            chars->setPage();
-            chars->setCallBack(def.pickCallBack);
-        }
-        return false;
+        return waitFrame();
     case 1:
-        addAlpha(def.titleMC, FADE_STEP);
-        if (++headerStatDelayCnt < fps) return false;
-        headerStatFlg = 2;
-        headerStatDelayCnt = 0;
-        if (!def.checkAfterFlg) {
-            sound.stopSEAll();
-            if (def.stageSeNo > 0) sound.playSE("SE_STAGE_" + std::to_string(def.stageSeNo));
-        }
-        return false;
+        return fadeInFrame();
     case 2:
-        if (++headerStatDelayCnt < fps * 3 / 2) return true;
-        headerStatFlg = 3;
-        headerStatDelayCnt = 0;
-        headerMoveStart();
-        sound.stopBGM();
-        if (def.checkAfterFlg) {
-            sound.playBGM("BGM_SOTO_" + std::to_string(def.stageEndBgmNo));
-            if (auto chars = def.charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
-            return false;
-        }
-        sound.playBGM(def.stageTag == "HANABI" || def.stageTag == "YOYO" ? "BGM_MATSURI" : "BGM_SCENARIO");
-        return true;
+        return holdFrame();
     default:
         return true;
     }
+}
+
+// The first second; at its end the character pop-up is prepared for this scene.
+bool TitleIntro::waitFrame() {
+    if (++headerStatDelayCnt < def.fps) return false;
+    nextState();
+    if (auto chars = def.charSelectPop.as<CharSelectPop>()) {
+        chars->setPage();
+        chars->setCallBack(def.pickCallBack);
+    }
+    return false;
+}
+
+// The second second: the card fades in; then the ambient sound starts.
+bool TitleIntro::fadeInFrame() {
+    addAlpha(def.titleMC, FADE_STEP);
+    if (++headerStatDelayCnt < def.fps) return false;
+    nextState();
+    if (def.checkAfterFlg) return false;
+    SoundMaster& sound = *app().soundMaster;
+    sound.stopSEAll();
+    if (def.stageSeNo > 0) sound.playSE("SE_STAGE_" + std::to_string(def.stageSeNo));
+    return false;
+}
+
+// The card stands for 1.5 s, while the rest of the frame step runs; then the music changes and
+// the card starts to move. In a replay the frame of the change ends there.
+bool TitleIntro::holdFrame() {
+    if (++headerStatDelayCnt < def.fps * 3 / 2) return true;
+    nextState();
+    headerMoveStart();
+    SoundMaster& sound = *app().soundMaster;
+    sound.stopBGM();
+    if (def.checkAfterFlg) {
+        sound.playBGM("BGM_SOTO_" + std::to_string(def.stageEndBgmNo));
+        if (auto chars = def.charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
+        return false;
+    }
+    sound.playBGM(def.stageTag == "HANABI" || def.stageTag == "YOYO" ? "BGM_MATSURI" : "BGM_SCENARIO");
+    return true;
+}
+
+void TitleIntro::nextState() {
+    ++headerStatFlg;
+    headerStatDelayCnt = 0;
 }
 
 void TitleIntro::headerMoveStart() {

@@ -49,6 +49,10 @@ public:
     void writeTitleTexts(int selectNo, const std::string& stageName);
 
 private:
+    bool waitFrame();   // state 0
+    bool fadeInFrame(); // state 1
+    bool holdFrame();   // state 2
+    void nextState();
     void headerMoveStart();
     void headerEnd();
     void startFooter();
