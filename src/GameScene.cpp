@@ -2,6 +2,7 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
+#include "common/BlackFade.h"
 #include "common/ItemBar.h"
 #include "common/PuzzleFrame.h"
 #include "common/SceneButtons.h"
@@ -28,9 +29,7 @@
 
 namespace {
 
-constexpr double FADE_STEP = 0.05;  // opacity per frame: black fade in
-constexpr double LIFT_STEP = 0.1;   // opacity per frame: black fade out, second tutorial sheet
-constexpr double PRESS_SCALE = 0.9; // the scene's buttons
+constexpr double PRESS_SCALE = 0.9; // the tutorial sheets' close buttons
 
 const char* const SEPARATOR = "―――――――――――――――――――――";
 const char* const AFTER_SEPARATOR = "―――――＊アフターストーリー＊―――――";
@@ -46,11 +45,6 @@ void enable(const rt::Handle& mc, bool enabled) {
 
 void show(const rt::Handle& mc, bool visible) {
     if (auto n = mc.lock()) n->setVisible(visible);
-}
-
-// Opacity in steps of 0.05 or 0.1 lands exactly on 0 and 1, since nodes keep thousandths.
-void addAlpha(const rt::Handle& mc, double step) {
-    if (auto n = mc.lock()) n->setAlpha(std::clamp(n->alpha() + step, 0.0, 1.0));
 }
 
 // A callback for a pop-up that reaches the scene only while the scene lives.
@@ -83,6 +77,8 @@ void GameScene::_start() {
     readStageData();
     bindPointer();
     takeLayout();
+    blackFade = std::make_unique<BlackFade>(static_cast<BlackFade::Owner&>(*this),
+                                            BlackFade::Def{kuroFadeMC, manual2MC, app.fps});
     takePops();
     setUpTitle();
     auto window = kaiwaWindowMC.lock();
@@ -242,15 +238,15 @@ void GameScene::setUpEnding() {
 // Frame step ---------------------------------------------------------------------------------------
 
 void GameScene::play_loop() {
-    if (!intro || !player || !buttons || !puzzle || !ending) return;
+    if (!intro || !player || !buttons || !puzzle || !ending) return; // a stage that failed to start
     puzzle->manualLoop();
     const int button = std::exchange(buttonFlg, NONE);
     const int mouse = std::exchange(mouseFlg, MOUSE_NONE);
     if (!intro->headerLoop()) return;
     if (ending->fading() && !ending->fadeLoop()) return;
     if (!buttons->popsLoop(button)) return;
-    if (kuroFadeFlg > 0) {
-        kuroFadeLoop();
+    if (blackFade->fading()) {
+        blackFade->kuroFadeLoop();
         return;
     }
     if (!stepLoop()) return;
@@ -329,7 +325,8 @@ void GameScene::buttonStep(int button) {
     }
 }
 
-// Steps and the black fade ---------------------------------------------------------------------------
+// Steps and what the black fade covers
+// ---------------------------------------------------------------------------
 
 void GameScene::changeStageStat(int stat) {
     auto stage = stageMC.as<STAGE_BASE>();
@@ -340,46 +337,6 @@ void GameScene::changeStageStat(int stat) {
         player->pushLogSeparator(AFTER_SEPARATOR);
     else if (stat == STEP_SCENARIO_2 || (stat == STEP_NAZOTOKI && stage && stage->getNazotokiFlg() == 0))
         player->pushLogSeparator(SEPARATOR);
-}
-
-void GameScene::kuroFadeStart() {
-    if (auto sheet = kuroFadeMC.lock()) {
-        sheet->setAlpha(0);
-        sheet->setVisible(true);
-    }
-    kuroFadeFlg = 1;
-}
-
-void GameScene::kuroFadeLoop() {
-    auto sheet = kuroFadeMC.lock();
-    const int fps = main().fps;
-    switch (kuroFadeFlg) {
-    case 1:
-        addAlpha(kuroFadeMC, FADE_STEP);
-        if (puzzle->manual2Shown()) addAlpha(manual2MC, -LIFT_STEP);
-        if (sheet && sheet->alpha() < 1) return;
-        kuroFadeFull();
-        kuroFadeFlg = 2;
-        kuroFadeCnt = 0;
-        return;
-    case 2:
-        ++kuroFadeCnt;
-        if (stageStat == STEP_NAZOTOKI && kuroFadeCnt >= fps * 3 / 2) {
-            kuroFadeFlg = 3;
-            setTalk(std::string(Tables::TAG_TALK) + "1_1");
-        } else if (stageStat == STEP_SCENARIO_2 && kuroFadeCnt >= fps * 5 / 2) {
-            kuroFadeFlg = 3;
-        }
-        return;
-    default:
-        addAlpha(kuroFadeMC, -LIFT_STEP);
-        if (sheet && sheet->alpha() > 0) return;
-        if (sheet) {
-            sheet->setVisible(false);
-            sheet->setAlpha(1);
-        }
-        kuroFadeFlg = 0;
-    }
 }
 
 void GameScene::kuroFadeFull() {
@@ -396,6 +353,10 @@ void GameScene::kuroFadeFull() {
         if (isStage({"YOYO"})) puzzle->getItemMC(1);
         if (isStage({"TAKARA"})) puzzle->getItemMC(2);
     }
+}
+
+bool GameScene::manual2Shown() const {
+    return puzzle->manual2Shown();
 }
 
 // The title intro, the ending and the pop-ups ------------------------------------------------------
@@ -448,7 +409,7 @@ void GameScene::blockEnded() {
     case STEP_TALK:
         if (player->getPlayScenarioTag() == std::string(Tables::TAG_CLEAR) + "1") {
             puzzle->resetClear();
-            kuroFadeStart();
+            blackFade->kuroFadeStart();
         } else {
             talkEnd();
         }
@@ -458,7 +419,7 @@ void GameScene::blockEnded() {
         return;
     case STEP_SCENARIO_1:
         changeStageStat(STEP_NAZOTOKI);
-        kuroFadeStart();
+        blackFade->kuroFadeStart();
         return;
     case STEP_SCENARIO_2:
     case STEP_SCENARIO_3:
@@ -523,6 +484,7 @@ void GameScene::_delete() {
     }
     if (auto swipe = swipeItemMC.as<SwipeItemMC>()) swipe->_remove();
     intro.reset();
+    blackFade.reset();
     player.reset();
     buttons.reset();
     puzzle.reset();

@@ -11,13 +11,14 @@
 // The scene controller makes it (`GameScene` is registered with it) and calls the scene interface;
 // the chosen stage's row number is in the play state before it starts. It owns its layout with the
 // pop-ups drawn in it, the stage clip (made from the class "STAGE_" + tag in the class registry),
-// the item view, the title intro, the dialogue player, the scene's buttons, the puzzle frame and the
-// stage's ending from `_start` to `_delete`. The stage log lives in the log and hint view as long as the
-// scene.
+// the item view, the title intro, the black fade, the dialogue player, the scene's buttons, the
+// puzzle frame and the stage's ending from `_start` to `_delete`. The stage log lives in the log and
+// hint view as long as the scene.
 //
 // Glossary: kaiwa talk, kuro black, kyaku guest, kakudai zoom view, nazotoki puzzle, chudan pause,
 // fukki return, taiki wait, gimic gimmick, obi band, sa difference, doga after-story video, gosei
 // combine.
+#include "common/BlackFade.h"
 #include "common/PuzzleFrame.h"
 #include "common/ScenarioPlayer.h"
 #include "common/StageEnding.h"
@@ -43,6 +44,7 @@ class STAGE_BASE;
 class GameScene : public SceneClip,
                   private ScenarioPlayer::Owner,
                   private PuzzleFrame::Owner,
+                  private BlackFade::Owner,
                   private TitleIntro::Owner,
                   private StageEnding::Owner {
 public:
@@ -102,11 +104,10 @@ private:
     void talkFollowUp();
     void buttonStep(int button);
 
-    // Steps and fades.
+    // Steps, and the black fade's owner.
     void changeStageStat(int stat) override;
-    void kuroFadeStart();
-    void kuroFadeLoop();
-    void kuroFadeFull();
+    void kuroFadeFull() override;
+    bool manual2Shown() const override;
 
     // The title intro's and the ending's owner.
     void titleIntroEnded() override;
@@ -145,11 +146,8 @@ private:
     rt::Point mousePoint, mouseOldPoint; // the last press or move; the last press
     int saHeight = 0;                    // how far the visible top lies above the layout's top
 
-    // Black fade.
-    int kuroFadeFlg = 0; // 0 none, 1 darkening, 2 holding, 3 lifting
-    int kuroFadeCnt = 0;
-
     std::unique_ptr<TitleIntro> intro;
+    std::unique_ptr<BlackFade> blackFade;
     std::unique_ptr<ScenarioPlayer> player;
     std::unique_ptr<SceneButtons> buttons;
     std::unique_ptr<PuzzleFrame> puzzle;
