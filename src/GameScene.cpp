@@ -238,7 +238,7 @@ void GameScene::setUpEnding() {
 // Frame step ---------------------------------------------------------------------------------------
 
 void GameScene::play_loop() {
-    if (!intro || !player || !buttons || !puzzle || !ending) return; // a stage that failed to start
+    if (!intro || !blackFade || !player || !buttons || !puzzle || !ending) return; // not started, or no stage
     puzzle->manualLoop();
     const int button = std::exchange(buttonFlg, NONE);
     const int mouse = std::exchange(mouseFlg, MOUSE_NONE);
