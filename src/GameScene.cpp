@@ -34,19 +34,6 @@ constexpr double PRESS_SCALE = 0.9; // the tutorial sheets' close buttons
 const char* const SEPARATOR = "―――――――――――――――――――――";
 const char* const AFTER_SEPARATOR = "―――――＊アフターストーリー＊―――――";
 
-rt::Handle childHandle(const rt::Node* parent, const char* name) {
-    rt::Node* child = parent ? parent->childByName(name) : nullptr;
-    return child ? child->handle() : rt::Handle{};
-}
-
-void enable(const rt::Handle& mc, bool enabled) {
-    if (auto n = mc.lock()) Tutility::toEnabled(*n, enabled);
-}
-
-void show(const rt::Handle& mc, bool visible) {
-    if (auto n = mc.lock()) n->setVisible(visible);
-}
-
 // A callback for a pop-up that reaches the scene only while the scene lives.
 template <typename Arg> std::function<void(Arg)> whileAlive(rt::Handle scene, void (GameScene::*call)(Arg)) {
     return [scene = std::move(scene), call](Arg arg) {
@@ -113,27 +100,27 @@ void GameScene::bindPointer() {
 }
 
 void GameScene::takeLayout() {
-    gameAreaMC = childHandle(this, "_gameAreaMC");
-    titleMC = childHandle(this, "_titleMC");
-    miniTitleMC = childHandle(this, "_miniTitleMC");
-    headerFadeMC = childHandle(this, "_headerFadeMC");
-    kaiwaWindowMC = childHandle(this, "_kaiwaWindowMC");
-    fadeMC = childHandle(this, "_fadeMC");
-    kuroFadeMC = childHandle(this, "_kuroFadeMC");
-    manual1MC = childHandle(this, "_manual1MC");
-    goseiManualMC = childHandle(this, "_goseiManualMC");
-    obiMC = childHandle(this, "_obiMC");
-    enable(obiMC, false);
-    show(fadeMC, false);
-    show(kuroFadeMC, false);
-    show(headerFadeMC, false);
-    swipeItemMC = childHandle(this, "_swipeItemMC");
-    headerMC = childHandle(this, "_headerMC");
+    gameAreaMC = Tutility::childHandle(this, "_gameAreaMC");
+    titleMC = Tutility::childHandle(this, "_titleMC");
+    miniTitleMC = Tutility::childHandle(this, "_miniTitleMC");
+    headerFadeMC = Tutility::childHandle(this, "_headerFadeMC");
+    kaiwaWindowMC = Tutility::childHandle(this, "_kaiwaWindowMC");
+    fadeMC = Tutility::childHandle(this, "_fadeMC");
+    kuroFadeMC = Tutility::childHandle(this, "_kuroFadeMC");
+    manual1MC = Tutility::childHandle(this, "_manual1MC");
+    goseiManualMC = Tutility::childHandle(this, "_goseiManualMC");
+    obiMC = Tutility::childHandle(this, "_obiMC");
+    Tutility::toEnabled(obiMC, false);
+    Tutility::setShown(fadeMC, false);
+    Tutility::setShown(kuroFadeMC, false);
+    Tutility::setShown(headerFadeMC, false);
+    swipeItemMC = Tutility::childHandle(this, "_swipeItemMC");
+    headerMC = Tutility::childHandle(this, "_headerMC");
     if (auto header = headerMC.lock()) {
         header->setY(header->y() - saHeight);
         header->setVisible(false);
-        manual2MC = childHandle(header.get(), "_manual2MC");
-        show(manual2MC, false);
+        manual2MC = Tutility::childHandle(header.get(), "_manual2MC");
+        Tutility::setShown(manual2MC, false);
     }
 }
 
@@ -144,11 +131,11 @@ void GameScene::takePops() {
     itemPop = pop->handle();
     auto window = kaiwaWindowMC.lock();
     addChildAt(pop, window ? childIndex(*window) : numChildren());
-    logHintPop = childHandle(this, "_logHintPop");
-    menuPop = childHandle(this, "_menuPop");
-    resultPop = childHandle(this, "_resultPop");
-    dogaPop = childHandle(this, "_dogaPop");
-    charSelectPop = childHandle(this, "_charSelectPop");
+    logHintPop = Tutility::childHandle(this, "_logHintPop");
+    menuPop = Tutility::childHandle(this, "_menuPop");
+    resultPop = Tutility::childHandle(this, "_resultPop");
+    dogaPop = Tutility::childHandle(this, "_dogaPop");
+    charSelectPop = Tutility::childHandle(this, "_charSelectPop");
     if (auto log = logHintPop.as<LogHintPop>()) log->init();
     if (auto menu = menuPop.as<MenuPop>()) menu->init();
     if (auto result = resultPop.as<ResultPop>()) result->init();
@@ -167,8 +154,8 @@ void GameScene::setUpTitle() {
 // The first sheet closes by a tap anywhere on it (with "SE_TAP") or by its button.
 void GameScene::setUpManuals() {
     Main& app = main();
-    show(manual1MC, false);
-    show(goseiManualMC, false);
+    Tutility::setShown(manual1MC, false);
+    Tutility::setShown(goseiManualMC, false);
     if (auto sheet = manual1MC.lock()) {
         app.myClickManager->addEventListener(*sheet, [this](const rt::PointerEvent&) {
             main().soundMaster->playSE("SE_TAP");
@@ -343,12 +330,12 @@ void GameScene::kuroFadeFull() {
     if (stageStat == STEP_TALK) {
         setScenario(2);
         player->setWindowEnabled(true);
-        show(itemPop, false);
+        Tutility::setShown(itemPop, false);
         buttons->showHint(false);
-        show(headerMC, false);
+        Tutility::setShown(headerMC, false);
     } else if (stageStat == STEP_NAZOTOKI) {
         buttons->showHint(true);
-        if (stageUseItem > 0) show(headerMC, true);
+        if (stageUseItem > 0) Tutility::setShown(headerMC, true);
         popCallBackFunc("");
         if (isStage({"YOYO"})) puzzle->getItemMC(1);
         if (isStage({"TAKARA"})) puzzle->getItemMC(2);

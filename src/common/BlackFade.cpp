@@ -2,19 +2,14 @@
 
 #include "GameScene.h"
 #include "Tables.h"
+#include "lib/Tutility.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr double FADE_STEP = 0.05; // opacity per frame of the darkening
 constexpr double LIFT_STEP = 0.1;  // opacity per frame of the lift and of the second tutorial sheet
-
-// Opacity in steps of 0.05 or 0.1 lands exactly on 0 and 1, since nodes keep thousandths.
-void addAlpha(const rt::Handle& mc, double step) {
-    if (auto n = mc.lock()) n->setAlpha(std::clamp(n->alpha() + step, 0.0, 1.0));
-}
 
 } // namespace
 
@@ -42,8 +37,8 @@ void BlackFade::kuroFadeLoop() {
 }
 
 void BlackFade::darkenFrame() {
-    addAlpha(def.kuroFadeMC, FADE_STEP);
-    if (owner.manual2Shown()) addAlpha(def.manual2MC, -LIFT_STEP);
+    Tutility::addAlpha(def.kuroFadeMC, FADE_STEP);
+    if (owner.manual2Shown()) Tutility::addAlpha(def.manual2MC, -LIFT_STEP);
     if (auto sheet = def.kuroFadeMC.lock(); sheet && sheet->alpha() < 1) return;
     owner.kuroFadeFull();
     kuroFadeFlg = 2;
@@ -63,7 +58,7 @@ void BlackFade::holdFrame() {
 
 void BlackFade::liftFrame() {
     auto sheet = def.kuroFadeMC.lock();
-    addAlpha(def.kuroFadeMC, -LIFT_STEP);
+    Tutility::addAlpha(def.kuroFadeMC, -LIFT_STEP);
     if (sheet && sheet->alpha() > 0) return;
     if (sheet) {
         sheet->setVisible(false);

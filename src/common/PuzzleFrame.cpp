@@ -20,14 +20,6 @@ constexpr double TALK_HIT_ALPHA = 0.2;  // the tap area during a talk started by
 constexpr double TALK_ITEM_ALPHA = 0.5; // the bar's pictures during such a talk
 constexpr int MOUSE_DOWN = 1, MOUSE_UP = 2, MOUSE_MOVE = 3;
 
-void enable(const rt::Handle& mc, bool enabled) {
-    if (auto n = mc.lock()) Tutility::toEnabled(*n, enabled);
-}
-
-void show(const rt::Handle& mc, bool visible) {
-    if (auto n = mc.lock()) n->setVisible(visible);
-}
-
 void playLabel(const rt::Handle& mc, const char* label) {
     if (auto clip = mc.as<rt::Clip>()) clip->playFrom(label);
 }
@@ -100,7 +92,7 @@ bool PuzzleFrame::itemPopLoop() {
     if (!pop) return false;
     const bool animating = pop->play_loop();
     if (pop->popCloseFlg == 1) {
-        enable(def.stageMC, true);
+        Tutility::toEnabled(def.stageMC, true);
         pop->popCloseFlg = 0;
     }
     return animating;
@@ -123,7 +115,7 @@ void PuzzleFrame::itemPopFlgCatch() {
     }
     if (pop->getAnimFlg() != animFlg) {
         animFlg = pop->getAnimFlg();
-        enable(def.scene, animFlg == 0);
+        Tutility::toEnabled(def.scene, animFlg == 0);
     }
     itemPopItemFlgs(*pop);
 }
@@ -163,7 +155,7 @@ void PuzzleFrame::manual2Check(const ItemPop& pop) {
     if (!app().pro->getTutorialFlg() || manual2OpenFlg == 1 || !first || first->getItemStat() == 0 ||
         pop.getStat() > 0)
         return;
-    show(manual2MC, true);
+    Tutility::setShown(manual2MC, true);
     manual2OpenFlg = 1;
 }
 
@@ -182,7 +174,7 @@ bool PuzzleFrame::getItemMC(int no, bool withCallback) {
     }
     if (def.stageTag == "ZARIGANI" && app().pro->getGoseiTutorialFlg() && goseiManualCloseFlg == 0 &&
         (no == 1 || no == 2) && ++goseiManualTrigger == 2) {
-        show(def.goseiManualMC, true);
+        Tutility::setShown(def.goseiManualMC, true);
         playLabel(def.goseiManualMC, "OPEN");
     }
     return true;
@@ -288,9 +280,9 @@ void PuzzleFrame::manualLoop() {
 
 void PuzzleFrame::openManual1() {
     if (!app().pro->getTutorialFlg() || manual1OpenFlg == 1) return;
-    show(def.manual1MC, true);
+    Tutility::setShown(def.manual1MC, true);
     playLabel(def.manual1MC, "OPEN");
-    enable(def.stageMC, false);
+    Tutility::toEnabled(def.stageMC, false);
     manual1OpenFlg = 1;
 }
 
@@ -301,12 +293,12 @@ void PuzzleFrame::closeManual1() {
     if (!sheet || manual1OpenFlg == 0) return;
     if (rt::Node* close = sheet->childByName("_closeBtn")) close->setVisible(false);
     playLabel(def.manual1MC, "CLOSE");
-    enable(def.stageMC, true);
+    Tutility::toEnabled(def.stageMC, true);
     Tutility::toEnabled(*sheet, false);
 }
 
 void PuzzleFrame::closeGoseiManual() {
     playLabel(def.goseiManualMC, "CLOSE");
     goseiManualCloseFlg = 1;
-    enable(def.goseiManualMC, false);
+    Tutility::toEnabled(def.goseiManualMC, false);
 }

@@ -22,19 +22,6 @@ constexpr int STEP_NAZOTOKI = GameScene::STEP_NAZOTOKI;
 
 const char* const SEPARATOR = "―――――――――――――――――――――";
 
-rt::Handle childHandle(const rt::Node* parent, const char* name) {
-    rt::Node* child = parent ? parent->childByName(name) : nullptr;
-    return child ? child->handle() : rt::Handle{};
-}
-
-void enable(const rt::Handle& mc, bool enabled) {
-    if (auto n = mc.lock()) Tutility::toEnabled(*n, enabled);
-}
-
-void show(const rt::Handle& mc, bool visible) {
-    if (auto n = mc.lock()) n->setVisible(visible);
-}
-
 } // namespace
 
 ScenarioPlayer::ScenarioPlayer(Owner& o, rt::Node& window, LogHintPop& log, Def d,
@@ -42,12 +29,12 @@ ScenarioPlayer::ScenarioPlayer(Owner& o, rt::Node& window, LogHintPop& log, Def 
     : owner(o), logHintPop(log), def(std::move(d)), kaiwaWindowMC(window.handle()) {
     window.setX(OUT_OF_VIEW_X);
     window.setY(window.y() + def.saHeight);
-    hitAreaMC = childHandle(&window, "_hitAreaMC");
-    kaiwaTxt = childHandle(&window, "_kaiwaTxt");
-    nextMC = childHandle(&window, "_nextMC");
-    nameTxt = childHandle(window.childByName("_nameMC"), "_nameTxt");
+    hitAreaMC = Tutility::childHandle(&window, "_hitAreaMC");
+    kaiwaTxt = Tutility::childHandle(&window, "_kaiwaTxt");
+    nextMC = Tutility::childHandle(&window, "_nextMC");
+    nameTxt = Tutility::childHandle(window.childByName("_nameMC"), "_nameTxt");
     for (const char* part : {"_kaiwaTxt", "_nameMC", "_kaiwaDaisiMC"})
-        enable(childHandle(&window, part), false);
+        Tutility::toEnabled(Tutility::childHandle(&window, part), false);
     if (auto hit = hitAreaMC.lock()) {
         hit->setAlpha(0);
         Main::getInstance()->myClickManager->addEventListener(
@@ -109,7 +96,7 @@ void ScenarioPlayer::textAdd() {
     textWrite->addText(speech.shown);
     textWrite->clearColor();
     if (auto field = nameTxt.as<rt::TextField>()) field->setText(row.name);
-    if (runCommand(row, speech.shown)) show(nextMC, false);
+    if (runCommand(row, speech.shown)) Tutility::setShown(nextMC, false);
 }
 
 bool ScenarioPlayer::runCommand(const Tables::ScenarioRow& row, const std::string& shown) {
@@ -174,8 +161,8 @@ bool ScenarioPlayer::runCommand(const Tables::ScenarioRow& row, const std::strin
 
 // The window waits hidden and untouchable until the figure's fade is done and `frames` have passed.
 void ScenarioPlayer::hideForStart(int frames) {
-    enable(kaiwaWindowMC, false);
-    show(kaiwaWindowMC, false);
+    Tutility::toEnabled(kaiwaWindowMC, false);
+    Tutility::setShown(kaiwaWindowMC, false);
     textStartDelayMax = frames;
 }
 
@@ -198,7 +185,7 @@ void ScenarioPlayer::delayStart(const std::string& tag) {
         owner.warn("tag \"" + tag + "\": \"" + rest +
                    "\" is no whole number of frames above 0; waits 1 frame");
     textStartDelayMax = frames.value_or(1);
-    show(kaiwaWindowMC, false);
+    Tutility::setShown(kaiwaWindowMC, false);
 }
 
 // A pending delayed start counts only while no guest is leaving; otherwise the typewriter runs.
@@ -210,8 +197,8 @@ void ScenarioPlayer::textLoop() {
             stage->changeChar();
             charChangeAfterDelayFlg = 0;
         }
-        show(kaiwaWindowMC, true);
-        enable(kaiwaWindowMC, true);
+        Tutility::setShown(kaiwaWindowMC, true);
+        Tutility::toEnabled(kaiwaWindowMC, true);
         textWriteStart();
         textStartDelayMax = 0;
         textStartDelayCnt = 0;
@@ -219,7 +206,7 @@ void ScenarioPlayer::textLoop() {
     }
     if (!textWrite) return;
     textWrite->writeLoop();
-    show(nextMC, !textWrite->isStart());
+    Tutility::setShown(nextMC, !textWrite->isStart());
 }
 
 void ScenarioPlayer::textWriteStart() {
@@ -260,7 +247,7 @@ void ScenarioPlayer::showWindow(bool visible) {
 }
 
 void ScenarioPlayer::setWindowEnabled(bool enabled) {
-    enable(kaiwaWindowMC, enabled);
+    Tutility::toEnabled(kaiwaWindowMC, enabled);
 }
 
 void ScenarioPlayer::setHitAlpha(double alpha) {

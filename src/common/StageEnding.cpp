@@ -5,13 +5,13 @@
 #include "jp/tarnwillow/MyTenjin.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
+#include "lib/Tutility.h"
 #include "pop/CharSelectPop.h"
 #include "pop/ResultPop.h"
 #include "stage/STAGE_BASE.h"
 #include "system/Ad.h"
 #include "system/VideoRewardBase.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,15 +20,6 @@ constexpr double OUT_OF_VIEW_X = 2000;      // the sheet, once lifted
 constexpr double FADE_STEP = 0.05;          // opacity per frame of the closing fade
 constexpr int AFTER_LIFT_MILLI = 10;        // the lift after the after-story video, in thousandths a frame
 constexpr int MUSIC_CHANGE_HUNDREDTHS = 50; // the lift's opacity at which the after-story music starts
-
-void show(const rt::Handle& mc, bool visible) {
-    if (auto n = mc.lock()) n->setVisible(visible);
-}
-
-// Opacity in steps of 0.05 lands exactly on 0 and 1, since nodes keep thousandths.
-void addAlpha(const rt::Handle& mc, double step) {
-    if (auto n = mc.lock()) n->setAlpha(std::clamp(n->alpha() + step, 0.0, 1.0));
-}
 
 Main& app() {
     return *Main::getInstance();
@@ -80,7 +71,7 @@ bool StageEnding::waitFrame() {
 bool StageEnding::darkenFrame() {
     auto stage = def.stageMC.as<STAGE_BASE>();
     if (stage && hotaruAfter()) stage->play_loop();
-    addAlpha(def.fadeMC, FADE_STEP);
+    Tutility::addAlpha(def.fadeMC, FADE_STEP);
     if (auto sheet = def.fadeMC.lock(); sheet && sheet->alpha() < 1) return false;
     fadeCnt = 0;
     if (owner.getOldStageStat() != GameScene::STEP_SCENARIO_3) {
@@ -137,7 +128,7 @@ bool StageEnding::fadeLift() {
     sheet->setX(OUT_OF_VIEW_X);
     sheet->setAlpha(1);
     fadeFlg = 0;
-    show(def.kaiwaWindowMC, true);
+    Tutility::setShown(def.kaiwaWindowMC, true);
     return false;
 }
 
@@ -167,8 +158,8 @@ void StageEnding::dogaCallBack(const std::string& result) {
     owner.setScenario(3);
     if (auto chars = def.charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
     owner.hideMenuBtn();
-    show(def.kaiwaWindowMC, false);
-    show(def.headerMC, false);
+    Tutility::setShown(def.kaiwaWindowMC, false);
+    Tutility::setShown(def.headerMC, false);
     fadeFlg = 4;
     m.pro->stageClearFlg = 0;
     if (m.ad_fotter) m.ad_fotter->_stop();

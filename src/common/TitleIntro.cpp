@@ -7,7 +7,6 @@
 #include "runtime/TextField.h"
 #include "system/Ad.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -27,11 +26,6 @@ std::string twoDigits(int n) {
 
 void setText(const rt::Node* parent, const char* name, const std::string& text) {
     if (auto* f = parent ? parent->childAs<rt::TextField>(name) : nullptr) f->setText(text);
-}
-
-// Opacity in steps of 0.05 lands exactly on 0 and 1, since nodes keep thousandths.
-void addAlpha(const rt::Handle& mc, double step) {
-    if (auto n = mc.lock()) n->setAlpha(std::clamp(n->alpha() + step, 0.0, 1.0));
 }
 
 Main& app() {
@@ -92,7 +86,7 @@ bool TitleIntro::waitFrame() {
 
 // The second second: the card fades in; then the ambient sound starts.
 bool TitleIntro::fadeInFrame() {
-    addAlpha(def.titleMC, FADE_STEP);
+    Tutility::addAlpha(def.titleMC, FADE_STEP);
     if (++headerStatDelayCnt < def.fps) return false;
     nextState();
     if (def.checkAfterFlg) return false;
@@ -137,8 +131,8 @@ void TitleIntro::headerMoveLoop() {
     auto title = def.titleMC.lock();
     if (title && headerMoveAll > 0)
         title->setY(headerStartY + (headerEndY - headerStartY) * (1 - headerMoveRest / headerMoveAll));
-    addAlpha(def.titleMC, -FADE_STEP);
-    addAlpha(def.headerFadeMC, -FADE_STEP);
+    Tutility::addAlpha(def.titleMC, -FADE_STEP);
+    Tutility::addAlpha(def.headerFadeMC, -FADE_STEP);
     if (static_cast<int>(headerMoveRest) <= 0) headerEnd();
 }
 

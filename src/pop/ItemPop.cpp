@@ -27,11 +27,6 @@ namespace {
 constexpr double PRESS_SCALE = 0.9;               // buttons shrink to this while pressed
 constexpr const char* HOSHI_FULL_NAME = "星の砂"; // the bottle once the fourth thing is in
 
-rt::Handle childOf(const rt::Node* parent, const char* name) {
-    rt::Node* child = parent ? parent->childByName(name) : nullptr;
-    return child ? child->handle() : rt::Handle{};
-}
-
 } // namespace
 
 ItemPop::ItemPop() = default;
@@ -79,20 +74,20 @@ rt::Contract ItemPop::contract() {
 void ItemPop::lookUpChildren() {
     rt::Node* dialog = childByName("_dialogMC");
     dialogMC = dialog ? dialog->handle() : rt::Handle{};
-    itemAnimMC = childOf(dialog, "_itemAnimMC");
+    itemAnimMC = Tutility::childHandle(dialog, "_itemAnimMC");
     auto anim = itemAnimMC.lock();
-    _itemMC = childOf(anim.get(), "_itemMC");
+    _itemMC = Tutility::childHandle(anim.get(), "_itemMC");
     if (auto item = itemMC()) item->init();
-    itemGetMC = childOf(dialog, "_itemGetMC");
-    itemNameMC = childOf(dialog, "_itemNameMC");
+    itemGetMC = Tutility::childHandle(dialog, "_itemGetMC");
+    itemNameMC = Tutility::childHandle(dialog, "_itemNameMC");
     auto name = itemNameMC.lock();
-    itemNameTxt = childOf(name.get(), "_itemNameTxt");
-    haikeiMC = childOf(dialog, "_haikeiMC");
-    closeBtn = childOf(dialog, "_closeBtn");
-    kakudaiBackBtn = childOf(dialog, "_kakudaiBackBtn");
-    kakudaiBackMC = childOf(dialog, "_kakudaiBackMC");
-    itemHitAreaMC = childOf(dialog, "_itemHitAreaMC");
-    fadeMC = childOf(this, "_fadeMC");
+    itemNameTxt = Tutility::childHandle(name.get(), "_itemNameTxt");
+    haikeiMC = Tutility::childHandle(dialog, "_haikeiMC");
+    closeBtn = Tutility::childHandle(dialog, "_closeBtn");
+    kakudaiBackBtn = Tutility::childHandle(dialog, "_kakudaiBackBtn");
+    kakudaiBackMC = Tutility::childHandle(dialog, "_kakudaiBackMC");
+    itemHitAreaMC = Tutility::childHandle(dialog, "_itemHitAreaMC");
+    fadeMC = Tutility::childHandle(this, "_fadeMC");
     enableNode(fadeMC, false);
     showNode(kakudaiBackBtn, false);
 }
