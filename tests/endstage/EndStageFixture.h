@@ -34,12 +34,8 @@ protected:
     // Down and up at the centre of `node`'s stage box, a frame after each, and one more for the
     // handler that the touch manager defers by 1 ms.
     void tapOn(const rt::Node& node) {
-        const rt::Rect box = node.boundsIn(nullptr);
-        const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
-        h.down(centre);
+        h.tap(node);
         h.frames(1);
-        h.up(centre);
-        h.frames(2);
     }
 
     int countSound(const std::string& name) const {

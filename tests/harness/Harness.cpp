@@ -82,7 +82,11 @@ void Harness::up(rt::Point p, int id) {
 }
 
 void Harness::tap(const std::string& path) {
-    const rt::Rect box = at(path).boundsIn(nullptr);
+    tap(at(path));
+}
+
+void Harness::tap(const rt::Node& node) {
+    const rt::Rect box = node.boundsIn(nullptr);
     const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
     down(centre);
     frames(1);

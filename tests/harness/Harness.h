@@ -54,6 +54,7 @@ public:
     void move(rt::Point p, int id = 0);
     void up(rt::Point p, int id = 0);
     void tap(const std::string& path);                      // down, frame, up, frame at the node's centre
+    void tap(const rt::Node& node);                         // the same on a node already found
     void drag(rt::Point from, rt::Point to, int steps = 4); // down, moves, up, a frame after each
     void deactivate();
     void activate();
