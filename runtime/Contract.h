@@ -34,6 +34,7 @@ struct Contract {
     std::vector<std::string> pictures; // picture names it asks the library for ("HAKO_DUMMY_BMP")
     std::vector<std::string> sounds;   // sound names it plays ("SE_TAP")
     std::vector<std::string> symbols;  // symbols it instantiates by name
+    std::vector<std::string> steps;    // dialogue steps of its own block it asks for by name ("talk_1_3")
 };
 
 } // namespace rt

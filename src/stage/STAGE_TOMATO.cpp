@@ -1,5 +1,6 @@
 #include "stage/STAGE_TOMATO.h"
 
+#include "Tables.h"
 #include "mc/SwipeItemMC.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
@@ -21,6 +22,8 @@ rt::Contract STAGE_TOMATO::contract() {
         {"_stageItem1MC", rt::ChildKind::Symbol},     {"_kakudai1HitAreaMC", rt::ChildKind::Hit},
         {"_subItem1MC", rt::ChildKind::Symbol},       {"dummy", rt::ChildKind::Any},
     };
+    for (int talk : {TALK_ON_CHAR, TALK_ON_FAUCET})
+        c.steps.push_back(Tables::TAG_TALK + std::string("1_") + std::to_string(talk));
     return c;
 }
 

@@ -20,13 +20,17 @@ struct Given {
     std::vector<std::string> classes;      // registered; STAGE_TOMATO binds _kakudai1HitAreaMC
     std::vector<std::string> dropped = {}; // fixture pictures left out
     std::vector<std::string> added = {};   // pictures put in
+    std::vector<std::string> steps = {};   // event talks STAGE_TOMATO names
 };
 
 TableNamesLint::Findings findingsOf(const Given& given) {
     rt::Registry registry;
     for (const auto& name : given.classes) {
         rt::Contract contract;
-        if (name == "STAGE_TOMATO") contract.children = {{"_kakudai1HitAreaMC", rt::ChildKind::Hit}};
+        if (name == "STAGE_TOMATO") {
+            contract.children = {{"_kakudai1HitAreaMC", rt::ChildKind::Hit}};
+            contract.steps = given.steps;
+        }
         registry.add(
             name, [](const rt::Library&, const std::any&) { return std::make_shared<rt::Clip>(); }, contract);
     }
@@ -77,6 +81,11 @@ TEST(TableNamesLintTest, NamesBuiltFromTheTablesMustExist) {
          {with(kTomato, "STAGE_NASU")},
          {"stageData.txt:3: talk_1_2: no step in block NASU of scenarioData.txt; asked as its talk1Num is 2; "
           "the count too high, or the step misspelt there?"}},
+        {"an event talk the stage class names but its block lacks",
+         {kTomato, {}, {}, {"talk_1_9"}},
+         {"stageData.txt:2: talk_1_9: no step in block TOMATO of scenarioData.txt; the stage class asks for "
+          "it; "
+          "misspelt there or in the class?"}},
         {"a missing answer picture fails without the stage's class",
          {{}, {"ANS_NASU_BMP"}},
          {"stageData.txt:3: ANS_NASU_BMP: no answer picture in pictures.json; the hint view would show no "

@@ -75,7 +75,7 @@ void TableNamesLint::wantStageClassNames(Tables& tables, int stageNo, std::vecto
 
 // The steps the game plays of a stage's block: the opening, the first talk (asked when the puzzle
 // begins, whatever the counts), the clear and the closing for every stage; each regular talk the row
-// counts; for a row with an after-story, its replay.
+// counts; for a row with an after-story, its replay; and the event talks its class names.
 void TableNamesLint::checkSteps(Tables& tables, int stageNo, Findings& findings) const {
     const std::string always = "every stage plays it; misspelt there?";
     std::vector<std::pair<std::string, std::string>> steps = {
@@ -94,6 +94,8 @@ void TableNamesLint::checkSteps(Tables& tables, int stageNo, Findings& findings)
         steps.emplace_back("scenario_3", "its dogaNum is " + std::to_string(doga) +
                                              ", so the after-story replay plays it; misspelt there?");
     const std::string tag = tables.getStageTag(stageNo);
+    for (const auto& step : m_registry.contract("STAGE_" + tag)->steps)
+        steps.emplace_back(step, "the stage class asks for it; misspelt there or in the class?");
     std::set<std::string> seen;
     for (const auto& [step, cause] : steps)
         if (seen.insert(step).second && tables.getScenarioArr(stageNo, step).empty())
