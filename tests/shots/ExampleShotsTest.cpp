@@ -59,12 +59,16 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         const char* name;
         bool afterTutorial; // played on a save past the first-play tutorial
     };
+    // clang-format off
     const Case cases[] = {
         {"title", false},
         {"selection", true},
         {"tomato_title", false},
         {"tomato_dialogue", false},
+        {"tomato_item_view", false},
+        {"tomato_result", false},
     };
+    // clang-format on
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "example-shots";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
