@@ -35,7 +35,7 @@ SceneButtons::SceneButtons(const rt::Node& scene, Def d, std::function<void(int)
         *handle = btn->handle();
         btn->setY(btn->y() - def.saHeight);
         app.buttonManager->addEventListenerDownUp(
-            *btn, [onPress, code](const rt::PointerEvent&) { onPress(code); }, PRESS_SCALE);
+            *btn, [onPress, code = code](const rt::PointerEvent&) { onPress(code); }, PRESS_SCALE);
     }
     if (auto menu = def.menuPop.as<MenuPop>()) menu->setGameSceneOpenBtn(menuBtn.lock().get());
     showHint(false);
