@@ -47,18 +47,23 @@ Point Matrix::apply(Point p) const {
     return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
 }
 
-Rect Matrix::applyToBox(const Rect& r) const {
-    if (r.isEmpty()) return {};
-    const Point corners[] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
-                             apply({r.right(), r.bottom()})};
-    double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (const Point& p : corners) {
+Rect Rect::around(std::span<const Point> points) {
+    if (points.empty()) return {};
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const Point& p : points) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
     return {left, top, right - left, bottom - top};
+}
+
+Rect Matrix::applyToBox(const Rect& r) const {
+    if (r.isEmpty()) return {};
+    const Point corners[] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
+                             apply({r.right(), r.bottom()})};
+    return Rect::around(corners);
 }
 
 bool Matrix::isInvertible() const {

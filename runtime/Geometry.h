@@ -7,6 +7,7 @@
 // touch along an edge do not overlap, and a box of zero width holds nothing. The hit tests that build on
 // these types live in HitTest.h.
 #include <cstdint>
+#include <span>
 
 namespace rt {
 
@@ -30,6 +31,8 @@ struct Rect {
     bool isEmpty() const { return width <= 0 || height <= 0; }
     // The smallest box holding both; an empty box adds nothing.
     Rect united(const Rect& other) const;
+    // The box spanned by the points (it may have zero width or height); empty for no points.
+    static Rect around(std::span<const Point> points);
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

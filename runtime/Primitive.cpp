@@ -125,15 +125,9 @@ Primitive Primitive::line(Point from, Point to, Color stroke, double width) {
 Rect Primitive::bounds() const {
     if (kind != Kind::Polygon && kind != Kind::Line) return box.isEmpty() ? Rect{} : box;
     if (points.empty()) return {};
-    double left = points[0].x, right = left, top = points[0].y, bottom = top;
-    for (const Point& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const Rect b = Rect::around(points);
     const double grow = kind == Kind::Line ? strokeWidth / 2 : 0;
-    return {left - grow, top - grow, right - left + 2 * grow, bottom - top + 2 * grow};
+    return {b.x - grow, b.y - grow, b.width + 2 * grow, b.height + 2 * grow};
 }
 
 bool Primitive::contains(Point p) const {

@@ -88,8 +88,8 @@ void ItemPop::lookUpChildren() {
     kakudaiBackMC = Tutility::childHandle(dialog, "_kakudaiBackMC");
     itemHitAreaMC = Tutility::childHandle(dialog, "_itemHitAreaMC");
     fadeMC = Tutility::childHandle(this, "_fadeMC");
-    enableNode(fadeMC, false);
-    showNode(kakudaiBackBtn, false);
+    Tutility::toEnabled(fadeMC, false);
+    Tutility::setShown(kakudaiBackBtn, false);
 }
 
 // Handlers only record the press; the frame step carries it out.
@@ -120,12 +120,12 @@ void ItemPop::popOpen(const std::string& tag, int no, const std::string& openMod
     const bool sameItem = stat == 1 && openMode == "open" && item->getItemNo() == no && kakudaiFlg == 0;
     if (sameItem || (openMode == "get" && ItemPopRules::silentGain(tag, no))) return;
     mode = openMode;
-    showNode(itemAnimMC, false);
-    enableNode(haikeiMC, false);
+    Tutility::setShown(itemAnimMC, false);
+    Tutility::toEnabled(haikeiMC, false);
     setItemContent(*item, no);
     showButton(closeBtn, false);
-    showNode(kakudaiBackMC, true);
-    showNode(_itemMC, true);
+    Tutility::setShown(kakudaiBackMC, true);
+    Tutility::setShown(_itemMC, true);
     setText(itemNameTxt, main->_tables->getStageItemName(main->pro->getStageSelectNo(), no));
     showContent(openMode, no);
     showLiveItem(itemSetMCFlg == 1);
@@ -161,8 +161,8 @@ void ItemPop::showContent(const std::string& openMode, int no) {
 
 void ItemPop::showGet() {
     playSE("SE_ITEM_GET");
-    showNode(itemGetMC, true);
-    showNode(itemNameMC, true);
+    Tutility::setShown(itemGetMC, true);
+    Tutility::setShown(itemNameMC, true);
     getFlg = 1;
     if (kakudaiFlg == 1) leaveKakudai();
     applyBackRule();
@@ -170,9 +170,9 @@ void ItemPop::showGet() {
 
 void ItemPop::showOpen() {
     getFlg = 0;
-    showNode(itemNameMC, true);
-    showNode(itemAnimMC, true);
-    showNode(itemGetMC, false);
+    Tutility::setShown(itemNameMC, true);
+    Tutility::setShown(itemAnimMC, true);
+    Tutility::setShown(itemGetMC, false);
     if (kakudaiFlg == 1) leaveKakudai();
     applyBackRule();
 }
@@ -180,9 +180,9 @@ void ItemPop::showOpen() {
 // The back button is armed only when a view was built: after the picture fallback there is no view
 // to return to.
 void ItemPop::showFocus(int no) {
-    showNode(kakudaiBackMC, false);
-    showNode(itemGetMC, false);
-    showNode(itemAnimMC, false);
+    Tutility::setShown(kakudaiBackMC, false);
+    Tutility::setShown(itemGetMC, false);
+    Tutility::setShown(itemAnimMC, false);
     getFlg = 0;
     if (kakudaiFlg == 1) leaveKakudai();
     showButton(kakudaiBackBtn, false);
@@ -194,9 +194,9 @@ void ItemPop::showFocus(int no) {
 
 void ItemPop::showChange() {
     getFlg = 0;
-    showNode(itemNameMC, true);
+    Tutility::setShown(itemNameMC, true);
     showButton(itemHitAreaMC, true);
-    showNode(itemGetMC, false);
+    Tutility::setShown(itemGetMC, false);
     playSE("SE_SURAIDO");
     playItemAnim();
     if (kakudaiFlg == 1) {
@@ -230,7 +230,7 @@ void ItemPop::finishOpen() {
     } else {
         popAnimStat = STEP_CLOSEBTN_CHECK;
         if (!backVisible()) showButton(closeBtn, true);
-        if (kakudaiFlg == 0) showNode(itemAnimMC, true);
+        if (kakudaiFlg == 0) Tutility::setShown(itemAnimMC, true);
     }
 }
 
@@ -243,7 +243,7 @@ void ItemPop::applyBackRule() {
 }
 
 void ItemPop::playItemAnim() {
-    showNode(itemAnimMC, true);
+    Tutility::setShown(itemAnimMC, true);
     if (auto anim = itemAnimMC.as<rt::Clip>()) anim->playFrom("ANIM_START");
 }
 
@@ -265,16 +265,16 @@ void ItemPop::leaveKakudai() {
 // A zoom number without a class shows the picture and name of the item of that number instead,
 // which `popOpen` has already loaded; the number then names no view.
 void ItemPop::showKakudai(int no) {
-    showNode(itemNameMC, false);
-    showNode(itemAnimMC, false);
+    Tutility::setShown(itemNameMC, false);
+    Tutility::setShown(itemAnimMC, false);
     showButton(itemHitAreaMC, false);
-    showNode(kakudaiBackMC, true);
+    Tutility::setShown(kakudaiBackMC, true);
     auto view = buildKakudai(no);
     if (!view) {
-        showNode(itemNameMC, true);
-        showNode(itemAnimMC, true);
+        Tutility::setShown(itemNameMC, true);
+        Tutility::setShown(itemAnimMC, true);
         showButton(itemHitAreaMC, true);
-        showNode(kakudaiBackMC, false);
+        Tutility::setShown(kakudaiBackMC, false);
         kakudaiBackFlg = 0;
         return;
     }
@@ -361,7 +361,7 @@ void ItemPop::stepFadeIn() {
     } else {
         popAnimStat = STEP_CLOSEBTN_CHECK;
         if (kakudaiNo == 0) {
-            showNode(itemAnimMC, true);
+            Tutility::setShown(itemAnimMC, true);
             showButton(closeBtn, true);
         }
     }
@@ -370,7 +370,7 @@ void ItemPop::stepFadeIn() {
 }
 
 void ItemPop::stepCloseBtnCheck() {
-    if (solved == 0) enableNode(haikeiMC, true);
+    if (solved == 0) Tutility::toEnabled(haikeiMC, true);
     if (kakudaiNo > 0) showButton(closeBtn, kaiwaFlg == 0);
     if (backVisible()) showButton(closeBtn, false);
     popAnimStat = STEP_END;
@@ -382,7 +382,7 @@ void ItemPop::stepAnim() {
     popAnimStat = STEP_END;
     if (solved == 0) {
         showButton(closeBtn, true);
-        enableNode(haikeiMC, true);
+        Tutility::toEnabled(haikeiMC, true);
     }
     if (backVisible()) showButton(closeBtn, false);
 }
@@ -405,7 +405,7 @@ void ItemPop::pressClose() {
     if (auto view = shownKakudai()) view->close();
     kakudaiBackFlg = 0;
     getFlg = 0;
-    enableNode(haikeiMC, false);
+    Tutility::toEnabled(haikeiMC, false);
 }
 
 // From a child view to its parent, or from an item shown after a view back to that view. A number
@@ -452,7 +452,7 @@ void ItemPop::liveTap(ItemPopRules::LiveTap kind) {
     if (!clip) return;
     const int result = clip->onLiveTap();
     if (kind == ItemPopRules::LiveTap::SolutionAbove0 && result > 0) clearDentatu();
-    if (kind == ItemPopRules::LiveTap::HideGetMarker) showNode(itemGetMC, false);
+    if (kind == ItemPopRules::LiveTap::HideGetMarker) Tutility::setShown(itemGetMC, false);
 }
 
 void ItemPop::setTalk(ItemPopRules::Talk talk) {
@@ -515,7 +515,7 @@ void ItemPop::showCageGet() {
     auto item = itemMC();
     popOpen(item ? item->getStageTag() : stageTag, 1, "open");
     playItemAnim();
-    showNode(itemGetMC, true);
+    Tutility::setShown(itemGetMC, true);
     playSE("SE_ITEM_GET");
 }
 
@@ -587,7 +587,7 @@ void ItemPop::clearDentatu() {
     showButton(closeBtn, false);
     showButton(kakudaiBackBtn, false);
     showButton(itemHitAreaMC, false);
-    enableNode(haikeiMC, false);
+    Tutility::toEnabled(haikeiMC, false);
     kaiwaFlg = 0;
     if (solved == 1 || !main) return;
     solved = 1;
@@ -680,15 +680,7 @@ bool ItemPop::backVisible() const {
 }
 
 void ItemPop::showButton(const rt::Handle& button, bool shown) {
-    showNode(button, shown && solved == 0);
-}
-
-void ItemPop::showNode(const rt::Handle& node, bool shown) {
-    if (auto n = node.lock()) n->setVisible(shown);
-}
-
-void ItemPop::enableNode(const rt::Handle& node, bool enabled) {
-    if (auto n = node.lock()) Tutility::toEnabled(*n, enabled);
+    Tutility::setShown(button, shown && solved == 0);
 }
 
 void ItemPop::setText(const rt::Handle& field, const std::string& text) {

@@ -140,8 +140,6 @@ private:
     std::string itemTag() const; // the item clip's; "" until something was shown
     bool backVisible() const;
     void showButton(const rt::Handle& button, bool shown); // never shown once solved
-    void showNode(const rt::Handle& node, bool shown);
-    void enableNode(const rt::Handle& node, bool enabled);
     void setText(const rt::Handle& field, const std::string& text);
     void playSE(const char* name);
     std::string selectedStageTag() const;
