@@ -17,12 +17,12 @@
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
 #include "pop/ResultPop.h"
+#include "pop/StageRules.h"
 #include "stage/STAGE_BASE.h"
 #include "system/AdManager.h"
 #include "system/MyClickManager.h"
 #include "system/SceneController.h"
 
-#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <utility>
@@ -64,17 +64,22 @@ void GameScene::_start() {
     readStageData();
     bindPointer();
     takeLayout();
-    blackFade = std::make_unique<BlackFade>(static_cast<BlackFade::Owner&>(*this),
-                                            BlackFade::Def{kuroFadeMC, manual2MC, app.fps});
+    blackFade = std::make_unique<BlackFade>(
+        static_cast<BlackFade::Owner&>(*this),
+        BlackFade::Def{.kuroFadeMC = kuroFadeMC, .manual2MC = manual2MC, .fps = app.fps});
     takePops();
     setUpTitle();
     auto window = kaiwaWindowMC.lock();
     auto log = logHintPop.as<LogHintPop>();
     if (window && log)
-        player = std::make_unique<ScenarioPlayer>(
-            static_cast<ScenarioPlayer::Owner&>(*this), *window, *log,
-            ScenarioPlayer::Def{selectNo, stageTag, checkAfterFlg, app.fps, static_cast<double>(saHeight)},
-            [this] { buttonFlg = KAIWA_BTN; });
+        player =
+            std::make_unique<ScenarioPlayer>(static_cast<ScenarioPlayer::Owner&>(*this), *window, *log,
+                                             ScenarioPlayer::Def{.selectNo = selectNo,
+                                                                 .stageTag = stageTag,
+                                                                 .checkAfterFlg = checkAfterFlg,
+                                                                 .fps = app.fps,
+                                                                 .saHeight = static_cast<double>(saHeight)},
+                                             [this] { buttonFlg = KAIWA_BTN; });
     setUpManuals();
     setUpButtons();
     if (!createStage()) return;
@@ -146,9 +151,17 @@ void GameScene::takePops() {
 void GameScene::setUpTitle() {
     intro = std::make_unique<TitleIntro>(
         static_cast<TitleIntro::Owner&>(*this),
-        TitleIntro::Def{stageTag, stageSeNo, stageEndBgmNo, checkAfterFlg, main().fps,
-                        static_cast<double>(saHeight), titleMC, miniTitleMC, headerFadeMC, charSelectPop,
-                        whileAlive(handle(), &GameScene::profileCallBackfunc)});
+        TitleIntro::Def{.stageTag = stageTag,
+                        .stageSeNo = stageSeNo,
+                        .stageEndBgmNo = stageEndBgmNo,
+                        .checkAfterFlg = checkAfterFlg,
+                        .fps = main().fps,
+                        .saHeight = static_cast<double>(saHeight),
+                        .titleMC = titleMC,
+                        .miniTitleMC = miniTitleMC,
+                        .headerFadeMC = headerFadeMC,
+                        .charSelectPop = charSelectPop,
+                        .pickCallBack = whileAlive(handle(), &GameScene::profileCallBackfunc)});
 }
 
 // The first sheet closes by a tap anywhere on it (with "SE_TAP") or by its button.
@@ -173,9 +186,12 @@ void GameScene::setUpManuals() {
 }
 
 void GameScene::setUpButtons() {
-    buttons = std::make_unique<SceneButtons>(
-        *this, SceneButtons::Def{menuPop, logHintPop, charSelectPop, static_cast<double>(saHeight)},
-        [this](int button) { buttonFlg = button; });
+    buttons = std::make_unique<SceneButtons>(*this,
+                                             SceneButtons::Def{.menuPop = menuPop,
+                                                               .logHintPop = logHintPop,
+                                                               .charSelectPop = charSelectPop,
+                                                               .saHeight = static_cast<double>(saHeight)},
+                                             [this](int button) { buttonFlg = button; });
 }
 
 void GameScene::readStageData() {
@@ -206,8 +222,14 @@ bool GameScene::createStage() {
     area->addChild(stage);
     stageMC = stage->handle();
     puzzle = std::make_unique<PuzzleFrame>(static_cast<PuzzleFrame::Owner&>(*this),
-                                           PuzzleFrame::Def{stageTag, handle(), headerMC, swipeItemMC,
-                                                            itemPop, stageMC, manual1MC, goseiManualMC});
+                                           PuzzleFrame::Def{.stageTag = stageTag,
+                                                            .scene = handle(),
+                                                            .header = headerMC,
+                                                            .swipeItemMC = swipeItemMC,
+                                                            .itemPop = itemPop,
+                                                            .stageMC = stageMC,
+                                                            .manual1MC = manual1MC,
+                                                            .goseiManualMC = goseiManualMC});
     stage->_start(checkAfterFlg);
     stage->chengeStep(std::string(Tables::TAG_SCENARIO) + (checkAfterFlg ? "3" : "1"));
     if (checkAfterFlg) hideMenuBtn();
@@ -217,9 +239,20 @@ bool GameScene::createStage() {
 void GameScene::setUpEnding() {
     ending = std::make_unique<StageEnding>(
         static_cast<StageEnding::Owner&>(*this),
-        StageEnding::Def{selectNo, stageTag, useDogaFlg, stageEndBgmNo, checkAfterFlg, main().fps, fadeMC,
-                         kaiwaWindowMC, headerMC, stageMC, resultPop, dogaPop, charSelectPop,
-                         whileAlive(handle(), &GameScene::dogaCallBack)});
+        StageEnding::Def{.selectNo = selectNo,
+                         .stageTag = stageTag,
+                         .useDogaFlg = useDogaFlg,
+                         .stageEndBgmNo = stageEndBgmNo,
+                         .checkAfterFlg = checkAfterFlg,
+                         .fps = main().fps,
+                         .fadeMC = fadeMC,
+                         .kaiwaWindowMC = kaiwaWindowMC,
+                         .headerMC = headerMC,
+                         .stageMC = stageMC,
+                         .resultPop = resultPop,
+                         .dogaPop = dogaPop,
+                         .charSelectPop = charSelectPop,
+                         .videoCallBack = whileAlive(handle(), &GameScene::dogaCallBack)});
 }
 
 // Frame step ---------------------------------------------------------------------------------------
@@ -265,7 +298,7 @@ bool GameScene::stepLoop() {
     case STEP_SCENARIO_2:
     case STEP_SCENARIO_3:
         player->textLoop();
-        if (stage && isStage({"HIMITSU", "HOTARU", "HANABI", "TAKARA"})) stage->play_loop();
+        if (stage && StageRules::of(stageTag).stepsInClosingDialogue) stage->play_loop();
         figureFollowUps();
         return true;
     default:
@@ -337,8 +370,7 @@ void GameScene::kuroFadeFull() {
         buttons->showHint(true);
         if (stageUseItem > 0) Tutility::setShown(headerMC, true);
         popCallBackFunc("");
-        if (isStage({"YOYO"})) puzzle->getItemMC(1);
-        if (isStage({"TAKARA"})) puzzle->getItemMC(2);
+        if (const int gain = StageRules::of(stageTag).openingGain) puzzle->getItemMC(gain);
     }
 }
 
@@ -486,10 +518,6 @@ void GameScene::_taiki() {
 }
 
 // Helpers ------------------------------------------------------------------------------------------
-
-bool GameScene::isStage(std::initializer_list<const char*> tags) const {
-    return std::any_of(tags.begin(), tags.end(), [this](const char* tag) { return stageTag == tag; });
-}
 
 void GameScene::warn(const std::string& what) {
     warningLog.push_back("stage " + stageTag + ", " + what);

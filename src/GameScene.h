@@ -27,7 +27,6 @@
 #include "runtime/Handle.h"
 #include "system/SceneClip.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,8 +126,6 @@ private:
     // The puzzle's owner.
     void setTalkHitAlpha(double alpha) override;
     bool menuOrLogOpen() const override;
-
-    bool isStage(std::initializer_list<const char*> tags) const;
 
     // Step and stage data.
     int stageStat = STEP_HEADER;

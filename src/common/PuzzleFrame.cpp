@@ -9,6 +9,7 @@
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
 #include "pop/ItemPop.h"
+#include "pop/StageRules.h"
 #include "stage/STAGE_BASE.h"
 
 #include <utility>
@@ -172,19 +173,20 @@ bool PuzzleFrame::getItemMC(int no, bool withCallback) {
         if (withCallback) callback = [&o = owner](const std::string& tag) { o.popCallBackFunc(tag); };
         pop->popOpen(def.stageTag, no, "get", std::move(callback));
     }
-    if (def.stageTag == "ZARIGANI" && app().pro->getGoseiTutorialFlg() && goseiManualCloseFlg == 0 &&
-        (no == 1 || no == 2) && ++goseiManualTrigger == 2) {
+    if (StageRules::of(def.stageTag).goseiTutorial && app().pro->getGoseiTutorialFlg() &&
+        goseiManualCloseFlg == 0 && (no == 1 || no == 2) && ++goseiManualTrigger == 2) {
         Tutility::setShown(def.goseiManualMC, true);
         playLabel(def.goseiManualMC, "OPEN");
     }
     return true;
 }
 
-// In KAIMONO the talk "talk_1_2" takes the items of slots 2 to 5 back, restarting their zoom views.
+// The stage's take-back talk takes the items of slots 2 to 5 back, restarting their zoom views.
 void PuzzleFrame::talkEnded(const std::string& tag) {
     releaseKaiwaMark();
     openManual1();
-    if (def.stageTag != "KAIMONO" || tag != std::string(Tables::TAG_TALK) + "1_2") return;
+    const char* takeBack = StageRules::of(def.stageTag).takeBackTalk;
+    if (!takeBack || tag != takeBack) return;
     auto pop = def.itemPop.as<ItemPop>();
     for (int n = 2; n <= ItemBar::ITEM_MAX; ++n) {
         ItemWakuMC* slot = bar->slot(n);

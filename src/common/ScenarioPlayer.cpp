@@ -6,11 +6,10 @@
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "pop/LogHintPop.h"
+#include "pop/StageRules.h"
 #include "runtime/TextField.h"
 #include "stage/STAGE_BASE.h"
 #include "system/MyClickManager.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -166,14 +165,12 @@ void ScenarioPlayer::hideForStart(int frames) {
     textStartDelayMax = frames;
 }
 
-// The six stages whose "delay" + "change" is a scene change rather than a pose change.
+// "delay" + "change" changes the stage's scene in some stages, a figure's pose in the others.
 void ScenarioPlayer::delayStart(const std::string& tag) {
     std::string rest = tag;
     if (rest.find("change") != std::string::npos) {
         rest = ScenarioLine::without(rest, "change");
-        const char* const sceneChangers[] = {"HIMITSU", "HOTARU", "HANABI", "FRIEND", "YOYO", "TAKARA"};
-        if (std::find(std::begin(sceneChangers), std::end(sceneChangers), def.stageTag) !=
-            std::end(sceneChangers)) {
+        if (StageRules::of(def.stageTag).delayChangeIsSceneChange) {
             if (STAGE_BASE* stage = owner.stageClip()) stage->stageChange();
         } else {
             charChangeAfterDelayFlg = 1;

@@ -8,6 +8,7 @@
 #include "lib/Tutility.h"
 #include "pop/CharSelectPop.h"
 #include "pop/ResultPop.h"
+#include "pop/StageRules.h"
 #include "stage/STAGE_BASE.h"
 #include "system/Ad.h"
 #include "system/VideoRewardBase.h"
@@ -85,7 +86,8 @@ bool StageEnding::darkenFrame() {
 }
 
 bool StageEnding::hotaruAfter() const {
-    return def.stageTag == "HOTARU" && owner.getOldStageStat() == GameScene::STEP_SCENARIO_3;
+    return StageRules::of(def.stageTag).stepsInAfterStoryFade &&
+           owner.getOldStageStat() == GameScene::STEP_SCENARIO_3;
 }
 
 // The hold after the closing dialogue is over: the after-story offer, or the result at once.

@@ -4,6 +4,7 @@
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
+#include "pop/StageRules.h"
 #include "runtime/TextField.h"
 #include "system/Ad.h"
 
@@ -109,7 +110,7 @@ bool TitleIntro::holdFrame() {
         if (auto chars = def.charSelectPop.as<CharSelectPop>()) chars->setAfterFWaku();
         return false;
     }
-    sound.playBGM(def.stageTag == "HANABI" || def.stageTag == "YOYO" ? "BGM_MATSURI" : "BGM_SCENARIO");
+    sound.playBGM(StageRules::of(def.stageTag).scenarioBgm);
     return true;
 }
 

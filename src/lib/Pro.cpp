@@ -2,6 +2,7 @@
 
 #include "Tables.h"
 #include "common/DataTable.h"
+#include "pop/StageRules.h"
 #include "runtime/Clip.h"
 #include "system/MySqlLite.h"
 
@@ -326,7 +327,7 @@ void Pro::setStageClearFlg() {
     for (int charNo : m_tables.getCharOfMainStage(stageNo))
         changeCharStat(charNo, Tables::STEP_CHAR_KAIHO);
     endTutorial();
-    if (m_tables.getStageTag(stageNo) == "ZARIGANI") endGoseiTutorial();
+    if (StageRules::of(m_tables.getStageTag(stageNo)).goseiTutorial) endGoseiTutorial();
     saveFlg = true;
 }
 

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Tutility.h"
+#include "pop/StageRules.h"
 #include "runtime/Library.h"
 #include "runtime/Picture.h"
 #include "runtime/Registry.h"
@@ -51,7 +52,8 @@ void ItemMC::setItemBmp(const std::string& tag, int no) {
     const bool lookUp = main && main->bitmapDataMaster && rt::Registry::isBuiltName(name);
     bmp->setBitmap(lookUp ? main->bitmapDataMaster->getItemBmp(name) : nullptr);
     bmp->setPictureName(name);
-    const double scale = (tag == "FRIEND" && no == 7) ? FRIEND_7_SCALE : 1.0;
+    const StageRules::ItemScale big = StageRules::of(tag).itemScale;
+    const double scale = big.item == no ? big.scale : 1.0;
     bmp->setScale(scale);
     const rt::Rect box = bmp->contentBounds();
     bmp->setX(-box.width * scale / 2);

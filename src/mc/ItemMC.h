@@ -43,8 +43,6 @@ public:
     std::shared_ptr<rt::Picture> picture() const; // null after `_remove`
 
 private:
-    static constexpr double FRIEND_7_SCALE = 1.6; // the one item drawn larger than its picture
-
     Main* main = nullptr;
     rt::Handle itemBmp; // the picture child
     std::string stageTag;

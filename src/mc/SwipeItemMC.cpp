@@ -3,6 +3,7 @@
 #include "lib/Tutility.h"
 #include "mc/ItemMC.h"
 #include "mc/ItemWakuMC.h"
+#include "pop/StageRules.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
 
@@ -43,8 +44,8 @@ void SwipeItemMC::itemSet(const std::string& tag, int no, int slot) {
     mc->setItemBmp(tag, no);
     mc->changeVisivleBmp(true);
     mc->setScale(1);
-    if (tag == "TOKAI")
-        mc->setScale(TOKAI_SCALE);
+    if (const double scale = StageRules::of(tag).dragScale; scale > 0)
+        mc->setScale(scale);
     else
         ItemWakuMC::fitSize(*mc, WH_SIZE_LIMIT);
 }

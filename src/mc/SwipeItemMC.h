@@ -18,8 +18,7 @@ class Registry;
 
 class SwipeItemMC : public rt::Clip {
 public:
-    static constexpr int WH_SIZE_LIMIT = 60;   // largest side of the dragged picture, in points
-    static constexpr double TOKAI_SCALE = 0.6; // TOKAI's items are shown at this scale, unfitted
+    static constexpr int WH_SIZE_LIMIT = 60; // largest side of the dragged picture, in points
     static constexpr double OFF_STAGE_X = 3000;
 
     const char* kind() const override { return "SwipeItemMC"; }

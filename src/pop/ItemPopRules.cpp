@@ -1,19 +1,13 @@
 #include "pop/ItemPopRules.h"
 
+#include "pop/StageRules.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
 using LiveTap = ItemPopRules::LiveTap;
-
-struct StageItem {
-    std::string_view stage;
-    int item;
-};
-
-// The bar gets these when the puzzle begins; the item view shows nothing for them.
-const StageItem SILENT_GAINS[] = {{"YOYO", 1}, {"TAKARA", 2}};
 
 const ItemPopRules::LiveItem LIVE_ITEMS[] = {
     {"HOSHI", 7, "HOSHI_BIN_KAKUDAI_MC"},   {"MUSHI", 1, "MUSHI_KAGO_KAKUDAI_MC"},
@@ -95,8 +89,9 @@ template <typename Table, typename Pred> auto* findIn(const Table& table, Pred p
 
 } // namespace
 
+// The opening's gain comes as the black lifts; the item view shows nothing for it.
 bool ItemPopRules::silentGain(std::string_view stage, int item) {
-    return findIn(SILENT_GAINS, [&](const StageItem& r) { return r.stage == stage && r.item == item; });
+    return item > 0 && StageRules::of(stage).openingGain == item;
 }
 
 const ItemPopRules::LiveItem* ItemPopRules::liveItem(std::string_view stage, int item) {
