@@ -1,6 +1,8 @@
 #include "pop/BasePop.h"
 
+#include "ButtonManager.h"
 #include "Main.h"
+#include "lib/DrawnPath.h"
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
 
@@ -54,9 +56,42 @@ void BasePop::_remove() {
     dialogMC = {};
     openEndFunction = nullptr;
     gameSceneOpenBtn = {};
+    if (main && main->buttonManager) main->buttonManager->removeEventListenerAll(*this);
     if (main && main->myClickManager) main->myClickManager->removeEventListenerAll(*this);
     main = nullptr;
     removeChildren();
+}
+
+rt::Contract BasePop::withTimeline(rt::Contract own) {
+    if (own.frames == 0) {
+        own.frames = 17;
+        own.labels.insert(own.labels.begin(), {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"});
+    }
+    return own;
+}
+
+void BasePop::drawn() {
+    if (rt::Node* dialog = childByName("_dialogMC")) dialogMC = dialog->handle();
+}
+
+rt::Node& BasePop::part(const char* path) const {
+    return DrawnPath::at(DrawnPath::at(*this, "_dialogMC"), path);
+}
+
+rt::Node& BasePop::bindPress(const char* path, int flg) {
+    return bindAction(path, [flg](BasePop& pop) { pop.buttonFlg = flg; });
+}
+
+// The handler holds the pop-up's handle, so a press that comes after the pop-up is gone does nothing.
+rt::Node& BasePop::bindAction(const char* path, std::function<void(BasePop&)> action) {
+    rt::Node& button = part(path);
+    main->buttonManager->addEventListenerDownUp(
+        button,
+        [self = handle(), action = std::move(action)](const rt::PointerEvent&) {
+            if (auto pop = self.as<BasePop>()) action(*pop);
+        },
+        PRESS_SCALE);
+    return button;
 }
 
 bool BasePop::isOpenAnimEnd() const {

@@ -7,7 +7,9 @@
 //
 // There is no pop-up manager: the owner (a scene or another pop-up) holds the pop-up, calls its
 // subclass's `play_loop` every frame while it is open and calls `_remove` when it is removed itself.
+// Pop-up classes derive through `PopClass`, which draws and registers them.
 #include "runtime/Clip.h"
+#include "runtime/Contract.h"
 #include "runtime/Handle.h"
 
 #include <functional>
@@ -40,7 +42,25 @@ public:
     virtual int getStat() const { return stat; }
     virtual int getAnimStat() const { return popAnimStat; }
 
+    // The family's timeline added to a pop-up class's own contract: 17 frames with the labels
+    // "POP_OPEN", "POP_ANIM_END" and "POP_CLOSE", unless the class names frames of its own.
+    static rt::Contract withTimeline(rt::Contract own);
+
 protected:
+    // Run once the symbol is drawn: takes `_dialogMC`. A subclass that overrides it calls this first.
+    virtual void drawn();
+
+    // A drawn child below `_dialogMC`, by '/' path ("" is the dialog); throws when missing.
+    rt::Node& part(const char* path) const;
+
+    // Binds the button at `path` under `_dialogMC` with the family's press scale 0.9: its press and
+    // release records `flg` in `buttonFlg` for the frame step. Returns the button.
+    rt::Node& bindPress(const char* path, int flg);
+    // The same with an action of the pop-up's class, run at once while the pop-up lives.
+    template <class Pop> rt::Node& bindPress(const char* path, void (Pop::*action)()) {
+        return bindAction(path, [action](BasePop& pop) { (static_cast<Pop&>(pop).*action)(); });
+    }
+
     // Whether the timeline has reached the frame labelled "POP_ANIM_END" (the open animation is over).
     bool isOpenAnimEnd() const;
 
@@ -52,9 +72,11 @@ protected:
     std::function<void()> callBackFunction;
     rt::Handle dialogMC; // the content, the subclass's `_dialogMC`
     int popAnimStat = STEP_END;
-    std::function<void()> openEndFunction; // a subclass's hook for the end of its open animation
-    rt::Handle gameSceneOpenBtn;           // the scene button that opens this pop-up
+    static constexpr double PRESS_SCALE = 0.9; // of the family's buttons
+    std::function<void()> openEndFunction;     // a subclass's hook for the end of its open animation
+    rt::Handle gameSceneOpenBtn;               // the scene button that opens this pop-up
 
 private:
+    rt::Node& bindAction(const char* path, std::function<void(BasePop&)> action);
     void setOpenerEnabled(bool enabled);
 };

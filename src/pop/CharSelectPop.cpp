@@ -1,39 +1,18 @@
 #include "pop/CharSelectPop.h"
 
-#include "ButtonManager.h"
 #include "Main.h"
-#include "lib/DrawnPath.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 #include "system/SceneController.h"
 
 #include <utility>
 
-std::shared_ptr<CharSelectPop> CharSelectPop::create(const rt::Library& library) {
-    auto pop = std::make_shared<CharSelectPop>();
-    library.build(*pop, "CharSelectPop");
-    return pop;
-}
-
-void CharSelectPop::regist(rt::Registry& registry) {
-    registry.add(
-        "CharSelectPop", [](const rt::Library& library, const std::any&) { return create(library); },
-        contract());
-}
-
 rt::Contract CharSelectPop::contract() {
     rt::Contract c;
     c.children = {{"_dialogMC/_closeBtn", rt::ChildKind::Symbol}};
-    c.frames = 17;
-    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     return c;
 }
 
 void CharSelectPop::init() {
-    dialogMC = DrawnPath::at(*this, "_dialogMC").handle();
-    main->buttonManager->addEventListenerDownUp(
-        DrawnPath::at(*this, "_dialogMC/_closeBtn"),
-        [this](const rt::PointerEvent&) { buttonFlg = BTN_CLOSE; }, 0.9);
+    bindPress("_closeBtn", BTN_CLOSE);
 }
 
 void CharSelectPop::setPage() {
@@ -59,8 +38,6 @@ bool CharSelectPop::play_loop() {
 }
 
 void CharSelectPop::_remove() {
-    if (!main) return;
-    main->buttonManager->removeEventListenerAll(*this);
     pickCallBack = nullptr;
     BasePop::_remove();
 }

@@ -8,29 +8,22 @@
 // The game scene draws one as `_charSelectPop`, calls `init` once when it starts, `setPage` and
 // `setCallBack` during the title intro, opens it from its character button and calls `play_loop`
 // every frame while browsing; its removal calls `_remove`.
-#include "pop/BasePop.h"
+#include "pop/PopClass.h"
 #include "runtime/Contract.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class CharSelectPop : public BasePop {
+class CharSelectPop : public PopClass<CharSelectPop> {
 public:
     using PickCallback = std::function<void(int charNo)>; // a picked character's row
 
     static constexpr int BTN_CLOSE = 1; // pending press
 
-    const char* kind() const override { return "CharSelectPop"; }
+    static constexpr const char* SYMBOL = "CharSelectPop";
 
-    static std::shared_ptr<CharSelectPop> create(const rt::Library& library); // drawn, not yet bound
-    static void regist(rt::Registry& registry); // class "CharSelectPop" and its contract
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     void init();    // binds the close button; once
     void setPage(); // sets the pop-up up for the started scene

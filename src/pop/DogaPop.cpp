@@ -1,28 +1,13 @@
 #include "pop/DogaPop.h"
 
-#include "ButtonManager.h"
 #include "Main.h"
-#include "lib/DrawnPath.h"
 #include "lib/Tutility.h"
 #include "pop/NoAdPop.h"
-#include "runtime/Library.h"
 #include "runtime/Picture.h"
-#include "runtime/Registry.h"
 #include "system/VideoRewardBase.h"
 
 DogaPop::DogaPop() = default;
 DogaPop::~DogaPop() = default;
-
-std::shared_ptr<DogaPop> DogaPop::create(const rt::Library& library) {
-    auto pop = std::make_shared<DogaPop>();
-    library.build(*pop, "DogaPop");
-    return pop;
-}
-
-void DogaPop::regist(rt::Registry& registry) {
-    registry.add(
-        "DogaPop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
-}
 
 rt::Contract DogaPop::contract() {
     rt::Contract c;
@@ -30,28 +15,15 @@ rt::Contract DogaPop::contract() {
                   {"_dialogMC/_closeBtn", rt::ChildKind::Symbol},
                   {"_dialogMC/_dogaPhotoMC", rt::ChildKind::Symbol},
                   {"_noAdPop", rt::ChildKind::Symbol}};
-    c.frames = 17;
-    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     c.symbols = {"NoAdPop"};
     return c;
 }
 
-rt::Node& DogaPop::part(const char* path) const {
-    return DrawnPath::at(DrawnPath::at(*this, "_dialogMC"), path);
-}
-
 void DogaPop::init() {
-    dialogMC = part("").handle();
-    if (auto* notice = childAs<NoAdPop>("_noAdPop")) {
-        noAdPop = std::static_pointer_cast<NoAdPop>(notice->shared_from_this());
-        noAdPop->init();
-        noAdPop->setVisible(false);
-    }
+    noAdPop = NoAdPop::takeFrom(*this);
     Tutility::toEnabled(part("_dogaPhotoMC"), false);
-    main->buttonManager->addEventListenerDownUp(
-        part("_adBtn"), [this](const rt::PointerEvent&) { adBtn(); }, 0.9);
-    main->buttonManager->addEventListenerDownUp(
-        part("_closeBtn"), [this](const rt::PointerEvent&) { closeBtn(); }, 0.9);
+    bindPress("_adBtn", &DogaPop::adBtn);
+    bindPress("_closeBtn", &DogaPop::closeBtn);
 }
 
 void DogaPop::popOpen(VideoCallback video, CloseCallback close, const std::string& stageTag) {
@@ -109,7 +81,6 @@ void DogaPop::showPhoto(const std::string& stageTag) {
 
 void DogaPop::_remove() {
     if (!main) return;
-    main->buttonManager->removeEventListenerAll(*this);
     if (noAdPop) noAdPop->_remove();
     noAdPop.reset();
     videoCallBack = nullptr;

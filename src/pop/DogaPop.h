@@ -9,7 +9,7 @@
 // purpose: while a video plays the close button takes no touches (it comes back with the result), and
 // once the close button has been pressed the whole offer takes no touches, so it never stays live
 // under the result view that its closing callback opens.
-#include "pop/BasePop.h"
+#include "pop/PopClass.h"
 #include "runtime/Contract.h"
 
 #include <functional>
@@ -17,23 +17,16 @@
 #include <string>
 
 class NoAdPop;
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class DogaPop : public BasePop {
+class DogaPop : public PopClass<DogaPop> {
 public:
     using VideoCallback = std::function<void(const std::string& result)>; // "finished", "canceled", "failed"
     using CloseCallback = std::function<void(const std::string& scene)>;  // given "scenario_doga"
 
     DogaPop();
     ~DogaPop() override;
-    const char* kind() const override { return "DogaPop"; }
+    static constexpr const char* SYMBOL = "DogaPop";
 
-    static std::shared_ptr<DogaPop> create(const rt::Library& library); // drawn, not yet bound
-    static void regist(rt::Registry& registry);
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     void init(); // binds both buttons and the notice; once
 
@@ -43,7 +36,6 @@ public:
     void _remove() override;
 
 private:
-    rt::Node& part(const char* path) const;
     void adBtn();
     void closeBtn();
     void endVideo(const std::string& result);

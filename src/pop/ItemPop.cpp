@@ -14,8 +14,6 @@
 #include "pop/ItemPopGlue.h"
 #include "pop/ItemPopRules.h"
 #include "runtime/HitTest.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 #include "runtime/TextField.h"
 #include "system/MyClickManager.h"
 
@@ -24,7 +22,6 @@
 
 namespace {
 
-constexpr double PRESS_SCALE = 0.9;               // buttons shrink to this while pressed
 constexpr const char* HOSHI_FULL_NAME = "星の砂"; // the bottle once the fourth thing is in
 
 } // namespace
@@ -33,20 +30,13 @@ ItemPop::ItemPop() = default;
 
 ItemPop::~ItemPop() = default;
 
-std::shared_ptr<ItemPop> ItemPop::create(const rt::Library& library) {
-    auto pop = std::make_shared<ItemPop>();
-    library.build(*pop, "ItemPop");
-    pop->stop();
-    pop->setName("_itemPop");
-    pop->setX(OFF_STAGE_X);
-    pop->lookUpChildren();
-    pop->bindButtons();
-    return pop;
-}
-
-void ItemPop::regist(rt::Registry& registry) {
-    registry.add(
-        "ItemPop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
+void ItemPop::drawn() {
+    BasePop::drawn();
+    stop();
+    setName("_itemPop");
+    setX(OFF_STAGE_X);
+    lookUpChildren();
+    bindButtons();
 }
 
 rt::Contract ItemPop::contract() {
@@ -66,14 +56,11 @@ rt::Contract ItemPop::contract() {
         {"_dialogMC/_itemHitAreaMC", rt::ChildKind::Hit},
         {"_fadeMC", rt::ChildKind::Any},
     };
-    c.frames = 17;
-    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     return c;
 }
 
 void ItemPop::lookUpChildren() {
-    rt::Node* dialog = childByName("_dialogMC");
-    dialogMC = dialog ? dialog->handle() : rt::Handle{};
+    rt::Node* dialog = dialogMC.lock().get();
     itemAnimMC = Tutility::childHandle(dialog, "_itemAnimMC");
     auto anim = itemAnimMC.lock();
     _itemMC = Tutility::childHandle(anim.get(), "_itemMC");

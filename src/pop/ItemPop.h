@@ -14,8 +14,8 @@
 // frame step and released with `_remove` in `_delete`. Zoom views are built by class name through
 // the registry on first use, kept with their state in `KAKUDAI_ITEM_ARR` and go with the view.
 // (kakudai zoom view, kaiwa talk, uwagaki replace, dentatu reached, gosei combine, boku the boy.)
-#include "pop/BasePop.h"
 #include "pop/ItemPopRules.h"
+#include "pop/PopClass.h"
 
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
@@ -29,12 +29,7 @@ class ItemMC;
 class KakudaiBaseMC;
 class SwipeItemMC;
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class ItemPop : public BasePop {
+class ItemPop : public PopClass<ItemPop> {
 public:
     using OpenCallback = std::function<void(const std::string& tag)>;
 
@@ -43,11 +38,9 @@ public:
 
     ItemPop();
     ~ItemPop() override;
-    const char* kind() const override { return "ItemPop"; }
+    static constexpr const char* SYMBOL = "ItemPop";
 
-    static std::shared_ptr<ItemPop> create(const rt::Library& library); // drawn, closed, buttons bound
-    static void regist(rt::Registry& registry);                         // class "ItemPop"
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     // Content and frame step ---------------------------------------------------------------------
     // Shows stage item `no` ("open", "get", "change") or zoom view `no` ("focus") and opens the view
@@ -86,6 +79,9 @@ public:
     int kakudaideOpenFlg = 0;      // zoom view the shown view asks for
     int clearDentatuFlg = 0;       // 1: the stage's puzzle is solved inside the view
     std::string changeStepBokuTag; // the boy's talk to play, "boku_talk_a_b"
+
+protected:
+    void drawn() override; // closed, out of view, its parts looked up and its buttons bound
 
 private:
     friend class ItemPopGlueAccess; // the per-stage code reads the views and refocuses hubs
@@ -144,7 +140,7 @@ private:
     void playSE(const char* name);
     std::string selectedStageTag() const;
 
-    // Drawn children, looked up once in `create`.
+    // Drawn children, looked up once when drawn.
     rt::Handle itemAnimMC;     // the item frame, "ANIM_START" plays to its last frame
     rt::Handle _itemMC;        // ItemMC inside the item frame
     rt::Handle itemGetMC;      // the got marker

@@ -3,29 +3,21 @@
 // opens the LINE friend page in the browser, and a close button. The result view makes it on the first
 // press of its news button as its own child and reuses it; the close callback runs when the close
 // animation ends. Glossary: kokuti notice, tuika add.
-#include "pop/BasePop.h"
+#include "pop/PopClass.h"
 #include "runtime/Contract.h"
 
 #include <memory>
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class LineAtPop : public BasePop {
+class LineAtPop : public PopClass<LineAtPop> {
 public:
     static constexpr int BTN_TUIKA = 1;
     static constexpr int BTN_CLOSE = 2;
 
-    const char* kind() const override { return "LineAtPop"; }
+    static constexpr const char* SYMBOL = "LineAtPop";
 
-    static std::shared_ptr<LineAtPop> create(const rt::Library& library); // drawn, not yet bound
-    static void regist(rt::Registry& registry);
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     void init(); // binds the buttons; once, by the owner that made it
     void popOpen() { openCommon(); }
     bool play_loop(); // true while open
-    void _remove() override;
 };

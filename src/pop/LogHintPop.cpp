@@ -3,16 +3,13 @@
 #include "ButtonManager.h"
 #include "Main.h"
 #include "Tables.h"
-#include "lib/DrawnPath.h"
 #include "lib/MyScroll.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/TextAutoSize.h"
 #include "lib/Tutility.h"
 #include "pop/NoAdPop.h"
-#include "runtime/Library.h"
 #include "runtime/Picture.h"
-#include "runtime/Registry.h"
 #include "runtime/TextField.h"
 #include "system/VideoRewardBase.h"
 
@@ -33,18 +30,6 @@ rt::Clip& asClip(rt::Node& node) {
 
 LogHintPop::LogHintPop() = default;
 LogHintPop::~LogHintPop() = default;
-
-std::shared_ptr<LogHintPop> LogHintPop::create(const rt::Library& library) {
-    auto pop = std::make_shared<LogHintPop>();
-    library.build(*pop, "LogHintPop");
-    return pop;
-}
-
-void LogHintPop::regist(rt::Registry& registry) {
-    registry.add(
-        "LogHintPop", [](const rt::Library& library, const std::any&) { return create(library); },
-        contract());
-}
 
 rt::Contract LogHintPop::contract() {
     using K = rt::ChildKind;
@@ -68,15 +53,9 @@ rt::Contract LogHintPop::contract() {
                   {"_dialogMC/_containerMC/_adBtn", K::Symbol},
                   {"_dialogMC/_containerMC/_minaiBtn", K::Symbol},
                   {"_noAdPop", K::Symbol}};
-    c.frames = 17;
-    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     c.sounds = {"SE_TAP"};
     c.symbols = {"NoAdPop"};
     return c;
-}
-
-rt::Node& LogHintPop::part(const char* path) const {
-    return DrawnPath::at(DrawnPath::at(*this, "_dialogMC"), path);
 }
 
 rt::TextField& LogHintPop::field(const char* containerPath) const {
@@ -84,12 +63,7 @@ rt::TextField& LogHintPop::field(const char* containerPath) const {
 }
 
 void LogHintPop::init() {
-    dialogMC = part("").handle();
-    if (auto* notice = childAs<NoAdPop>("_noAdPop")) {
-        noAdPop = std::static_pointer_cast<NoAdPop>(notice->shared_from_this());
-        noAdPop->init();
-        noAdPop->setVisible(false);
-    }
+    noAdPop = NoAdPop::takeFrom(*this);
     bindButtons();
     Tutility::toEnabled(part("_containerMC/_hintSetumeiMC"), false);
     Tutility::toEnabled(part("_containerMC/_ansSetumeiMC"), false);
@@ -110,22 +84,22 @@ void LogHintPop::init() {
 // Handlers only record the press; the frame step carries it out.
 void LogHintPop::bindButtons() {
     ButtonManager& buttons = *main->buttonManager;
-    const auto press = [this](int flg) { return [this, flg](const rt::PointerEvent&) { buttonFlg = flg; }; };
     for (auto [path, flg] : {std::pair{"_hintBtn", BTN_HINT}, std::pair{"_anserBtn", BTN_ANSER}}) {
-        buttons.addEventListenerDownUpLowerStandard(part(path), press(flg), 0.9);
+        const auto press = [self = handle(), flg = flg](const rt::PointerEvent&) {
+            if (auto pop = self.as<LogHintPop>()) pop->buttonFlg = flg;
+        };
+        buttons.addEventListenerDownUpLowerStandard(part(path), press, PRESS_SCALE);
         buttons.changeSoundEfect(part(path), "");
     }
-    buttons.addEventListenerDownUp(part("_closeBtn"), press(BTN_CLOSE), 0.9);
-    buttons.addEventListenerDownUp(part("_containerMC/_adBtn"), press(BTN_AD), 0.9);
-    rt::Node& minai = part("_containerMC/_minaiBtn");
-    buttons.addEventListenerDownUp(
-        minai,
-        [this](const rt::PointerEvent&) {
-            main->soundMaster->playSE("SE_TAP");
-            buttonFlg = BTN_CLOSE;
-        },
-        0.9);
-    buttons.changeSoundEfect(minai, "");
+    bindPress("_closeBtn", BTN_CLOSE);
+    bindPress("_containerMC/_adBtn", BTN_AD);
+    buttons.changeSoundEfect(bindPress("_containerMC/_minaiBtn", &LogHintPop::minaiBtn), "");
+}
+
+// "Not now" closes like the close button, with the tap sound of its own.
+void LogHintPop::minaiBtn() {
+    main->soundMaster->playSE("SE_TAP");
+    buttonFlg = BTN_CLOSE;
 }
 
 void LogHintPop::hideAll() {
@@ -332,7 +306,6 @@ void LogHintPop::stopScrollers() {
 
 void LogHintPop::_remove() {
     if (!main) return;
-    main->buttonManager->removeEventListenerAll(*this);
     if (noAdPop) noAdPop->_remove();
     noAdPop.reset();
     for (auto* scroll : {&logScroll, &anserScroll})

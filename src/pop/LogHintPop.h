@@ -13,7 +13,7 @@
 //
 // Sound behaviour kept on purpose: only a "finished" video unlocks, and what it unlocks is the page
 // (and stage) shown when that video was started, whatever the page is when the result arrives.
-#include "pop/BasePop.h"
+#include "pop/PopClass.h"
 #include "runtime/Contract.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ class Registry;
 class TextField;
 } // namespace rt
 
-class LogHintPop : public BasePop {
+class LogHintPop : public PopClass<LogHintPop> {
 public:
     // Pending presses (`buttonFlg`).
     static constexpr int BTN_HINT = 2;  // the hint tab
@@ -37,11 +37,9 @@ public:
 
     LogHintPop();
     ~LogHintPop() override;
-    const char* kind() const override { return "LogHintPop"; }
+    static constexpr const char* SYMBOL = "LogHintPop";
 
-    static std::shared_ptr<LogHintPop> create(const rt::Library& library); // drawn, not yet set up
-    static void regist(rt::Registry& registry); // class "LogHintPop" and its contract
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     void init(); // binds the buttons, empties the fields and measures the areas; once
 
@@ -56,9 +54,9 @@ public:
     const std::string& getPageTag() const { return pageTag; } // the hint-mode page, "" before any
 
 private:
-    rt::Node& part(const char* path) const; // a drawn child below `_dialogMC`, by '/' path
     rt::TextField& field(const char* containerPath) const;
     void bindButtons();
+    void minaiBtn();
     void hideAll();
     void showLogPage();
     void showHintPage(int stageNo, const std::string& tag);

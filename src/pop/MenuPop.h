@@ -7,28 +7,20 @@
 //
 // The game scene draws one as `_menuPop`, calls `init` once when it starts, toggles it from its menu
 // button and calls `play_loop` every frame; its removal calls `_remove`.
-#include "pop/BasePop.h"
+#include "pop/PopClass.h"
 #include "runtime/Contract.h"
 
 #include <memory>
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class MenuPop : public BasePop {
+class MenuPop : public PopClass<MenuPop> {
 public:
     static constexpr int BTN_SELECT = 1; // pending press: back to the selection
 
-    const char* kind() const override { return "MenuPop"; }
+    static constexpr const char* SYMBOL = "MenuPop";
 
-    static std::shared_ptr<MenuPop> create(const rt::Library& library); // drawn, not yet bound
-    static void regist(rt::Registry& registry);                         // class "MenuPop" and its contract
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     void init(); // binds the button; once
     void popOpen();
     bool play_loop(); // true while the menu animates
-    void _remove() override;
 };

@@ -1,36 +1,24 @@
 #include "pop/NoAdPop.h"
 
-#include "ButtonManager.h"
 #include "Main.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
-
-std::shared_ptr<NoAdPop> NoAdPop::create(const rt::Library& library) {
-    auto pop = std::make_shared<NoAdPop>();
-    library.build(*pop, "NoAdPop");
-    return pop;
-}
-
-void NoAdPop::regist(rt::Registry& registry) {
-    registry.add(
-        "NoAdPop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
-}
 
 rt::Contract NoAdPop::contract() {
     rt::Contract c;
     c.children = {{"_dialogMC/_closeBtn", rt::ChildKind::Symbol}};
-    c.frames = 17;
-    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     return c;
 }
 
+std::shared_ptr<NoAdPop> NoAdPop::takeFrom(rt::Node& parent) {
+    auto* notice = parent.childAs<NoAdPop>("_noAdPop");
+    if (!notice) return nullptr;
+    auto pop = std::static_pointer_cast<NoAdPop>(notice->shared_from_this());
+    pop->init();
+    pop->setVisible(false);
+    return pop;
+}
+
 void NoAdPop::init() {
-    rt::Node* dialog = childByName("_dialogMC");
-    rt::Node* close = dialog ? dialog->childByName("_closeBtn") : nullptr;
-    if (!main || !close) return;
-    dialogMC = dialog->handle();
-    main->buttonManager->addEventListenerDownUp(
-        *close, [this](const rt::PointerEvent&) { closeBtn(); }, 0.9);
+    bindPress("_closeBtn", &NoAdPop::closeBtn);
 }
 
 // Unlike the family's opening, the state is left as it is: the notice has no frame step to end it.
@@ -45,9 +33,4 @@ void NoAdPop::popOpen() {
 void NoAdPop::closeBtn() {
     if (popAnimStat == STEP_FADE_OUT) return;
     closeCommon();
-}
-
-void NoAdPop::_remove() {
-    if (main) main->buttonManager->removeEventListenerAll(*this);
-    BasePop::_remove();
 }

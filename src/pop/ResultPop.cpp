@@ -11,8 +11,6 @@
 #include "lib/Tutility.h"
 #include "pop/LineAtPop.h"
 #include "pop/SharePop.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 #include "runtime/TextField.h"
 #include "system/Ad.h"
 #include "system/AdManager.h"
@@ -38,17 +36,6 @@ double distance(rt::Point a, rt::Point b) {
 ResultPop::ResultPop() = default;
 ResultPop::~ResultPop() = default;
 
-std::shared_ptr<ResultPop> ResultPop::create(const rt::Library& library) {
-    auto pop = std::make_shared<ResultPop>();
-    library.build(*pop, "ResultPop");
-    return pop;
-}
-
-void ResultPop::regist(rt::Registry& registry) {
-    registry.add(
-        "ResultPop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
-}
-
 rt::Contract ResultPop::contract() {
     using K = rt::ChildKind;
     rt::Contract c;
@@ -68,19 +55,12 @@ rt::Contract ResultPop::contract() {
                   {"_dialogMC/_logMC/_logBallMC", K::Symbol},
                   {"_dialogMC/_logMC/_logBarMC", K::Symbol},
                   {"_adDummy", K::Any}};
-    c.frames = 17;
-    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     c.sounds = {"SE_MEKURU", "SE_TAP"};
     c.symbols = {"SharePop", "LineAtPop"};
     return c;
 }
 
-rt::Node& ResultPop::part(const char* path) const {
-    return DrawnPath::at(DrawnPath::at(*this, "_dialogMC"), path);
-}
-
 void ResultPop::init() {
-    dialogMC = part("").handle();
     rt::Node& tag = part("_tagMC");
     tagEndPos = {tag.x(), TAG_Y};
     tagStartPos = {tag.x() - TAG_SLIDE, TAG_Y};
@@ -106,7 +86,6 @@ void ResultPop::init() {
 
 // Handlers only record the press; the frame step carries it out.
 void ResultPop::bindButtons() {
-    ButtonManager& buttons = *main->buttonManager;
     const std::pair<const char*, int> bound[] = {{"_footerMC/_shareBtn", BTN_SHARE},
                                                  {"_footerMC/_sintyakuBtn", BTN_SINTYAKU},
                                                  {"_footerMC/_osusumeBtn", BTN_OSUSUME},
@@ -114,9 +93,8 @@ void ResultPop::bindButtons() {
                                                  {"_logBtn", BTN_LOG},
                                                  {"_logMC/_closeBtn", BTN_LOG_CLOSE}};
     for (auto [path, flg] : bound)
-        buttons.addEventListenerDownUp(
-            part(path), [this, flg = flg](const rt::PointerEvent&) { buttonFlg = flg; }, 0.9);
-    buttons.changeSoundEfect(part("_selectBtn"), ""); // it plays "SE_TAP" itself as it leaves
+        bindPress(path, flg);
+    main->buttonManager->changeSoundEfect(part("_selectBtn"), ""); // it plays "SE_TAP" itself as it leaves
 }
 
 void ResultPop::popOpen(const std::string& /*scene*/) {
@@ -321,7 +299,6 @@ void ResultPop::stopRectangle() {
 
 void ResultPop::_remove() {
     if (!main) return;
-    main->buttonManager->removeEventListenerAll(*this);
     if (myScrollLog) myScrollLog->_remove();
     myScrollLog.reset();
     for (BasePop* pop : {static_cast<BasePop*>(sharePop.get()), static_cast<BasePop*>(lineAtPop.get())}) {

@@ -11,7 +11,7 @@
 // beneath. The view leaves only by its select button's scene change; the game scene's removal calls
 // `_remove`. Timings at 24 fps after the open animation: a wait of 24 frames, the slide with
 // "SE_MEKURU" (29 frames), a wait of 24 frames, the upward move (25 frames), then ready.
-#include "pop/BasePop.h"
+#include "pop/PopClass.h"
 #include "runtime/Contract.h"
 #include "runtime/Geometry.h"
 
@@ -21,12 +21,7 @@
 class LineAtPop;
 class MyScroll;
 class SharePop;
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class ResultPop : public BasePop {
+class ResultPop : public PopClass<ResultPop> {
 public:
     // Animation states beside the base's.
     static constexpr int STEP_ANIM_YOKO = 2;
@@ -51,11 +46,9 @@ public:
 
     ResultPop();
     ~ResultPop() override;
-    const char* kind() const override { return "ResultPop"; }
+    static constexpr const char* SYMBOL = "ResultPop";
 
-    static std::shared_ptr<ResultPop> create(const rt::Library& library); // drawn, not yet set up
-    static void regist(rt::Registry& registry);
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     void init(); // fixes the positions, binds the six buttons, masks the log and makes its scroller
 
@@ -69,7 +62,6 @@ public:
     LineAtPop* getLineAtPop() const { return lineAtPop.get(); }
 
 private:
-    rt::Node& part(const char* path) const; // a drawn child below `_dialogMC`, by '/' path
     void bindButtons();
     bool stepFadeIn();
     void startYoko();

@@ -1,26 +1,12 @@
 #include "pop/SharePop.h"
 
-#include "ButtonManager.h"
 #include "Main.h"
 #include "Tables.h"
 #include "lib/Pro.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 #include "runtime/TextField.h"
 #include "system/MyShare.h"
 
 #include <utility>
-
-std::shared_ptr<SharePop> SharePop::create(const rt::Library& library) {
-    auto pop = std::make_shared<SharePop>();
-    library.build(*pop, "SharePop");
-    return pop;
-}
-
-void SharePop::regist(rt::Registry& registry) {
-    registry.add(
-        "SharePop", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
-}
 
 rt::Contract SharePop::contract() {
     rt::Contract c;
@@ -28,21 +14,13 @@ rt::Contract SharePop::contract() {
                   {"_dialogMC/_shareBtn", rt::ChildKind::Symbol},
                   {"_dialogMC/_shareTitleTxt", rt::ChildKind::Text},
                   {"_dialogMC/_shareTxt", rt::ChildKind::Text}};
-    c.frames = 17;
-    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     c.pictures = {"SHARE_BMP"};
     return c;
 }
 
 void SharePop::init() {
-    rt::Node* dialog = childByName("_dialogMC");
-    if (!main || !dialog) return;
-    dialogMC = dialog->handle();
-    ButtonManager& buttons = *main->buttonManager;
-    buttons.addEventListenerDownUp(
-        *dialog->childByName("_closeBtn"), [this](const rt::PointerEvent&) { buttonFlg = BTN_CLOSE; }, 0.9);
-    buttons.addEventListenerDownUp(
-        *dialog->childByName("_shareBtn"), [this](const rt::PointerEvent&) { buttonFlg = BTN_SHARE; }, 0.9);
+    bindPress("_closeBtn", BTN_CLOSE);
+    bindPress("_shareBtn", BTN_SHARE);
 }
 
 void SharePop::popOpen(const std::string& /*scene*/) {
@@ -73,7 +51,6 @@ bool SharePop::play_loop() {
 }
 
 void SharePop::_remove() {
-    if (main) main->buttonManager->removeEventListenerAll(*this);
     shareBitmap.reset();
     BasePop::_remove();
 }

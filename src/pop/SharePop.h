@@ -4,28 +4,21 @@
 // the picture "SHARE_BMP", to the device's share sheet. The result view makes it on the first press
 // of its share button as its own child and reuses it; the close callback runs when the close
 // animation ends.
-#include "pop/BasePop.h"
+#include "pop/PopClass.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Contract.h"
 
 #include <memory>
 #include <string>
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class SharePop : public BasePop {
+class SharePop : public PopClass<SharePop> {
 public:
     static constexpr int BTN_CLOSE = 4;
     static constexpr int BTN_SHARE = 5;
 
-    const char* kind() const override { return "SharePop"; }
+    static constexpr const char* SYMBOL = "SharePop";
 
-    static std::shared_ptr<SharePop> create(const rt::Library& library); // drawn, not yet bound
-    static void regist(rt::Registry& registry);
-    static rt::Contract contract();
+    static rt::Contract contract(); // its own names
 
     void init();                            // binds the buttons; once, by the owner that made it
     void popOpen(const std::string& scene); // "result" or "game": the selected stage's title
