@@ -6,6 +6,8 @@
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
 
+#include <utility>
+
 BasePop::BasePop() : main(Main::getInstance()) {
     setVisible(false);
     onCue([this](const std::string& cue) {
@@ -96,6 +98,15 @@ rt::Node& BasePop::bindAction(const char* path, std::function<void(BasePop&)> ac
 
 bool BasePop::isOpenAnimEnd() const {
     return currentFrame() == frameOfLabel("POP_ANIM_END");
+}
+
+int BasePop::takePress() {
+    const int flg = std::exchange(buttonFlg, 0);
+    if (popAnimStat == STEP_FADE_IN && isOpenAnimEnd()) {
+        popAnimStat = STEP_END;
+        openEnd();
+    }
+    return flg;
 }
 
 void BasePop::setOpenerEnabled(bool enabled) {

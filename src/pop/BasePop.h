@@ -27,6 +27,7 @@ public:
     static constexpr int STEP_FADE_OUT = 4;  // close animation running
 
     static constexpr double OFF_STAGE_X = 2000; // where a closed pop-up is parked
+    static constexpr double PRESS_SCALE = 0.9;  // of the family's buttons while pressed
 
     BasePop(); // takes main and hides the pop-up; the subclass's factory draws it
     ~BasePop() override;
@@ -63,6 +64,9 @@ protected:
 
     // Whether the timeline has reached the frame labelled "POP_ANIM_END" (the open animation is over).
     bool isOpenAnimEnd() const;
+    // The head of a frame step: takes the pending press and clears it, and once the opening has
+    // reached "POP_ANIM_END" makes the pop-up idle (`STEP_END`) with its opener touchable again.
+    int takePress();
 
     Main* main = nullptr;
     int stat = 0;        // 0 closed, 1 open (from openCommon until frameEnd)
@@ -72,9 +76,8 @@ protected:
     std::function<void()> callBackFunction;
     rt::Handle dialogMC; // the content, the subclass's `_dialogMC`
     int popAnimStat = STEP_END;
-    static constexpr double PRESS_SCALE = 0.9; // of the family's buttons
-    std::function<void()> openEndFunction;     // a subclass's hook for the end of its open animation
-    rt::Handle gameSceneOpenBtn;               // the scene button that opens this pop-up
+    std::function<void()> openEndFunction; // a subclass's hook for the end of its open animation
+    rt::Handle gameSceneOpenBtn;           // the scene button that opens this pop-up
 
 private:
     rt::Node& bindAction(const char* path, std::function<void(BasePop&)> action);

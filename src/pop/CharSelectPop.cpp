@@ -3,8 +3,6 @@
 #include "Main.h"
 #include "system/SceneController.h"
 
-#include <utility>
-
 rt::Contract CharSelectPop::contract() {
     rt::Contract c;
     c.children = {{"_dialogMC/_closeBtn", rt::ChildKind::Symbol}};
@@ -28,11 +26,7 @@ bool CharSelectPop::popOpen() {
 
 bool CharSelectPop::play_loop() {
     if (stat == 0) return false;
-    const int flg = std::exchange(buttonFlg, 0);
-    if (popAnimStat == STEP_FADE_IN && isOpenAnimEnd()) {
-        popAnimStat = STEP_END;
-        openEnd();
-    }
+    const int flg = takePress();
     if (popAnimStat == STEP_END && flg == BTN_CLOSE) closeCommon();
     return true;
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class CharSelectPop : public PopClass<CharSelectPop> {
 public:

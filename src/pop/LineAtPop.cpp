@@ -5,8 +5,6 @@
 #include "lib/DrawnPath.h"
 #include "lib/Tutility.h"
 
-#include <utility>
-
 rt::Contract LineAtPop::contract() {
     rt::Contract c;
     c.children = {{"_dialogMC/_kokutiMC", rt::ChildKind::Any},
@@ -24,8 +22,7 @@ void LineAtPop::init() {
 // Presses while the timeline still plays (opening or closing) are dropped.
 bool LineAtPop::play_loop() {
     if (stat == 0) return false;
-    const int flg = std::exchange(buttonFlg, 0);
-    if (popAnimStat == STEP_FADE_IN && isOpenAnimEnd()) popAnimStat = STEP_END;
+    const int flg = takePress();
     if (isPlaying()) return true;
     if (flg == BTN_TUIKA)
         MyUtil::_line_friend(main->domain, main->appID);

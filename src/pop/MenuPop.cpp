@@ -5,8 +5,6 @@
 #include "lib/SoundMaster.h"
 #include "system/SceneController.h"
 
-#include <utility>
-
 rt::Contract MenuPop::contract() {
     rt::Contract c;
     c.children = {{"_dialogMC/_selectBtn", rt::ChildKind::Symbol}};
@@ -26,11 +24,7 @@ void MenuPop::popOpen() {
 
 bool MenuPop::play_loop() {
     if (stat == 0) return false;
-    const int flg = std::exchange(buttonFlg, 0);
-    if (popAnimStat == STEP_FADE_IN && isOpenAnimEnd()) {
-        popAnimStat = STEP_END;
-        openEnd();
-    }
+    const int flg = takePress();
     if (popAnimStat != STEP_END) return true;
     if (flg == BTN_SELECT) {
         main->soundMaster->playSE("SE_TAP");

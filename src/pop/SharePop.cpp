@@ -6,8 +6,6 @@
 #include "runtime/TextField.h"
 #include "system/MyShare.h"
 
-#include <utility>
-
 rt::Contract SharePop::contract() {
     rt::Contract c;
     c.children = {{"_dialogMC/_closeBtn", rt::ChildKind::Symbol},
@@ -40,8 +38,7 @@ void SharePop::popOpen(const std::string& /*scene*/) {
 // Presses while the timeline still plays (opening or closing) are dropped.
 bool SharePop::play_loop() {
     if (stat == 0) return false;
-    const int flg = std::exchange(buttonFlg, 0);
-    if (popAnimStat == STEP_FADE_IN && isOpenAnimEnd()) popAnimStat = STEP_END;
+    const int flg = takePress();
     if (isPlaying()) return true;
     if (flg == BTN_SHARE)
         main->myShare->shareStrImage(shareTitlStr + " \n" + shareStr, shareBitmap);

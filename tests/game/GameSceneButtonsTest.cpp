@@ -49,21 +49,21 @@ public:
         }
         throw std::runtime_error("step " + std::to_string(step) + " never came");
     }
-    // Through the opening dialogue to the black fade's hold.
-    void blackHold() {
-        dialogueOf(GameScene::STEP_SCENARIO_1);
-        while (stat() == GameScene::STEP_SCENARIO_1)
+    // Taps the lines of `step` until its black fade holds.
+    void blackHoldAfter(int step) {
+        dialogueOf(step);
+        while (stat() == step && !black())
             game.tapWindow();
         h().until([&] { return h().at("GameScene/_kuroFadeMC").alpha() >= 1; }, 40);
         h().frames(2);
     }
-    void clearDialogueEnd() {
+    // The puzzle solved by the stage: the clear dialogue runs.
+    void solve() {
         game.playUntilPuzzle();
         while (stat() == GameScene::STEP_NAZOTOKI) {
             game.stage().clearDentatuFlg = 1;
             h().frames(1);
         }
-        dialogueOf(GameScene::STEP_SCENARIO_2);
     }
 
     FixtureGame game;
@@ -92,8 +92,8 @@ const Moment MOMENTS[] = {
      DROPPED},
     {"the opening dialogue", [](ButtonsGame& g) { g.dialogueOf(GameScene::STEP_SCENARIO_1); }, OPENS, OPENS,
      HIDDEN, OPENS},
-    {"the black fade into the puzzle", [](ButtonsGame& g) { g.blackHold(); }, OPENS, DROPPED, DROPPED,
-     DROPPED},
+    {"the black fade into the puzzle", [](ButtonsGame& g) { g.blackHoldAfter(GameScene::STEP_SCENARIO_1); },
+     OPENS, DROPPED, DROPPED, DROPPED},
     {"the puzzle", [](ButtonsGame& g) { g.game.playUntilPuzzle(); }, OPENS, OPENS, OPENS, OPENS},
     {"a talk in the puzzle",
      [](ButtonsGame& g) {
@@ -102,7 +102,18 @@ const Moment MOMENTS[] = {
          g.dialogueOf(GameScene::STEP_TALK);
      },
      OPENS, OPENS, OPENS, OPENS},
-    {"the closing dialogue", [](ButtonsGame& g) { g.clearDialogueEnd(); }, OPENS, OPENS, HIDDEN, OPENS},
+    {"the black fade after the clear",
+     [](ButtonsGame& g) {
+         g.solve();
+         g.blackHoldAfter(GameScene::STEP_TALK);
+     },
+     OPENS, DROPPED, HIDDEN, DROPPED},
+    {"the closing dialogue",
+     [](ButtonsGame& g) {
+         g.solve();
+         g.dialogueOf(GameScene::STEP_SCENARIO_2);
+     },
+     OPENS, OPENS, HIDDEN, OPENS},
 };
 
 TEST(GameSceneButtonsTest, EachButtonInEveryStep) {
