@@ -4,9 +4,10 @@
 #include "common/MyUtil.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/FakeHttpClient.h"
+#include "platform/XdgBrowserOpener.h"
+#include "platform/XdgStorageFolder.h"
 #include "runtime/FontMetrics.h"
 #include "runtime/TextField.h"
-#include "system/SaveFolder.h"
 
 namespace {
 
@@ -29,7 +30,11 @@ GameSession::GameSession(const GameSessionDef& def)
     game.http = m_http.get();
     if (def.sound) m_sound = def.sound(m_loop);
     game.audio = m_sound ? m_sound.get() : &m_silent;
-    game.storageFolder = def.saveFolder.empty() ? SaveFolder::forApp("hinatamichinoki") : def.saveFolder;
+    game.storageFolder =
+        def.saveFolder.empty() ? platform::XdgStorageFolder("hinatamichinoki").path() : def.saveFolder;
+    if (def.services) game.services = def.services(m_loop);
+    if (!def.replayable && !game.services.browser)
+        game.services.browser = std::make_shared<platform::XdgBrowserOpener>();
     game.screenWidth = def.screenWidth;
     game.screenHeight = def.screenHeight;
     if (def.replayable) {

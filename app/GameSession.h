@@ -4,10 +4,12 @@
 // session at start-up and drives it: the window by wall time (rt::Window), game_shot by script
 // (ShotScript). Pause, resume and close go to Main's onDeactivate, onActivate and onExiting.
 //
-// Main gets the sound backend that `sound` makes (silent without one) and saves in `saveFolder`. By
-// default it talks to the real server and reads the system's clock and randomness; a `replayable`
-// session plays the same on every run: the wall clock starts at kReplayClock and runs with the loop's
-// clock, random numbers come from kReplaySeed, and no server request is ever answered.
+// Main gets the sound backend that `sound` makes (silent without one), saves in `saveFolder` and
+// reaches the platform through `services`. By default it talks to the real server, opens pages in the
+// desktop's browser and reads the system's clock and randomness; a `replayable` session plays the
+// same on every run: the wall clock starts at kReplayClock and runs with the loop's clock, random
+// numbers come from kReplaySeed, no server request is ever answered and no page is opened.
+#include "platform/Services.h"
 #include "runtime/Loop.h"
 #include "runtime/NullAudio.h"
 #include "runtime/Stage.h"
@@ -30,6 +32,9 @@ struct GameSessionDef {
     // Makes the game's sound backend on the session's loop; null: silent.
     std::function<std::unique_ptr<rt::AudioOut>(rt::Loop&)> sound;
     bool replayable = false; // the same play on every run (game_shot and the tests)
+    // Makes the platform's services on the session's loop; unset seams: the desktop's browser (none
+    // when replayable), the rest headless (see platform::Services).
+    std::function<platform::Services(rt::Loop&)> services;
 };
 
 class GameSession : public rt::WindowListener {

@@ -8,6 +8,8 @@
 #include "GameSession.h"
 #include "runtime/SoundBank.h"
 #include "runtime/sdl/SdlAudio.h"
+#include "runtime/sdl/SdlClipboard.h"
+#include "runtime/sdl/SdlTextInput.h"
 #include "runtime/sdl/Window.h"
 
 #include <charconv>
@@ -51,11 +53,23 @@ int main(int argc, char** argv) {
         def.sound = [&bank](rt::Loop& loop) {
             return std::make_unique<rt::SdlAudio>(loop, bank, HINATA_SOUND_DIR);
         };
+        // The system's clipboard, and the window's keys as the text entry of the code fields.
+        rt::SdlTextInput* keys = nullptr;
+        def.services = [&keys](rt::Loop& loop) {
+            platform::Services services;
+            services.clipboard = std::make_shared<rt::SdlClipboard>();
+            auto typing = std::make_shared<rt::SdlTextInput>(loop, *services.clipboard);
+            keys = typing.get();
+            services.textInput = std::move(typing);
+            return services;
+        };
         GameSession session(def);
         rt::WindowDef window;
         window.screenWidth = def.screenWidth;
         window.screenHeight = def.screenHeight;
-        rt::Window(session.stage(), session, window).run();
+        rt::Window shown(session.stage(), session, window);
+        shown.setTextInput(keys);
+        shown.run();
     } catch (const std::exception& e) {
         std::cerr << "game: " << e.what() << "\n";
         return 1;

@@ -9,11 +9,12 @@ namespace rt {
 
 struct PointerEvent {
     enum class Type {
-        Down,  // a touch began over the target; bubbles to the root
-        Move,  // a held touch moved; bubbles to the root
-        Up,    // a held touch ended over the target; bubbles to the root
-        Enter, // the held primary pointer came over this node (not bubbled: sent to each node entered)
-        Leave, // the held primary pointer left this node and everything inside it, or was released
+        Down,        // a touch began over the target; bubbles to the root
+        Move,        // a held touch moved; bubbles to the root
+        Up,          // a held touch ended over the target; bubbles to the root
+        Enter,       // the held primary pointer came over this node (not bubbled: sent to each node entered)
+        Leave,       // the held primary pointer left this node and everything inside it, or was released
+        WindowLeave, // the pointer left the application window; sent to the stage alone
     };
 
     Type type = Type::Down;

@@ -63,6 +63,19 @@ void Stage::pointerUp(int id, Point stagePoint) {
     });
 }
 
+void Stage::pointerLeftWindow() {
+    m_loop.pushInput([self = weakStage(*this)] {
+        auto stage = self.lock();
+        if (!stage) return;
+        PointerEvent event;
+        event.type = PointerEvent::Type::WindowLeave;
+        event.stagePoint = static_cast<Stage&>(*stage).pointerPosition();
+        event.localPoint = event.stagePoint;
+        event.target = stage->handle();
+        stage->deliver(event);
+    });
+}
+
 namespace {
 
 void collectPlaying(const Node& node, std::vector<Turn>& out, std::uint64_t (*jumps)(const Clip&)) {

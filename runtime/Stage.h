@@ -37,6 +37,9 @@ public:
     void pointerDown(int id, Point stagePoint);
     void pointerMove(int id, Point stagePoint);
     void pointerUp(int id, Point stagePoint);
+    // The pointer left the window: the stage's own WindowLeave listeners hear it. Touches are not
+    // ended here; the window releases a held button itself when it sees the release.
+    void pointerLeftWindow();
     Point pointerPosition() const { return m_dispatch.pointerPosition(); } // primary touch, stage points
     bool isPointerDown() const { return m_dispatch.isPointerDown(); }
     Node* targetAt(Point stagePoint) const { return m_dispatch.targetAt(stagePoint); }

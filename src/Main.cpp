@@ -8,6 +8,7 @@
 #include "SpecialScene.h"
 #include "Tables.h"
 #include "TitleScene.h"
+#include "common/MyUtil.h"
 #include "common/TextManager.h"
 #include "jp/tarnwillow/MyTenjin.h"
 #include "jp/tarnwillow/VideoRewardMax.h"
@@ -20,6 +21,7 @@
 #include "system/MyClickManager.h"
 #include "system/MyDB.h"
 #include "system/MyFireBase.h"
+#include "system/MyOptIn.h"
 #include "system/MyShare.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
@@ -34,6 +36,8 @@ MainDef withSystemSources(MainDef def) {
     const RequestSources system = RequestSources::system();
     if (!def.sources.unixMillis) def.sources.unixMillis = system.unixMillis;
     if (!def.sources.random) def.sources.random = system.random;
+    def.services =
+        platform::Services::withHeadless(std::move(def.services), *def.loop, def.assets / "app.xml");
     return def;
 }
 
@@ -53,6 +57,7 @@ Main::Main(MainDef definition) : def(withSystemSources(std::move(definition))) {
         // No destructor runs for a Main that failed to start; `getInstance` must not keep it.
         instance = nullptr;
         if (MySqlLite::getInstance() == so.get()) MySqlLite::setInstance(nullptr);
+        MyUtil::setBrowser(nullptr);
         throw;
     }
 }
@@ -60,6 +65,7 @@ Main::Main(MainDef definition) : def(withSystemSources(std::move(definition))) {
 Main::~Main() {
     if (instance != this) return;
     if (MySqlLite::getInstance() == so.get()) MySqlLite::setInstance(nullptr);
+    MyUtil::setBrowser(nullptr);
     instance = nullptr;
 }
 
@@ -74,6 +80,7 @@ Main* Main::getInstance() {
 void Main::startUp() {
     // The flag is class-wide: a new application starts with no system screen open.
     MainShori::chudanSystemFlg = 0;
+    MyUtil::setBrowser(def.services.browser);
     domain = def.domain;
     push_domain = def.push_domain;
     push_app_id = "tw-" + appPrefix;
@@ -92,7 +99,7 @@ void Main::startUp() {
     createAds();
     videoRewards = std::make_unique<VideoRewardMax>(loop());
     note("VideoRewardMax");
-    myOptIn = std::make_unique<MyOptIn>(loop(), def.optIn);
+    myOptIn = std::make_unique<MyOptIn>(*def.services.consent);
     note("MyOptIn.getIDFA");
     myOptIn->getIDFA([this](const std::string& idfa) { idfaCompletionCallback(idfa); });
     createSceneController();
@@ -108,7 +115,7 @@ void Main::startUp() {
     note("TextManager.addDataFiles");
     myTenjin = std::make_unique<MyTenjin>();
     myFireBase = std::make_unique<MyFireBase>();
-    myShare = std::make_unique<MyShare>();
+    myShare = std::make_unique<MyShare>(*def.services.share);
     note("MyTenjin MyFireBase MyShare");
     buttonManager = std::make_unique<ButtonManager>(*myClickManager, *soundMaster, loop());
     buttonManager->setStandardSeStr("SE_TAP");

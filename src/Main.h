@@ -6,7 +6,7 @@
 // Glossary: chudan pause, so save store, tugi next, mae before.
 //
 // Everything from outside comes in through `MainDef`: the loop, the stage, the storage folders, the
-// HTTP client, the audio backend, the wall clock and the service scripts. The desktop app passes the
+// HTTP client, the audio backend, the wall clock and the platform's services. The desktop app passes the
 // real sides, the test harness fakes. `getInstance` gives the first Main constructed until it is
 // destroyed; a second Main made while one exists sets nothing up at all.
 //
@@ -15,6 +15,7 @@
 //
 // The application events reach it through `onActivate`, `onDeactivate` and `onExiting`.
 #include "lib/BitmapDataMaster.h"
+#include "platform/Services.h"
 #include "runtime/AudioOut.h"
 #include "runtime/Library.h"
 #include "runtime/Loop.h"
@@ -22,7 +23,6 @@
 #include "runtime/Registry.h"
 #include "runtime/SoundBank.h"
 #include "runtime/Stage.h"
-#include "system/MyOptIn.h"
 #include "system/RequestSources.h"
 
 #include <cstdint>
@@ -41,6 +41,7 @@ class ButtonManager;
 class MyClickManager;
 class MyDB;
 class MyFireBase;
+class MyOptIn;
 class MyShare;
 class MySqlLite;
 class MyTenjin;
@@ -69,7 +70,7 @@ struct MainDef {
     int screenWidth = 640;                 // the screen in device pixels, for the visible area
     int screenHeight = 1120;               //
     rt::Micros curtainMaxHold = 5'000'000; // longest curtain hold for a slow display, from the swap
-    MyOptIn::Script optIn;                 // what the consent service answers
+    platform::Services services;           // the outside world; unset seams reach nothing outside
     std::function<void(int code)> exit;    // ends the application; null does nothing
 };
 

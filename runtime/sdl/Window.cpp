@@ -2,6 +2,7 @@
 
 #include "runtime/Png.h"
 #include "runtime/Stage.h"
+#include "runtime/sdl/SdlTextInput.h"
 
 #include <SDL.h>
 
@@ -96,7 +97,7 @@ bool Window::handleEvents(int waitMs) {
 }
 
 void Window::handle(const SDL_Event& e) {
-    if (m_closed) return;
+    if (m_closed || takenByTextInput(e)) return;
     switch (e.type) {
     case SDL_QUIT:
         close();
@@ -108,6 +109,7 @@ void Window::handle(const SDL_Event& e) {
             m_listener.windowResumed();
         }
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) close();
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) m_stage.pointerLeftWindow();
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
@@ -131,6 +133,10 @@ void Window::handle(const SDL_Event& e) {
     default:
         break;
     }
+}
+
+bool Window::takenByTextInput(const SDL_Event& e) {
+    return m_textInput && m_textInput->handle(e);
 }
 
 void Window::press(Point p, bool pinch) {

@@ -3,7 +3,8 @@
 // ("show all", black bars on the sides that do not fit), and turns the desktop's input into the
 // game's: the left mouse button is touch 0; holding Ctrl while pressing adds touch 1 at the point
 // mirrored through the stage's centre, for pinching; F12 saves the frame shown as a PNG. Focus and
-// close go to a WindowListener (see there).
+// close go to a WindowListener (see there). The pointer leaving the window reaches the stage's
+// WindowLeave listeners; while a field takes text, the keys go to the text entry (`setTextInput`).
 //
 // Each frame the stage is drawn into an RGBA bitmap by rt::Renderer, uploaded to an SDL texture and
 // presented; the window only scales it, so what it shows is exactly what game_shot writes.
@@ -25,6 +26,7 @@ union SDL_Event;
 
 namespace rt {
 
+class SdlTextInput;
 class Stage;
 
 struct WindowDef {
@@ -59,6 +61,9 @@ public:
     // Saves lastFrame() as the next free screenshot-N.png in the shot folder; returns its path.
     std::filesystem::path saveScreenshot() const;
 
+    // Where the keys of text entry go; null: none. The entry outlives the window or is unset first.
+    void setTextInput(SdlTextInput* input) { m_textInput = input; }
+
     // The box that content of the given size takes in an output of the given size, scaled to fit
     // whole and centred (pure; rounded to whole pixels).
     static Rect showAll(double contentWidth, double contentHeight, double outWidth, double outHeight);
@@ -67,6 +72,7 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    bool takenByTextInput(const SDL_Event& event);
     void press(Point stagePoint, bool pinch);
     void drag(Point stagePoint);
     void release(Point stagePoint);
@@ -82,12 +88,13 @@ private:
     Bitmap m_frame{1, 1};            // last drawn frame
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
-    SDL_Texture* m_texture = nullptr; // streaming RGBA, sized as m_frame
-    Point m_touch;                    // where touch 0 last was, stage points
-    bool m_pressed = false;           // touch 0 is down
-    bool m_pinch = false;             // touch 1 follows it, mirrored
-    bool m_paused = false;            // focus lost
-    bool m_closed = false;            // closed: nothing more is reported
+    SDL_Texture* m_texture = nullptr;    // streaming RGBA, sized as m_frame
+    SdlTextInput* m_textInput = nullptr; // text entry, if any
+    Point m_touch;                       // where touch 0 last was, stage points
+    bool m_pressed = false;              // touch 0 is down
+    bool m_pinch = false;                // touch 1 follows it, mirrored
+    bool m_paused = false;               // focus lost
+    bool m_closed = false;               // closed: nothing more is reported
 };
 
 } // namespace rt

@@ -1,14 +1,10 @@
 #include "common/MyUtil.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include "runtime/Node.h"
 
 #include <charconv>
 #include <cmath>
 #include <random>
-#include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -28,18 +24,8 @@ double nextReal() {
     return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
 }
 
-// Spawns the desktop's opener with the address as its only argument and reaps it off the frame.
-void spawnOpener(const std::string& address) {
-    std::string program = "xdg-open";
-    std::string argument = address;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return;
-    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
-}
-
-std::function<void(const std::string&)>& webOpener() {
-    static std::function<void(const std::string&)> opener = spawnOpener;
+std::shared_ptr<platform::BrowserOpener>& browser() {
+    static std::shared_ptr<platform::BrowserOpener> opener;
     return opener;
 }
 
@@ -120,23 +106,16 @@ std::string MyUtil::numberFormat(double number) {
     return out;
 }
 
-bool MyUtil::isWebAddress(const std::string& address) {
-    std::string scheme;
-    for (char c : address.substr(0, address.find("://")))
-        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (address.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) return false;
-    if (address.size() == scheme.size() + 3) return false;
-    for (unsigned char c : address)
-        if (c <= ' ' || c == 0x7f) return false;
-    return true;
-}
-
 void MyUtil::webOpen(const std::string& address) {
-    if (isWebAddress(address) && webOpener()) webOpener()(address);
+    if (browser()) browser()->open(address);
 }
 
-void MyUtil::setWebOpener(std::function<void(const std::string&)> opener) {
-    webOpener() = opener ? std::move(opener) : spawnOpener;
+void MyUtil::setBrowser(std::shared_ptr<platform::BrowserOpener> opener) {
+    browser() = std::move(opener);
+}
+
+rt::Point MyUtil::getGlobalPoint(const rt::Node& node) {
+    return node.localToGlobal({0, 0});
 }
 
 void MyUtil::_review(const std::string& domain, int appID) {

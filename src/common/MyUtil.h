@@ -1,13 +1,21 @@
 #pragma once
 // Static helpers used throughout the game: the row/cell splitter of the data tables, random whole
-// numbers, trimming, the thousands separator, and opening web pages (the review and LINE friend
-// links among them). Random numbers come from one engine seeded from the system at start; tests
-// seed it or put a source of their own in its place, and likewise replace the web opener so that
-// nothing is spawned.
+// numbers, trimming, the thousands separator, a node's stage position, and opening web pages (the
+// review and LINE friend links among them). Random numbers come from one engine seeded from the
+// system at start; tests seed it or put a source of their own in its place. Web pages open through
+// the browser seam that the application object sets (`setBrowser`).
+#include "platform/BrowserOpener.h"
+#include "runtime/Geometry.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace rt {
+class Node;
+}
 
 class MyUtil {
 public:
@@ -32,10 +40,12 @@ public:
     static std::string numberFormat(double number);
 
     // Opens an http or https address in the system's browser; any other address, and any failure,
-    // is ignored. The default opener spawns "xdg-open <address>" directly, never through a shell.
+    // is ignored, as is every address while no browser is set.
     static void webOpen(const std::string& address);
-    static void setWebOpener(std::function<void(const std::string&)> opener); // null: xdg-open
-    static bool isWebAddress(const std::string& address); // "http://" or "https://", no blanks
+    static void setBrowser(std::shared_ptr<platform::BrowserOpener> browser); // null: none
+
+    // Where the node's own origin lies in stage points.
+    static rt::Point getGlobalPoint(const rt::Node& node);
 
     // The maker's review page and LINE friend link for the app `appID` on the server `domain`.
     static void _review(const std::string& domain, int appID);

@@ -40,6 +40,7 @@ MultiDraggable::MultiDraggable(rt::Loop& clock, rt::Node& viewNode, rt::Node& ev
       OBJECT_RECT(viewNode.boundsIn(&viewNode)) {
     downListener = eventSource.addPointerListener(rt::PointerEvent::Type::Down,
                                                   [this](const rt::PointerEvent& e) { onTouchBegin(e); });
+    watchWindow();
 }
 
 MultiDraggable::~MultiDraggable() {
@@ -79,8 +80,10 @@ void MultiDraggable::_stop() {
 void MultiDraggable::_remove() {
     resetTouches();
     if (auto node = source.lock()) node->removePointerListener(downListener);
-    downListener = 0;
+    if (auto node = windowNode.lock()) node->removePointerListener(windowListener);
+    downListener = windowListener = 0;
     source = {};
+    windowNode = {};
     view = {};
 }
 
@@ -101,7 +104,19 @@ double MultiDraggable::scale() const {
 
 // Touches -------------------------------------------------------------------------------------------
 
+// The stage stands for the window. A source not yet on the stage at creation is watched from its
+// first touch on.
+void MultiDraggable::watchWindow() {
+    auto node = source.lock();
+    rt::Stage* stage = node ? node->stage() : nullptr;
+    if (!stage || windowNode.lock()) return;
+    windowNode = stage->handle();
+    windowListener = stage->addPointerListener(rt::PointerEvent::Type::WindowLeave,
+                                               [this](const rt::PointerEvent&) { pointerLeftWindow(); });
+}
+
 void MultiDraggable::onTouchBegin(const rt::PointerEvent& event) {
+    watchWindow();
     if (shiftFlg & SPRING_BACK) return;
     if (_downQueue.empty()) watchTouches();
     touchEndFlg = false;

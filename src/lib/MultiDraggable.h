@@ -48,8 +48,8 @@ public:
     void play_loop(); // the owner calls it on every frame tick
     void _remove();   // stops watching and lets go of the view; not used after that
 
-    // The pointer left the application window: the touches are reset and an end is pending. For the
-    // window's leave event.
+    // The pointer left the application window (the stage's WindowLeave): the touches are reset and
+    // an end is pending.
     void pointerLeftWindow();
 
     // Read-outs ----------------------------------------------------------------------------------
@@ -85,6 +85,7 @@ private:
     void onTouchBegin(const rt::PointerEvent& event);
     void onTouchMove(const rt::PointerEvent& event);
     void watchTouches();
+    void watchWindow();
     void resetTouches();
     void takeAnchor();
     std::int64_t nowMs() const { return loop.now() / 1000; }
@@ -101,12 +102,13 @@ private:
     bool stepSpringBack();
     void animateStep();
 
-    rt::Loop& loop;       // the clock; outlives the handler
-    rt::Handle view;      // moved and scaled
-    rt::Handle source;    // touches begin here
-    rt::Handle stageNode; // ends are watched here while a touch is down
-    rt::Rect OBJECT_RECT; // the view's bounds in its own space, at creation
-    rt::Node::ListenerId downListener = 0, moveListener = 0, upListener = 0;
+    rt::Loop& loop;        // the clock; outlives the handler
+    rt::Handle view;       // moved and scaled
+    rt::Handle source;     // touches begin here
+    rt::Handle stageNode;  // ends are watched here while a touch is down
+    rt::Handle windowNode; // the stage, watched for the pointer leaving the window
+    rt::Rect OBJECT_RECT;  // the view's bounds in its own space, at creation
+    rt::Node::ListenerId downListener = 0, moveListener = 0, upListener = 0, windowListener = 0;
 
     std::vector<int> _downQueue;                          // touch ids in the order they began
     std::map<int, rt::Point> _touches;                    // last recorded stage point of each

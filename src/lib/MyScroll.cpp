@@ -30,7 +30,10 @@ MyScroll::MyScroll(rt::Node& container)
         listen(*scene, Type::Leave, &MyScroll::touchEnd);
     }
     // The stage stands for the application window: it gets the last leave of a touch wherever it ends.
-    if (rt::Stage* window = container.stage()) listen(*window, Type::Leave, &MyScroll::touchEnd);
+    if (rt::Stage* window = container.stage()) {
+        listen(*window, Type::Leave, &MyScroll::touchEnd);
+        listen(*window, Type::WindowLeave, &MyScroll::touchEnd);
+    }
     checkMySize();
 }
 

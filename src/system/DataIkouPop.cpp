@@ -2,11 +2,11 @@
 
 #include "Main.h"
 #include "common/MyUtil.h"
-#include "platform/MemoryClipboard.h"
 #include "platform/UrlForm.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
 #include "runtime/TextField.h"
+#include "runtime/Utf8.h"
 #include "system/MyClickManager.h"
 #include "system/MySqlLite.h"
 #include "system/SaveValueCodec.h"
@@ -16,7 +16,6 @@
 namespace {
 
 std::unique_ptr<DataIkouPop> instance;
-std::shared_ptr<platform::Clipboard> board = std::make_shared<platform::MemoryClipboard>();
 
 const char* const SCREENS[] = {"top_in", "sousin_in", "sousin2_in", "jusin_in", "jusin2_in", "tushinchu"};
 const char* const SENT_KEY = "sousin2_in/send_ok_mc/savekey_txt";
@@ -107,12 +106,12 @@ void DataIkouPop::regist(rt::Registry& registry) {
         contract());
 }
 
-void DataIkouPop::setClipboard(std::shared_ptr<platform::Clipboard> clipboard) {
-    board = clipboard ? std::move(clipboard) : std::make_shared<platform::MemoryClipboard>();
+platform::Clipboard& DataIkouPop::clipboard() const {
+    return *main().def.services.clipboard;
 }
 
-platform::Clipboard& DataIkouPop::clipboard() {
-    return *board;
+platform::TextInput& DataIkouPop::textInput() const {
+    return *main().def.services.textInput;
 }
 
 DataIkouPop::DataIkouPop(Main& running) : owner(running.handle()) {
@@ -145,6 +144,7 @@ void DataIkouPop::_show() {
 }
 
 void DataIkouPop::_close() {
+    endTyping();
     mc->removeFromParent();
     showFlg = 0;
     main().myClickManager->removeEventListenerAll(*mc);
@@ -164,6 +164,8 @@ void DataIkouPop::addListeners() {
     listen("sousin2_in/send_ok_mc/copyBtn2", &DataIkouPop::copyBtn2);
     listen("jusin_in/input_mc/haritukeBtn2", &DataIkouPop::haritukeBtn2);
     listen("sousin2_in/contactButton", &DataIkouPop::contactButton);
+    listen(INPUT_KEY, &DataIkouPop::typeKey);
+    listen(INPUT_ID, &DataIkouPop::typeId);
 }
 
 // The handlers run for the dialog, which lives for the run of its Main, so `this` stays valid.
@@ -173,6 +175,7 @@ void DataIkouPop::listen(const std::string& path, void (DataIkouPop::*handler)()
 }
 
 void DataIkouPop::hideAll() {
+    endTyping();
     for (const char* screen : SCREENS)
         setShown(screen, false);
 }
@@ -290,6 +293,38 @@ void DataIkouPop::torikomuBtn() {
         setShown(mark, false);
     field(INPUT_KEY).setText("");
     field(INPUT_ID).setText("");
+}
+
+// A tapped code field takes what the player types until another screen shows or the dialog closes;
+// a tap on the other field moves the typing there.
+void DataIkouPop::typeKey() {
+    startTyping(INPUT_KEY);
+}
+
+void DataIkouPop::typeId() {
+    startTyping(INPUT_ID);
+}
+
+void DataIkouPop::startTyping(const char* path) {
+    rt::Handle target = field(path).handle();
+    auto edit = [target](auto change) {
+        if (auto node = target.lock()) {
+            auto& typed = static_cast<rt::TextField&>(*node);
+            typed.setText(change(typed.text()));
+        }
+    };
+    textInput().begin({[edit](const std::string& text) { edit([&](std::string now) { return now + text; }); },
+                       [edit] { edit(withoutLastCharacter); }, [this] { endTyping(); }});
+}
+
+void DataIkouPop::endTyping() {
+    if (textInput().active()) textInput().end();
+}
+
+std::string DataIkouPop::withoutLastCharacter(std::string text) {
+    std::u32string characters = rt::utf8::decode(text);
+    if (!characters.empty()) characters.pop_back();
+    return rt::utf8::encode(characters);
 }
 
 void DataIkouPop::haritukeBtn() {

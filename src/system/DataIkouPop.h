@@ -11,9 +11,10 @@
 // restart (`torikomiSaikidou`), and `close` otherwise. The one instance is made at the first `show`
 // for the running `Main`, with its clip, and lives for the run; a later `Main` gets a new one.
 //
-// Codes are typed into the fields by the text input of the front-end, or pasted from the clipboard
-// (`setClipboard`; an in-memory one until the front-end sets the system's).
+// Codes are typed into a tapped field through the text entry of the platform's services, or pasted
+// from its clipboard by the paste buttons.
 #include "platform/Clipboard.h"
+#include "platform/TextInput.h"
 #include "runtime/Clip.h"
 #include "runtime/Handle.h"
 
@@ -35,9 +36,6 @@ public:
     static DataIkouPop* getInstance();          // null before the first show for the running Main
     static void regist(rt::Registry& registry); // the clip's class and the names it binds
 
-    static void setClipboard(std::shared_ptr<platform::Clipboard> clipboard); // null: in memory
-    static platform::Clipboard& clipboard();
-
     // The store's callbacks.
     void send_res(int ok_flg, const std::string& savekey, const std::string& rand_id);
     void send_can_res(int ok_flg);
@@ -58,6 +56,15 @@ private:
     rt::TextField& field(const std::string& path) const;
     Main& main() const;
     MySqlLite& so() const;
+    platform::Clipboard& clipboard() const;
+    platform::TextInput& textInput() const;
+
+    // Typing into the code fields.
+    void typeKey();
+    void typeId();
+    void startTyping(const char* path);
+    void endTyping();
+    static std::string withoutLastCharacter(std::string text);
 
     // Buttons.
     void okuruBtn();

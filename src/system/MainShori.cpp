@@ -4,23 +4,15 @@
 #include "lib/SoundMaster.h"
 #include "system/AdManager.h"
 #include "system/MyClickManager.h"
+#include "system/MyOptIn.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
 #include "system/VideoRewardBase.h"
 
 #include <charconv>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in ? text.str() : std::string();
-}
 
 // The visible area from the screen's pixels: a relatively wider screen widens the area, a relatively
 // taller one heightens it (each cut to a whole number); the stage's own ratio keeps 640 x 1120.
@@ -60,7 +52,7 @@ void MainShori::_constract(Main& main) {
     STAGE_WIDTH = main.def.screenWidth;
     STAGE_HEIGHT = main.def.screenHeight;
     main.fps = main.loop().frameRate();
-    main.vNo = versionOf(readFile(main.def.assets / "app.xml"));
+    main.vNo = versionOf(main.def.services.descriptor->text().value_or(""));
     applyVisibleArea(main, STAGE_WIDTH, STAGE_HEIGHT);
     main.def.stage->setVisibleSize(main.displayWidth, main.displayHeight);
 }

@@ -1,6 +1,10 @@
 #pragma once
-// The share sheet, in its least form: the desktop has none, so it only logs what it was asked. The
-// application object creates it at start-up and owns it.
+// The share sheet's side of the game: hands a text and a picture to the system's share sheet
+// (platform::ShareSheet) and keeps the application paused while the sheet is up, so that neither the
+// system's activate events nor a long absence act on it; the sheet's close resumes it with no
+// interstitial. Without a share sheet it does nothing. Every request is logged in `log`. The
+// application object creates it at start-up and owns it; the sheet outlives it.
+#include "platform/ShareSheet.h"
 #include "runtime/Bitmap.h"
 
 #include <memory>
@@ -11,15 +15,20 @@ class Main;
 
 class MyShare {
 public:
-    MyShare();
+    explicit MyShare(platform::ShareSheet& sheet);
 
     // Hands a text and a picture (null: none) to the share sheet.
-    void shareStrImage(const std::string& text, const std::shared_ptr<const rt::Bitmap>& picture);
+    void shareStrImage(const std::string& text, const std::shared_ptr<const rt::Bitmap>& picture,
+                       const std::string& address = "");
 
-    // Around the sheet, which the system opens over the game: it holds the application paused until
-    // it closes, and the resume after it neither returns to the title nor shows an interstitial.
+    // Around the sheet: it holds the application paused until it closes, and the resume after it
+    // neither returns to the title nor shows an interstitial.
     void sheetShown(Main& main);
     void sheetClosed(Main& main);
 
-    std::vector<std::string> log; // every request, in order
+    const bool isSupport;         // the device has a share sheet
+    std::vector<std::string> log; // every request and event, in order
+
+private:
+    platform::ShareSheet& sheet;
 };

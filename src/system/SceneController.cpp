@@ -6,6 +6,7 @@
 #include "runtime/Picture.h"
 #include "system/AdManager.h"
 #include "system/MyClickManager.h"
+#include "system/MyOptIn.h"
 #include "system/MySqlLite.h"
 #include "system/VideoRewardBase.h"
 

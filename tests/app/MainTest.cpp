@@ -3,7 +3,9 @@
 #include "harness/Harness.h"
 #include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/Pro.h"
+#include "platform/ScriptedConsent.h"
 #include "system/AdManager.h"
+#include "system/MyOptIn.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
 
@@ -24,7 +26,7 @@ TEST(MainStartUp, RunsItsStepsInOrderAndEndsWithTheTitle) {
                    "MyTenjin MyFireBase MyShare", "ButtonManager SE_TAP", "Pro.createPlayData",
                    "MyDB._install", "toScene TitleScene"}));
     EXPECT_EQ(h.main().adManager->log,
-              (Log{"create api.hinatamichinoki.invalid 170 vemo ", "useJishaZengamen 0.6",
+              (Log{"create api.hinatamichinoki.invalid 170 vemo 1.0.0", "useJishaZengamen 0.6",
                    "useJishaWall JishaHikei JishaCloseBtn JishaTitle", "useInterAdMC", "addFotter",
                    "addRectangle 600", "_stop_jishaZengamen", "_stop_jishaWall", "_stop_interAdMC"}));
     EXPECT_EQ(h.main().adManager->interAdMC->log,
@@ -84,7 +86,12 @@ TEST(MainStartUp, TheVisibleAreaFollowsTheScreensAspect) {
 
 TEST(MainStartUp, AnIdentifierReloadsTheAdsOnlyWhenItChanges) {
     HarnessDef def;
-    def.adjust = [](MainDef& game) { game.optIn.idfa = "ID-1"; };
+    std::shared_ptr<platform::ScriptedConsent> consent;
+    def.adjust = [&](MainDef& game) {
+        consent = std::make_shared<platform::ScriptedConsent>(
+            *game.loop, platform::ScriptedConsent::Script{.identifier = "ID-1"});
+        game.services.consent = consent;
+    };
     Harness h(def);
     Main& m = h.main();
     auto& video = static_cast<VideoRewardMax&>(*m.videoRewards);
@@ -95,7 +102,8 @@ TEST(MainStartUp, AnIdentifierReloadsTheAdsOnlyWhenItChanges) {
     h.frames(1);
     EXPECT_EQ(m.adManager->ad_id, "ID-1");
     EXPECT_EQ(reloads(), before + 1);
-    m.myOptIn->answer("ID-1");
+    consent->requestIdentifier();
+    h.frames(1);
     EXPECT_EQ(reloads(), before + 1);
     EXPECT_EQ(video.idfa, "ID-1");
     EXPECT_EQ(m.myOptIn->pushCnt, 2);

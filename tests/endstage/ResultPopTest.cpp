@@ -112,11 +112,12 @@ TEST_F(ResultPopTest, TheShareButtonHandsTheStageTextToTheShareSheet) {
     SharePop& share = *pop->getSharePop();
     EXPECT_EQ(share.getShareTitle(), "ステージ01「おばあちゃんのトマト」");
     tapOn(DrawnPath::at(share, "_dialogMC/_shareBtn"));
-    const auto& log = h.main().myShare->log;
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "shareStrImage ステージ01「おばあちゃんのトマト」 "
-                          "\nなぞ解きゲーム「ひなたみちのき」\nアプリ→http://" +
-                              h.main().domain + "/tw-vemo\n#ひなたみちのき +picture");
+    const auto& shared = h.shareSheet().shared();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].text, "ステージ01「おばあちゃんのトマト」 "
+                              "\nなぞ解きゲーム「ひなたみちのき」\nアプリ→http://" +
+                                  h.main().domain + "/tw-vemo\n#ひなたみちのき");
+    EXPECT_TRUE(shared[0].picture);
 }
 
 TEST_F(ResultPopTest, TheLogPanelStopsTheRectangleWhileOpen) {

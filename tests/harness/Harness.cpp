@@ -26,7 +26,9 @@ Harness::Harness(HarnessDef def)
     : m_saveFolder(def.saveFolder.empty() ? makeTempFolder() : def.saveFolder),
       m_keepSaveFolder(!def.saveFolder.empty()), m_loop(GAME_FPS),
       m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(m_loop), m_audio(m_loop),
-      m_wallBase(def.wallClock * 1000) {
+      m_wallBase(def.wallClock * 1000), m_share(std::make_shared<platform::ScriptedShareSheet>(m_loop)),
+      m_textInput(std::make_shared<platform::ScriptedTextInput>(m_loop)),
+      m_extensions(std::make_shared<platform::ScriptedExtensionHost>(m_loop)) {
     MainDef game;
     game.loop = &m_loop;
     game.stage = m_stage.get();
@@ -37,6 +39,11 @@ Harness::Harness(HarnessDef def)
     game.sources.random = [](int min, int) { return min; };
     game.screenWidth = def.screenWidth;
     game.screenHeight = def.screenHeight;
+    game.services.browser = m_browser;
+    game.services.share = m_share;
+    game.services.clipboard = m_clipboard;
+    game.services.textInput = m_textInput;
+    game.services.extensions = m_extensions;
     if (def.adjust) def.adjust(game);
     m_main = std::make_shared<Main>(std::move(game));
     m_stage->addChild(m_main);
@@ -73,6 +80,26 @@ void Harness::down(rt::Point p, int id) {
 
 void Harness::move(rt::Point p, int id) {
     m_stage->pointerMove(id, p);
+    m_loop.runPending();
+}
+
+void Harness::leaveWindow() {
+    m_stage->pointerLeftWindow();
+    m_loop.runPending();
+}
+
+void Harness::type(const std::string& text) {
+    m_textInput->type(text);
+    m_loop.runPending();
+}
+
+void Harness::erase() {
+    m_textInput->erase();
+    m_loop.runPending();
+}
+
+void Harness::confirm() {
+    m_textInput->confirm();
     m_loop.runPending();
 }
 

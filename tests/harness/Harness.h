@@ -1,8 +1,10 @@
 #pragma once
 // Plays the whole game headless, as a player would, for the tests: builds a `Main` on the virtual
 // clock with fakes for everything outside (scripted HTTP, recording audio, a temporary save folder
-// removed at the end, a settable wall clock), drives it by frames, time and touches, and reads it
-// back by paths. Tests use this rather than private fields.
+// removed at the end, a settable wall clock, a recording browser, a scripted share sheet, text entry
+// and extensions, a clipboard in memory; no consent service unless `adjust` gives one), drives it by
+// frames, time, touches and keys, and reads it back by paths. Tests use this rather than private
+// fields.
 //
 //     Harness h;                               // Main is built; the title comes behind the curtain
 //     h.until([&] { return h.shown("TitleScene"); }, 48);
@@ -13,6 +15,11 @@
 // `tap` and `drag` is followed by a frame, since the game reads one event per frame.
 #include "Main.h"
 #include "platform/FakeHttpClient.h"
+#include "platform/MemoryClipboard.h"
+#include "platform/RecordingBrowserOpener.h"
+#include "platform/ScriptedExtensionHost.h"
+#include "platform/ScriptedShareSheet.h"
+#include "platform/ScriptedTextInput.h"
 #include "runtime/Loop.h"
 #include "runtime/RecordingAudio.h"
 #include "runtime/Stage.h"
@@ -53,6 +60,10 @@ public:
     void down(rt::Point p, int id = 0);                           // delivered at once, stage points
     void move(rt::Point p, int id = 0);
     void up(rt::Point p, int id = 0);
+    void leaveWindow();                 // the pointer leaves the window; delivered at once
+    void type(const std::string& text); // keys of the text entry, delivered at once
+    void erase();
+    void confirm();
     void tap(const std::string& path);                      // down, frame, up, frame at the node's centre
     void tap(const rt::Node& node);                         // the same on a node already found
     void drag(rt::Point from, rt::Point to, int steps = 4); // down, moves, up, a frame after each
@@ -73,6 +84,11 @@ public:
     std::vector<std::string> audio() const { return m_audio.lines(); }
     const std::vector<platform::FakeHttpClient::Sent>& http() const { return m_http.sent(); }
     platform::FakeHttpClient& httpClient() { return m_http; }
+    const std::vector<std::string>& opened() const { return m_browser->opened(); } // browser pages
+    platform::ScriptedShareSheet& shareSheet() { return *m_share; }
+    platform::MemoryClipboard& clipboard() { return *m_clipboard; }
+    platform::ScriptedTextInput& textInput() { return *m_textInput; }
+    platform::ScriptedExtensionHost& extensions() { return *m_extensions; }
     rt::Bitmap screenshot() const;                           // the visible area as drawn
     void screenshot(const std::filesystem::path& png) const; // the same, saved
     std::string dumpTree() const;
@@ -85,5 +101,11 @@ private:
     platform::FakeHttpClient m_http;    // scripted server
     rt::RecordingAudio m_audio;         // sound log
     std::int64_t m_wallBase = 0;        // wall clock: Unix ms at loop time 0
-    std::shared_ptr<Main> m_main;       // the game
+    std::shared_ptr<platform::RecordingBrowserOpener> m_browser =
+        std::make_shared<platform::RecordingBrowserOpener>();
+    std::shared_ptr<platform::ScriptedShareSheet> m_share;
+    std::shared_ptr<platform::MemoryClipboard> m_clipboard = std::make_shared<platform::MemoryClipboard>();
+    std::shared_ptr<platform::ScriptedTextInput> m_textInput;
+    std::shared_ptr<platform::ScriptedExtensionHost> m_extensions;
+    std::shared_ptr<Main> m_main; // the game
 };

@@ -209,6 +209,36 @@ TEST_F(MultiDraggableTest, LiftingOneOfTwoFingersEndsTheGesture) {
     EXPECT_EQ(pos(), (rt::Point{200, 400}));
 }
 
+// The window's leave ends the drag as a release would: later moves of the held button do nothing,
+// and a handler made before its source is on the stage hears the leave too.
+TEST_F(MultiDraggableTest, ThePointerLeavingTheWindowEndsTheGesture) {
+    for (const bool attachedLate : {false, true}) {
+        SCOPED_TRACE(attachedLate);
+        view = std::make_shared<rt::Node>();
+        view->addChild(std::make_shared<rt::Picture>(std::make_shared<rt::Bitmap>(200, 200)));
+        view->setPosition({200, 400});
+        auto source = std::make_shared<rt::Node>();
+        source->addChild(std::make_shared<rt::Picture>(std::make_shared<rt::Bitmap>(640, 1120)));
+        source->addChild(view);
+        if (!attachedLate) stage->addChild(source);
+        drag = std::make_unique<MultiDraggable>(loop, *view, *source);
+        drag->_start();
+        if (attachedLate) stage->addChild(source);
+        down(0, {300, 500});
+        loop.frames(1);
+        move(0, {320, 520});
+        loop.frames(1);
+        input([&] { stage->pointerLeftWindow(); });
+        loop.frames(12);
+        const rt::Point afterLeave = pos();
+        move(0, {400, 600});
+        loop.frames(3);
+        EXPECT_EQ(pos(), afterLeave);
+        up(0, {400, 600});
+        stage->removeChildren();
+    }
+}
+
 TEST_F(MultiDraggableTest, SettlingKeepsANarrowViewInsideAndAWideViewCoveringTheArea) {
     struct Case {
         const char* name;

@@ -4,9 +4,11 @@
 #include "harness/Harness.h"
 #include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/SoundMaster.h"
+#include "platform/ScriptedShareSheet.h"
 #include "runtime/Shape.h"
 #include "system/AdManager.h"
 #include "system/MyClickManager.h"
+#include "system/MyOptIn.h"
 #include "system/MyShare.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
@@ -186,11 +188,12 @@ TEST(MainShori, AfterAVideoOrTheShareSheetNoAbsenceReturnsToTheTitle) {
         {"share sheet",
          [](Harness& g) {
              g.wallClock(PAUSED_AT);
-             g.main().myShare->sheetShown(g.main());
+             g.main().myShare->shareStrImage("text", nullptr);
              g.wallClock(PAUSED_AT + 5000);
              g.activate(); // declined: the sheet holds the pause
              EXPECT_EQ(g.main().chudanFlg, 1);
-             g.main().myShare->sheetClosed(g.main());
+             g.shareSheet().finish(platform::ShareSheet::Event::Cancelled);
+             g.ms(1);
          }},
     };
     for (const Case& c : cases) {
@@ -204,6 +207,34 @@ TEST(MainShori, AfterAVideoOrTheShareSheetNoAbsenceReturnsToTheTitle) {
         EXPECT_EQ(g.ads().fukki_no_ad, 0);
         g.pauseFor(900);
         EXPECT_EQ(*g.log, (Log{"A._chudan", "A._active", "A._chudan", "A._remove"})) << "once only";
+    }
+}
+
+// A sheet that cannot open sends no close; the pause it took is given back at once, not kept for good.
+TEST(MainShori, AShareSheetThatCannotOpenLeavesTheGameRunning) {
+    struct Case {
+        const char* name;
+        bool supported, opens;
+        int sheetShown;
+    };
+    const Case cases[] = {{"no share sheet", false, true, 0}, {"cannot open", true, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HarnessDef def;
+        std::shared_ptr<platform::ScriptedShareSheet> sheet;
+        def.adjust = [&](MainDef& game) {
+            sheet = std::make_shared<platform::ScriptedShareSheet>(*game.loop);
+            sheet->isSupported = c.supported;
+            sheet->opens = c.opens;
+            game.services.share = sheet;
+        };
+        Harness h(def);
+        h.frames(2);
+        h.main().myShare->shareStrImage("text", nullptr);
+        EXPECT_EQ(h.main().chudanFlg, 0);
+        EXPECT_EQ(MainShori::chudanSystemFlg, 0);
+        EXPECT_EQ(count(h.main().myShare->log, "sheetShown"), c.sheetShown);
+        EXPECT_TRUE(sheet->shared().empty());
     }
 }
 

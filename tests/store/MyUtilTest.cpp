@@ -1,5 +1,8 @@
 #include "common/MyUtil.h"
 
+#include "platform/RecordingBrowserOpener.h"
+#include "runtime/Node.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -110,43 +113,53 @@ TEST(MyUtilTest, NumberFormatGroupsDigitsByThree) {
     }
 }
 
-TEST(MyUtilTest, OnlyWebAddressesAreOpened) {
-    struct Case {
-        const char* address;
-        bool opened;
-    };
-    const Case cases[] = {
-        {"http://example.test/a?b=1", true},
-        {"https://example.test/", true},
-        {"HTTPS://example.test/", true},
-        {"ftp://example.test/", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"http://", false},
-        {"http://a b", false},
-        {"http://a\n--help", false},
-        {"-http://a", false},
-        {"", false},
-    };
-    std::vector<std::string> opened;
-    MyUtil::setWebOpener([&](const std::string& address) { opened.push_back(address); });
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.address);
-        opened.clear();
-        MyUtil::webOpen(c.address);
-        EXPECT_EQ(opened.size(), c.opened ? 1u : 0u);
-    }
-    MyUtil::setWebOpener(nullptr);
+// Which addresses count is the browser seam's rule (BrowserOpenerTest); here only the hand-over.
+TEST(MyUtilTest, WebOpenGoesThroughTheBrowserSetAndNowhereWithoutOne) {
+    auto browser = std::make_shared<platform::RecordingBrowserOpener>();
+    MyUtil::setBrowser(browser);
+    MyUtil::webOpen("https://example.test/");
+    MyUtil::webOpen("file:///etc/passwd");
+    MyUtil::setBrowser(nullptr);
+    MyUtil::webOpen("http://example.test/");
+    EXPECT_EQ(browser->opened(), (std::vector<std::string>{"https://example.test/"}));
 }
 
 TEST(MyUtilTest, TheFixedLinksPointAtTheMakersPages) {
-    std::vector<std::string> opened;
-    MyUtil::setWebOpener([&](const std::string& address) { opened.push_back(address); });
+    auto browser = std::make_shared<platform::RecordingBrowserOpener>();
+    MyUtil::setBrowser(browser);
     MyUtil::_review("api.example.test", 170);
     MyUtil::_line_friend("api.example.test", 170);
-    MyUtil::setWebOpener(nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{"http://api.example.test/api_v1/review.php?app_id=170",
-                                                "http://api.example.test/tw-friend?170-banner"}));
+    MyUtil::setBrowser(nullptr);
+    EXPECT_EQ(browser->opened(),
+              (std::vector<std::string>{"http://api.example.test/api_v1/review.php?app_id=170",
+                                        "http://api.example.test/tw-friend?170-banner"}));
+}
+
+// Where a node's origin lies on the stage, through every transform above it.
+TEST(MyUtilTest, GetGlobalPointIsTheOriginInStagePoints) {
+    struct Case {
+        const char* name;
+        rt::Point outer, inner;
+        double outerScale;
+        rt::Point expected;
+    };
+    const Case cases[] = {
+        {"on the stage", {0, 0}, {12, 34}, 1, {12, 34}},
+        {"moved parent", {100, 200}, {12, 34}, 1, {112, 234}},
+        {"scaled parent", {100, 200}, {12, 34}, 2, {124, 268}},
+        {"negative", {-50, 10}, {-5, -20}, 0.5, {-52.5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outer = std::make_shared<rt::Node>();
+        auto inner = std::make_shared<rt::Node>();
+        outer->addChild(inner);
+        outer->setPosition(c.outer);
+        outer->setScaleX(c.outerScale);
+        outer->setScaleY(c.outerScale);
+        inner->setPosition(c.inner);
+        EXPECT_EQ(MyUtil::getGlobalPoint(*inner), c.expected);
+    }
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(DataIkouPopTest, OpensOnlyWhileATransferIsPendingAndUploadShowsTheStoredC
     EXPECT_EQ(so().data["savekey"], KEY);
 
     h.tap(POP + "sousin2_in/send_ok_mc/copyBtn2");
-    EXPECT_EQ(DataIkouPop::clipboard().text(), ID);
+    EXPECT_EQ(h.clipboard().text(), ID);
     EXPECT_TRUE(onScreen("sousin2_in/send_ok_mc/copyMC2"));
     h.frames(30);
     EXPECT_FALSE(onScreen("sousin2_in/send_ok_mc/copyMC2")) << "the notice hides after one play";
@@ -130,13 +130,65 @@ TEST_F(DataIkouPopTest, CodesOfTheWrongLengthAreMarkedAndSendNothing) {
     EXPECT_EQ(screen(), "");
 }
 
+// Keys struck over a tapped code field: typed text, a paste typed by the desktop's Ctrl+V, erasing
+// by whole characters, a tap on the other field moving the typing there, and nothing typed once the
+// screen has gone.
+TEST_F(DataIkouPopTest, ATappedCodeFieldTakesTheKeysTypedUntilTheScreenGoes) {
+    const std::string keyField = POP + "jusin_in/input_mc/savekey_txt";
+    const std::string idField = POP + "jusin_in/input_mc/rand_id_txt";
+    DataIkouPop::show();
+    h.tap(POP + "top_in/torikomuBtn");
+    h.type("AB");
+    EXPECT_EQ(h.text(keyField), "") << "no field tapped yet";
+    h.tap(keyField);
+    EXPECT_TRUE(h.textInput().active());
+    struct Step {
+        const char* name;
+        std::function<void()> keys;
+        const char* key;
+        const char* id;
+    };
+    const Step steps[] = {
+        {"typed", [&] { h.type("ABC"); }, "ABC", ""},
+        {"a composed piece", [&] { h.type("DEFGHあ"); }, "ABCDEFGHあ", ""},
+        {"erased by character", [&] { h.erase(); }, "ABCDEFGH", ""},
+        {"the other field",
+         [&] {
+             h.tap(idField);
+             h.type("wxyz");
+         },
+         "ABCDEFGH", "wxyz"},
+        {"erased past empty",
+         [&] {
+             for (int i = 0; i < 6; ++i)
+                 h.erase();
+         },
+         "ABCDEFGH", ""},
+        {"typed again", [&] { h.type(ID); }, "ABCDEFGH", ID},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.keys();
+        EXPECT_EQ(h.text(keyField), step.key);
+        EXPECT_EQ(h.text(idField), step.id);
+    }
+    h.confirm();
+    EXPECT_FALSE(h.textInput().active()) << "Enter ends the typing";
+    h.tap(idField);
+    auto& idText = dynamic_cast<rt::TextField&>(h.at(idField));
+    h.tap(POP + "jusin_in/closeBtn");
+    EXPECT_FALSE(h.textInput().active()) << "the dialog's close ends it";
+    h.type("Z");
+    EXPECT_EQ(idText.text(), ID);
+}
+
 TEST_F(DataIkouPopTest, APastedImportEndsOnTheRestartScreenForTheRestOfTheRun) {
     const std::string file = Base64::encode(storeFile(KEY, {{"name", "first device"}}));
     DataIkouPop::show();
     h.tap(POP + "top_in/torikomuBtn");
-    DataIkouPop::clipboard().setText(KEY);
+    h.clipboard().setText(KEY);
     h.tap(POP + "jusin_in/input_mc/haritukeBtn");
-    DataIkouPop::clipboard().setText(ID);
+    h.clipboard().setText(ID);
     h.tap(POP + "jusin_in/input_mc/haritukeBtn2");
     EXPECT_EQ(h.text(POP + "jusin_in/input_mc/savekey_txt"), KEY);
 

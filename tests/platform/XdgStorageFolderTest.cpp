@@ -1,4 +1,4 @@
-#include "system/SaveFolder.h"
+#include "platform/XdgStorageFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ private:
     std::optional<std::string> m_old;
 };
 
-TEST(SaveFolderTest, FollowsXdgDataHomeElseTheHomeFolder) {
+TEST(XdgStorageFolderTest, FollowsXdgDataHomeElseTheHomeFolder) {
     struct Case {
         const char* name;
         const char* xdg;
@@ -37,14 +37,14 @@ TEST(SaveFolderTest, FollowsXdgDataHomeElseTheHomeFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(SaveFolder::forApp("game"), c.expected);
+        EXPECT_EQ(platform::XdgStorageFolder("game").path(), c.expected);
     }
 }
 
-TEST(SaveFolderTest, NamesThatLeaveTheDataFolderAreRefused) {
+TEST(XdgStorageFolderTest, NamesThatLeaveTheDataFolderAreRefused) {
     for (const char* name : {"", ".", "..", "a/b", "/abs"}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(SaveFolder::forApp(name), std::invalid_argument);
+        EXPECT_THROW(platform::XdgStorageFolder{name}, std::invalid_argument);
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// Opens native extensions by their id. The desktop has none (DesktopExtensionHost opens nothing, as
+// an unsupported platform does); tests script ScriptedExtensionHost.
+#include "platform/Extension.h"
+
+#include <memory>
+
+namespace platform {
+
+class ExtensionHost {
+public:
+    virtual ~ExtensionHost() = default;
+    virtual std::shared_ptr<Extension> open(const std::string& id) = 0; // null: not on this platform
+};
+
+} // namespace platform

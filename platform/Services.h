@@ -1,0 +1,34 @@
+#pragma once
+// The game's outside world apart from HTTP and sound, one seam each: browser, share sheet, consent,
+// native extensions, application descriptor, clipboard and text entry. The desktop program fills
+// in the desktop sides; tests put in the scripted fakes they drive. `withHeadless` fills what is
+// unset with sides that reach nothing outside: a recording browser, no share sheet, consent or
+// extension, the shipped descriptor, a clipboard in memory and scripted text entry.
+#include "platform/AppDescriptor.h"
+#include "platform/BrowserOpener.h"
+#include "platform/Clipboard.h"
+#include "platform/Consent.h"
+#include "platform/ExtensionHost.h"
+#include "platform/ShareSheet.h"
+#include "platform/TextInput.h"
+#include "runtime/Loop.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+struct Services {
+    std::shared_ptr<BrowserOpener> browser;
+    std::shared_ptr<ShareSheet> share;
+    std::shared_ptr<Consent> consent;
+    std::shared_ptr<ExtensionHost> extensions;
+    std::shared_ptr<AppDescriptor> descriptor;
+    std::shared_ptr<Clipboard> clipboard;
+    std::shared_ptr<TextInput> textInput;
+
+    // A copy with every unset seam filled; `descriptorFile` is the descriptor's file.
+    static Services withHeadless(Services given, rt::Loop& loop, const std::filesystem::path& descriptorFile);
+};
+
+} // namespace platform
