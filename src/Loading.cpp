@@ -1,20 +1,9 @@
 #include "Loading.h"
 
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
-
 namespace {
 
 constexpr double OUT_OF_SIGHT_X = -3000;
 constexpr rt::Point CENTRE = {320, 560};
-
-rt::Contract contract() {
-    rt::Contract c;
-    c.symbol = "Loading";
-    c.children = {{"_in", rt::ChildKind::Symbol}};
-    c.frames = Loading::LAST_FRAME;
-    return c;
-}
 
 } // namespace
 
@@ -37,17 +26,17 @@ Loading::Loading() {
     });
 }
 
-std::shared_ptr<Loading> Loading::create(const rt::Library& library) {
-    auto curtain = std::make_shared<Loading>();
-    library.build(*curtain, "Loading", {});
-    curtain->stop();
-    if (rt::Clip* inner = curtain->in()) inner->showFrame(1);
-    return curtain;
+rt::Contract Loading::contract() {
+    rt::Contract c;
+    c.symbol = "Loading";
+    c.children = {{"_in", rt::ChildKind::Symbol}};
+    c.frames = LAST_FRAME;
+    return c;
 }
 
-void Loading::regist(rt::Registry& registry) {
-    registry.add(
-        "Loading", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
+void Loading::drawn() {
+    stop();
+    if (rt::Clip* inner = in()) inner->showFrame(1);
 }
 
 rt::Clip* Loading::in() const {

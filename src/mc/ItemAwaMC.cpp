@@ -2,8 +2,6 @@
 
 #include "common/MyUtil.h"
 #include "lib/Tutility.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 
 #include <string>
 
@@ -14,20 +12,6 @@ std::string awaName(int no) {
 }
 
 } // namespace
-
-std::shared_ptr<ItemAwaMC> ItemAwaMC::create(const rt::Library& library, const std::any& context) {
-    auto mc = std::make_shared<ItemAwaMC>();
-    library.build(*mc, "ItemAwaMC", context);
-    mc->init();
-    return mc;
-}
-
-void ItemAwaMC::regist(rt::Registry& registry) {
-    registry.add(
-        "ItemAwaMC",
-        [](const rt::Library& library, const std::any& context) { return create(library, context); },
-        contract());
-}
 
 rt::Contract ItemAwaMC::contract() {
     rt::Contract c;

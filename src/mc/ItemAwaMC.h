@@ -4,30 +4,23 @@
 // three in its diving scene; it calls `startAwa`, then `play_loop` every frame while `getStat` is not
 // 0, and `_remove` when it goes. The clip has no frame handler of its own and takes no touches.
 // Glossary: awa bubble.
-#include "runtime/Clip.h"
+#include "lib/DrawnClass.h"
 #include "runtime/Contract.h"
 
 #include <any>
 #include <array>
 #include <memory>
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class ItemAwaMC : public rt::Clip {
+class ItemAwaMC : public DrawnClass<ItemAwaMC> {
 public:
     static constexpr int AWA_MAX = 4;  // bubble clips
     static constexpr int STEP_END = 0; // idle
     static constexpr int STEP_AWA = 1; // bubbling
 
-    const char* kind() const override { return "ItemAwaMC"; }
+    static constexpr const char* SYMBOL = "ItemAwaMC";
 
     // Draws the symbol, binds the bubbles, picks the first at random (MyUtil::xGetRandom) and hides
     // all four.
-    static std::shared_ptr<ItemAwaMC> create(const rt::Library& library, const std::any& context = {});
-    static void regist(rt::Registry& registry); // class "ItemAwaMC" and its contract
     static rt::Contract contract();
 
     void startAwa(); // shows bubble `awaNo` and plays it from "AWA_START"
@@ -35,6 +28,9 @@ public:
     void stopAwa(); // hides the current bubble on its frame 1, stopped
     int getStat() const { return stat; }
     void _remove();
+
+protected:
+    void drawn() override { init(); }
 
 private:
     void init();

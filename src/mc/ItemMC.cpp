@@ -4,27 +4,9 @@
 #include "lib/BitmapDataMaster.h"
 #include "lib/Tutility.h"
 #include "pop/StageRules.h"
-#include "runtime/Library.h"
 #include "runtime/Picture.h"
-#include "runtime/Registry.h"
 
 ItemMC::ItemMC() : main(Main::getInstance()) {}
-
-std::shared_ptr<ItemMC> ItemMC::create(const rt::Library& library) {
-    auto mc = std::make_shared<ItemMC>();
-    library.build(*mc, "ItemMC");
-    mc->init();
-    return mc;
-}
-
-void ItemMC::regist(rt::Registry& registry) {
-    registry.add(
-        "ItemMC", [](const rt::Library& library, const std::any&) { return create(library); }, contract());
-}
-
-rt::Contract ItemMC::contract() {
-    return {};
-}
 
 std::string ItemMC::bmpName(const std::string& tag, int no) {
     return "ITEM_" + tag + "_" + std::to_string(no) + "_BMP";

@@ -4,7 +4,7 @@
 // the dragged item and the item view each own one; it lives as long as its owner.
 //
 // The clip takes no touches itself: the slot or view around it decides what a touch does.
-#include "runtime/Clip.h"
+#include "lib/DrawnClass.h"
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
 
@@ -14,19 +14,14 @@
 class Main;
 
 namespace rt {
-class Library;
 class Picture;
-class Registry;
 } // namespace rt
 
-class ItemMC : public rt::Clip {
+class ItemMC : public DrawnClass<ItemMC> {
 public:
     ItemMC(); // takes main; drawn children are removed by `init` once the library has built it
-    const char* kind() const override { return "ItemMC"; }
+    static constexpr const char* SYMBOL = "ItemMC";
 
-    static std::shared_ptr<ItemMC> create(const rt::Library& library);
-    static void regist(rt::Registry& registry); // class "ItemMC" and its contract
-    static rt::Contract contract();
     static std::string bmpName(const std::string& tag, int no); // "ITEM_TOMATO_1_BMP"
 
     // Removes every drawn child, switches touch off and adds the empty picture.
@@ -41,6 +36,9 @@ public:
     void _remove();
 
     std::shared_ptr<rt::Picture> picture() const; // null after `_remove`
+
+protected:
+    void drawn() override { init(); }
 
 private:
     Main* main = nullptr;

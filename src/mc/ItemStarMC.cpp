@@ -1,28 +1,11 @@
 #include "mc/ItemStarMC.h"
 
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
-
 namespace {
 
 constexpr double SHIFT_X = 40; // the hop between twinkles, points
 constexpr double SHIFT_Y = 60; //
 
 } // namespace
-
-std::shared_ptr<ItemStarMC> ItemStarMC::create(const rt::Library& library, const std::any& context) {
-    auto mc = std::make_shared<ItemStarMC>();
-    library.build(*mc, "ItemStarMC", context);
-    mc->init();
-    return mc;
-}
-
-void ItemStarMC::regist(rt::Registry& registry) {
-    registry.add(
-        "ItemStarMC",
-        [](const rt::Library& library, const std::any& context) { return create(library, context); },
-        contract());
-}
 
 rt::Contract ItemStarMC::contract() {
     rt::Contract c;

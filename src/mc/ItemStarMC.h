@@ -4,27 +4,20 @@
 // points right and 60 down. A once-only star ends after its first twinkle; the others repeat. The
 // stage places four, calls `_start`, then `play_loop` every frame, and `_remove` when it goes. Until
 // its first twinkle the star is hidden and its timeline stopped.
-#include "runtime/Clip.h"
+#include "lib/DrawnClass.h"
 #include "runtime/Contract.h"
 
 #include <any>
 #include <memory>
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class ItemStarMC : public rt::Clip {
+class ItemStarMC : public DrawnClass<ItemStarMC> {
 public:
     static constexpr int STEP_END = 0;   // finished
     static constexpr int STEP_START = 1; // waiting
     static constexpr int STEP_PLAY = 2;  // twinkling
 
-    const char* kind() const override { return "ItemStarMC"; }
+    static constexpr const char* SYMBOL = "ItemStarMC";
 
-    static std::shared_ptr<ItemStarMC> create(const rt::Library& library, const std::any& context = {});
-    static void regist(rt::Registry& registry); // class "ItemStarMC" and its contract
     static rt::Contract contract();
 
     void _start(int frames, bool once = false); // waits `frames` before each twinkle
@@ -34,6 +27,9 @@ public:
 
     int getStat() const { return stat; } // 1 active, 0 finished for good
     int getStep() const { return step; }
+
+protected:
+    void drawn() override { init(); }
 
 private:
     void init();

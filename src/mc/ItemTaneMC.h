@@ -3,22 +3,14 @@
 // press and move of the finger, so one stroke picks every seed it passes over. A seed is taken once:
 // after that it is hidden and answers every hit test with false. It keeps its input. Glossary: tane
 // seed.
-#include "runtime/Clip.h"
+#include "lib/DrawnClass.h"
 
 #include <any>
 #include <memory>
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class ItemTaneMC : public rt::Clip {
+class ItemTaneMC : public DrawnClass<ItemTaneMC> {
 public:
-    const char* kind() const override { return "ItemTaneMC"; }
-
-    static std::shared_ptr<ItemTaneMC> create(const rt::Library& library, const std::any& context = {});
-    static void regist(rt::Registry& registry); // class "ItemTaneMC"
+    static constexpr const char* SYMBOL = "ItemTaneMC";
 
     // A stage point: true, once, when it lies inside the seed's box (the seed is then taken and
     // hidden); false for a point outside and for a seed already taken.

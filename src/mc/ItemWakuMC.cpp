@@ -2,21 +2,6 @@
 
 #include "lib/Tutility.h"
 #include "mc/ItemMC.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
-
-std::shared_ptr<ItemWakuMC> ItemWakuMC::create(const rt::Library& library) {
-    auto mc = std::make_shared<ItemWakuMC>();
-    library.build(*mc, "ItemWakuMC");
-    mc->init();
-    return mc;
-}
-
-void ItemWakuMC::regist(rt::Registry& registry) {
-    registry.add(
-        "ItemWakuMC", [](const rt::Library& library, const std::any&) { return create(library); },
-        contract());
-}
 
 rt::Contract ItemWakuMC::contract() {
     rt::Contract c;

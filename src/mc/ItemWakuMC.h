@@ -2,7 +2,7 @@
 // One slot of the five-slot item bar in the game scene's header. It holds at most one item, shown by
 // its `_itemMC` fitted into 60 points, and takes touches only while it holds one. The game scene keeps
 // the five slots `_item1MC` to `_item5MC` and owns them through its drawn layout.
-#include "runtime/Clip.h"
+#include "lib/DrawnClass.h"
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
 
@@ -11,19 +11,12 @@
 
 class ItemMC;
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class ItemWakuMC : public rt::Clip {
+class ItemWakuMC : public DrawnClass<ItemWakuMC> {
 public:
     static constexpr int WH_SIZE_LIMIT = 60; // largest side of the item picture, in points
 
-    const char* kind() const override { return "ItemWakuMC"; }
+    static constexpr const char* SYMBOL = "ItemWakuMC";
 
-    static std::shared_ptr<ItemWakuMC> create(const rt::Library& library);
-    static void regist(rt::Registry& registry); // class "ItemWakuMC" and its contract
     static rt::Contract contract();
     // Scales `mc` from 1 so that its larger side is at most `limit`; pictures that fit keep scale 1.
     static void fitSize(rt::Node& mc, double limit);
@@ -39,6 +32,9 @@ public:
     const std::string& getStageTag() const { return stageTag; }
     std::shared_ptr<ItemMC> itemMC() const; // null when the layout has none
     void _remove();
+
+protected:
+    void drawn() override { init(); }
 
 private:
     rt::Handle _itemMC; // placed in the editor

@@ -4,21 +4,6 @@
 #include "mc/ItemMC.h"
 #include "mc/ItemWakuMC.h"
 #include "pop/StageRules.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
-
-std::shared_ptr<SwipeItemMC> SwipeItemMC::create(const rt::Library& library) {
-    auto mc = std::make_shared<SwipeItemMC>();
-    library.build(*mc, "SwipeItemMC");
-    mc->init();
-    return mc;
-}
-
-void SwipeItemMC::regist(rt::Registry& registry) {
-    registry.add(
-        "SwipeItemMC", [](const rt::Library& library, const std::any&) { return create(library); },
-        contract());
-}
 
 rt::Contract SwipeItemMC::contract() {
     rt::Contract c;

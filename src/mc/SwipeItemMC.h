@@ -2,7 +2,7 @@
 // The item that follows the finger while the player drags it out of the item bar. One per game scene,
 // placed in its layout as `_swipeItemMC`. It never takes touches: the drop targets (stage clip, zoom
 // views, item view) read its number and test its bounds.
-#include "runtime/Clip.h"
+#include "lib/DrawnClass.h"
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
 
@@ -11,20 +11,13 @@
 
 class ItemMC;
 
-namespace rt {
-class Library;
-class Registry;
-} // namespace rt
-
-class SwipeItemMC : public rt::Clip {
+class SwipeItemMC : public DrawnClass<SwipeItemMC> {
 public:
     static constexpr int WH_SIZE_LIMIT = 60; // largest side of the dragged picture, in points
     static constexpr double OFF_STAGE_X = 3000;
 
-    const char* kind() const override { return "SwipeItemMC"; }
+    static constexpr const char* SYMBOL = "SwipeItemMC";
 
-    static std::shared_ptr<SwipeItemMC> create(const rt::Library& library);
-    static void regist(rt::Registry& registry); // class "SwipeItemMC" and its contract
     static rt::Contract contract();
 
     void init(); // takes `_itemMC` and switches touch off for the whole clip
@@ -38,6 +31,9 @@ public:
     const std::string& getStageTag() const { return stageTag; }
     std::shared_ptr<ItemMC> itemMC() const; // null when the layout has none
     void _remove();
+
+protected:
+    void drawn() override { init(); }
 
 private:
     rt::Handle _itemMC; // placed in the editor

@@ -72,7 +72,7 @@ rt::Contract BasePop::withTimeline(rt::Contract own) {
     return own;
 }
 
-void BasePop::drawn() {
+void BasePop::takeDialog() {
     if (rt::Node* dialog = childByName("_dialogMC")) dialogMC = dialog->handle();
 }
 

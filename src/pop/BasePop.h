@@ -48,8 +48,8 @@ public:
     static rt::Contract withTimeline(rt::Contract own);
 
 protected:
-    // Run once the symbol is drawn: takes `_dialogMC`. A subclass that overrides it calls this first.
-    virtual void drawn();
+    // Takes `_dialogMC` once the symbol is drawn.
+    void takeDialog();
 
     // A drawn child below `_dialogMC`, by '/' path ("" is the dialog); throws when missing.
     rt::Node& part(const char* path) const;

@@ -31,7 +31,7 @@ ItemPop::ItemPop() = default;
 ItemPop::~ItemPop() = default;
 
 void ItemPop::drawn() {
-    BasePop::drawn();
+    PopClass::drawn();
     stop();
     setName("_itemPop");
     setX(OFF_STAGE_X);
