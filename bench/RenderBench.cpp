@@ -1,5 +1,8 @@
 // Render cost of one full frame of the tallest visible area (640 x 1270) holding a busy tree: about
-// 2,000 nodes of every kind of drawing, under rotations, opacity, colour transforms and a mask.
+// 2,000 nodes of every kind of drawing, under rotations, opacity, colour transforms and a mask; and of
+// every frame of the game played by an example script.
+#include "GameSession.h"
+#include "ShotScript.h"
 #include "runtime/Renderer.h"
 
 #include "runtime/Picture.h"
@@ -8,6 +11,14 @@
 #include "runtime/TextField.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,5 +95,92 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     state.counters["nodes"] = nodes;
 }
 BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond);
+
+// A temporary save folder, removed with the object.
+struct SaveFolder {
+    SaveFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hinata-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a save folder");
+        path = pattern;
+    }
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+// Plays a script on a session and renders the stage after every frame, timing each render.
+class FrameTimer : public ShotScript::Player {
+public:
+    FrameTimer(GameSession& session, std::vector<double>& frameMs) : m_session(session), m_frameMs(frameMs) {}
+
+    void down(rt::Point p) override { m_session.stage().pointerDown(0, p); }
+    void move(rt::Point p) override { m_session.stage().pointerMove(0, p); }
+    void up(rt::Point p) override { m_session.stage().pointerUp(0, p); }
+    void frames(int n) override {
+        for (int i = 0; i < n; ++i) {
+            m_session.loop().frames(1);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(m_renderer.render(m_session.stage()));
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            m_frameMs.push_back(spent.count());
+            m_totalMs += spent.count();
+        }
+    }
+    void shot(const std::string&) override {}
+    double seconds() const { return m_totalMs / 1000; }
+
+private:
+    GameSession& m_session;
+    std::vector<double>& m_frameMs;
+    const rt::Renderer m_renderer;
+    double m_totalMs = 0;
+};
+
+// Plays the script once on a fresh save at the given screen height, rendering every frame.
+void playRendering(const ShotScript& script, int screenHeight, std::vector<double>& frameMs,
+                   double& seconds) {
+    GameSessionDef def;
+    def.replayable = true;
+    def.screenHeight = screenHeight;
+    const SaveFolder folder;
+    def.saveFolder = folder.path;
+    GameSession session(def);
+    FrameTimer timer(session, frameMs);
+    script.play(timer);
+    seconds = timer.seconds();
+}
+
+// Render cost of every frame of the game played by an example script (TOMATO to its result view), at
+// the usual screen (640 x 1120) and the tallest (640 x 1270), each frame drawn after its tick. A first
+// play, not counted, draws the glyphs once, as after the first frames. The time is the sum of the
+// renders; the counters give the frame times at the median, the 99th percentile and the worst.
+void BM_TomatoResultScriptRender(benchmark::State& state) {
+    const ShotScript script = ShotScript::load(std::string(HINATA_SHOTS) + "/tomato_result.txt");
+    const int screenHeight = static_cast<int>(state.range(0));
+    std::vector<double> frameMs;
+    double seconds = 0;
+    playRendering(script, screenHeight, frameMs, seconds);
+    frameMs.clear();
+    for (auto _ : state) {
+        playRendering(script, screenHeight, frameMs, seconds);
+        state.SetIterationTime(seconds);
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    const auto at = [&](double share) {
+        return frameMs[std::min(frameMs.size() - 1, static_cast<std::size_t>(share * frameMs.size()))];
+    };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = frameMs.back();
+    state.counters["frames"] = static_cast<double>(frameMs.size()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TomatoResultScriptRender)
+    ->Arg(1120)
+    ->Arg(1270)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

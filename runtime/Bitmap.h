@@ -21,6 +21,8 @@ public:
     Color pixel(int x, int y) const;      // transparent black outside
     void setPixel(int x, int y, Color c); // ignored outside
     void fill(Color c);
+    // Sets pixels x0 <= x < x1 of row y, which must lie inside, to c, whole 32-bit pixels at a time.
+    void fillRow(int y, int x0, int x1, Color c);
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 

@@ -34,6 +34,7 @@ Clip::~Clip() {
 void Clip::setTimeline(std::shared_ptr<const Timeline> timeline) {
     m_timeline = timeline ? std::move(timeline) : singleFrame();
     m_frame = 1;
+    drawingChanged();
     m_playing = totalFrames() > 1;
     applyTracks();
     if (m_timeline->stops.count(1)) m_playing = false;
@@ -92,7 +93,9 @@ void Clip::enter(int frame) {
                                std::to_string(frame) + ")");
     auto self = weak_from_this().lock(); // an action may drop the clip's last owner
     ++m_enterDepth;
+    const Node* shown = look();
     m_frame = frame;
+    if (look() != shown) drawingChanged();
     applyTracks();
     if (m_timeline->stops.count(frame)) m_playing = false;
     try {
@@ -143,6 +146,7 @@ void Clip::setLooks(std::vector<std::shared_ptr<Node>> looks) {
     std::erase(m_looks, nullptr);
     for (auto& look : m_looks)
         linkOutside(*look, this);
+    drawingChanged();
 }
 
 const Node* Clip::look() const {

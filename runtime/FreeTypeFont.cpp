@@ -9,12 +9,17 @@
 
 namespace rt {
 
+// The file is opened twice: a face keeps the transform and size of the last glyph drawn, and FreeType
+// applies that transform to the advances it loads, so measuring and drawing each have a face of their
+// own. The measuring face keeps FreeType's defaults for good.
 struct FreeTypeFont::Face {
     FT_Library library = nullptr;
-    FT_Face face = nullptr;
+    FT_Face measuring = nullptr; // metrics in font units; never scaled or transformed
+    FT_Face drawing = nullptr;   // glyph images; set to each glyph's size and transform
 
     ~Face() {
-        if (face) FT_Done_Face(face);
+        if (drawing) FT_Done_Face(drawing);
+        if (measuring) FT_Done_Face(measuring);
         if (library) FT_Done_FreeType(library);
     }
 };
@@ -31,9 +36,10 @@ long fixed16(double v) {
 
 FreeTypeFont::FreeTypeFont(const std::string& path) : m_face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&m_face->library) != 0) throw std::runtime_error("FreeType could not start");
-    if (FT_New_Face(m_face->library, path.c_str(), 0, &m_face->face) != 0)
+    if (FT_New_Face(m_face->library, path.c_str(), 0, &m_face->measuring) != 0 ||
+        FT_New_Face(m_face->library, path.c_str(), 0, &m_face->drawing) != 0)
         throw std::runtime_error(path + ": not a readable font file");
-    if (!FT_IS_SCALABLE(m_face->face)) throw std::runtime_error(path + ": not an outline font");
+    if (!FT_IS_SCALABLE(m_face->measuring)) throw std::runtime_error(path + ": not an outline font");
 }
 
 FreeTypeFont::~FreeTypeFont() = default;
@@ -46,21 +52,21 @@ std::shared_ptr<const FreeTypeFont> FreeTypeFont::shipped() {
 }
 
 bool FreeTypeFont::hasGlyph(char32_t c) const {
-    return FT_Get_Char_Index(m_face->face, c) != 0;
+    return FT_Get_Char_Index(m_face->measuring, c) != 0;
 }
 
 double FreeTypeFont::advance(char32_t c) const {
-    FT_Face face = m_face->face;
+    FT_Face face = m_face->measuring;
     if (FT_Load_Char(face, c, FT_LOAD_NO_SCALE) != 0) return 0;
     return static_cast<double>(face->glyph->advance.x) / face->units_per_EM;
 }
 
 double FreeTypeFont::ascent() const {
-    return static_cast<double>(m_face->face->ascender) / m_face->face->units_per_EM;
+    return static_cast<double>(m_face->measuring->ascender) / m_face->measuring->units_per_EM;
 }
 
 double FreeTypeFont::descent() const {
-    return -static_cast<double>(m_face->face->descender) / m_face->face->units_per_EM;
+    return -static_cast<double>(m_face->measuring->descender) / m_face->measuring->units_per_EM;
 }
 
 const FreeTypeFont::GlyphImage& FreeTypeFont::glyph(char32_t c, double size, const Matrix& m) const {
@@ -71,7 +77,7 @@ const FreeTypeFont::GlyphImage& FreeTypeFont::glyph(char32_t c, double size, con
 }
 
 FreeTypeFont::GlyphImage FreeTypeFont::draw(char32_t c, const GlyphKey& key) const {
-    FT_Face face = m_face->face;
+    FT_Face face = m_face->drawing;
     // The outline is in y-up font space and the target is y down, so the transform is conjugated by
     // the flip: FreeType then renders what the screen shows, rows top first with bitmap_top above.
     FT_Matrix matrix{std::get<2>(key), -std::get<4>(key), -std::get<3>(key), std::get<5>(key)};

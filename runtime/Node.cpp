@@ -11,6 +11,7 @@ namespace rt {
 Node::Node() = default;
 
 Node::~Node() {
+    drawingChanged(); // it may have served as a mask
     // Children outlive us only if someone else holds them; they must not point back at a dead parent.
     for (auto& child : m_children)
         child->m_parent = nullptr;
@@ -43,11 +44,9 @@ void Node::setProperty(NodeProperty property, double value) {
         field = &m_rotation;
         break;
     case NodeProperty::Alpha:
-        m_alphaMilli = static_cast<int>(std::lround(value * 1000.0));
-        return;
+        return change(m_alphaMilli, static_cast<int>(std::lround(value * 1000.0)));
     case NodeProperty::Visible:
-        m_visible = value != 0;
-        return;
+        return change(m_visible, value != 0);
     }
     if (field == nullptr || *field == value) return; // null only for a value outside the enum
     *field = value;
@@ -108,7 +107,7 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::setColorTransform(const ColorTransform& transform) {
-    m_colorTransform = transform;
+    change(m_colorTransform, transform);
 }
 
 const Matrix& Node::matrix() const {
@@ -190,12 +189,14 @@ void Node::addChildAt(std::shared_ptr<Node> child, int index) {
                                 std::to_string(numChildren()) + " in '" + m_name + "'");
     child->m_parent = this;
     m_children.insert(m_children.begin() + index, std::move(child));
+    drawingChanged();
 }
 
 std::shared_ptr<Node> Node::detachAt(std::size_t index) {
     auto child = std::move(m_children[index]);
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->m_parent = nullptr;
+    drawingChanged();
     return child;
 }
 
@@ -215,6 +216,7 @@ void Node::removeChildren() {
     m_children.clear();
     for (auto& child : removed)
         child->m_parent = nullptr;
+    if (!removed.empty()) drawingChanged();
 }
 
 std::shared_ptr<Node> Node::removeFromParent() {
@@ -231,6 +233,7 @@ void Node::setChildIndex(Node& child, int index) {
     auto held = std::move(m_children[static_cast<std::size_t>(from)]);
     m_children.erase(m_children.begin() + from);
     m_children.insert(m_children.begin() + index, std::move(held));
+    if (from != index) drawingChanged();
 }
 
 int Node::childIndex(const Node& child) const {
@@ -269,6 +272,7 @@ Stage* Node::stage() {
 
 void Node::setMask(Handle mask) {
     m_mask = std::move(mask);
+    drawingChanged();
 }
 
 void Node::setHitArea(Handle area) {

@@ -135,6 +135,13 @@ public:
     void setHitArea(Handle area);
     Handle hitArea() const { return m_hitArea; }
 
+    // Changes ----------------------------------------------------------------------------------
+    // Counts the changes to any node that can alter a drawing: a drawn property, the tree, a mask, what
+    // a drawing kind draws, a node going away. While the count stays where it was when a stage was
+    // drawn, drawing it again gives the same picture, so the window skips such frames. One count for
+    // every tree on the game's thread; a change off the stage costs no more than a frame drawn again.
+    static std::uint64_t drawGeneration() { return s_drawGeneration; }
+
     // Space conversions and bounds --------------------------------------------------------------
     Point localToGlobal(Point local) const;  // to the root's (the stage's) space
     Point globalToLocal(Point global) const; // from the root's space
@@ -150,6 +157,15 @@ public:
     virtual bool contentContains(Point /*local*/) const { return false; }
 
 protected:
+    // Drawing kinds call it when what they draw changes.
+    static void drawingChanged() { ++s_drawGeneration; }
+    // Sets `field` to `value`, counting a drawing change when they differ.
+    template <class T> static void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        drawingChanged();
+    }
+
     // For kinds that keep nodes outside their children (a clip's looks): makes `parent` the node's
     // parent for space conversion and stage lookup without listing it as a child.
     static void linkOutside(Node& node, Node* parent) { node.m_parent = parent; }
@@ -163,7 +179,10 @@ private:
 
     void claim(NodeProperty property) { m_claimed.set(static_cast<std::size_t>(property)); }
     void setProperty(NodeProperty property, double value);
-    void markTransformDirty() { m_matrixDirty = true; }
+    void markTransformDirty() {
+        m_matrixDirty = true;
+        drawingChanged();
+    }
     void checkCanAdopt(const Node& child) const;
     std::shared_ptr<Node> detachAt(std::size_t index);
 
@@ -185,6 +204,8 @@ private:
     Handle m_hitArea;                              // replaces the own hit region
     std::vector<Listener> m_listeners;             // pointer listeners in order of adding
     ListenerId m_nextListenerId = 1;               // next id handed out
+
+    inline static std::uint64_t s_drawGeneration = 0; // see drawGeneration()
 };
 
 } // namespace rt

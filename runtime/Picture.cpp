@@ -8,7 +8,7 @@ Picture::Picture(std::shared_ptr<const Bitmap> bitmap, std::string pictureName)
     : m_bitmap(std::move(bitmap)), m_pictureName(std::move(pictureName)) {}
 
 void Picture::setBitmap(std::shared_ptr<const Bitmap> bitmap) {
-    m_bitmap = std::move(bitmap);
+    change(m_bitmap, bitmap);
 }
 
 void Picture::setPictureName(std::string name) {

@@ -45,6 +45,9 @@ void Png::write(const Bitmap& bitmap, const std::filesystem::path& path) {
     image.width = static_cast<png_uint_32>(bitmap.width());
     image.height = static_cast<png_uint_32>(bitmap.height());
     image.format = PNG_FORMAT_RGBA;
+    // No row filter and zlib level 3: several times faster than the defaults on our screens (large
+    // flat areas, little noise), for files about one and a half times as large.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     std::filesystem::path partial = path;
     partial += ".partial";
     if (!png_image_write_to_file(&image, partial.c_str(), 0, bitmap.pixels().data(), 0, nullptr)) {

@@ -2,6 +2,7 @@
 // Reads and writes PNG files as RGBA bitmaps (libpng). Used for screenshots, goldens in tests and
 // pictures shipped as PNG. Every failure throws std::runtime_error naming the file and the cause;
 // nothing is left half-written under the target name (a file is written to a temporary name first).
+// Files are written for speed (screenshots are made often), not for the smallest size.
 #include "runtime/Bitmap.h"
 
 #include <filesystem>

@@ -23,15 +23,31 @@ public:
     // Receives one run: pixels x0 <= x < x1 of row y, already inside the target.
     using SpanSink = std::function<void(int y, int x0, int x1)>;
 
-    // The filled area of a primitive (none for a line or an unfilled primitive).
-    static std::vector<Contour> fillContours(const Primitive& primitive, const Matrix& toPixels);
-    static FillRule fillRule(const Primitive& primitive); // even-odd for polygons, as hit tests use
-    // The stroke band of a primitive; a line always has one, others only with a stroke colour.
-    static std::vector<Contour> strokeContours(const Primitive& primitive, const Matrix& toPixels);
+    // An area ready to fill: the edges of its contours, sorted from the top. Building it is most of
+    // the cost of a small shape, so shapes keep theirs while nothing about them changes.
+    class Area {
+    public:
+        Area() = default; // empty
+        Area(const std::vector<Contour>& contours, FillRule rule);
+        bool empty() const { return m_edges.empty(); }
+        // Calls `sink` for every run of pixels inside a width x height target.
+        void fill(int width, int height, const SpanSink& sink) const;
 
-    // Fills the contours inside a width x height target, calling `sink` for every run of pixels.
-    static void fill(const std::vector<Contour>& contours, FillRule rule, int width, int height,
-                     const SpanSink& sink);
+    private:
+        struct Edge {
+            double x0, y0, x1, y1; // y0 < y1
+            int winding;           // +1 downwards, -1 upwards
+        };
+        std::vector<Edge> m_edges;
+        double m_bottom = 0; // the lowest edge end
+        FillRule m_rule = FillRule::NonZero;
+    };
+
+    // The filled area of a primitive (empty for a line or an unfilled primitive); even-odd for
+    // polygons, as the hit tests use, non-zero for the rest.
+    static Area fillArea(const Primitive& primitive, const Matrix& toPixels);
+    // The stroke band of a primitive; a line always has one, others only with a stroke colour.
+    static Area strokeArea(const Primitive& primitive, const Matrix& toPixels);
 };
 
 } // namespace rt

@@ -10,6 +10,7 @@
 #include "runtime/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -54,6 +55,47 @@ void blend(std::uint8_t* d, Color c, int a) {
     d[3] = static_cast<std::uint8_t>((total + 127) / 255);
 }
 
+// Whether all `count` pixels from d on are opaque.
+bool allOpaque(const std::uint8_t* d, int count) {
+    bool opaque = true;
+    for (int i = 0; i < count; ++i)
+        opaque &= d[i * 4 + 3] == 255;
+    return opaque;
+}
+
+// blend() of colour c at opacity a (1..255) over `count` opaque pixels, each pixel's opacity taken
+// times its mask byte (0 or 1) when masked. On an opaque pixel the formula gives blend()'s result
+// exactly, opacity 0 leaves the pixel as it is and 255 writes c; the alpha channel stays 255. No
+// branch per pixel, so the compiler vectorises the loop; sums stay below 65536, so 16 bits suffice.
+template <bool Masked>
+void blendOverOpaque(std::uint8_t* d, int count, Color c, int a, const std::uint8_t* mask) {
+    const std::uint16_t src[4] = {c.r, c.g, c.b, 255};
+    for (int i = 0; i < count; ++i) {
+        const std::uint16_t w = static_cast<std::uint16_t>(Masked ? a * mask[i] : a);
+        const std::uint16_t keep = static_cast<std::uint16_t>(255 - w);
+        std::uint8_t* p = d + i * 4;
+        for (int k = 0; k < 4; ++k)
+            p[k] =
+                static_cast<std::uint8_t>(static_cast<std::uint16_t>(src[k] * w + p[k] * keep + 127) / 255);
+    }
+}
+
+// A paint's colour transform and opacity as tables over the 256 values of a channel, so that a
+// picture pays for them once, not for each of its pixels; the entries are the very numbers that
+// ColorTransform::apply and scaled() give.
+struct PixelTables {
+    explicit PixelTables(const Paint& paint) {
+        for (int v = 0; v < 256; ++v) {
+            const auto value = static_cast<std::uint8_t>(v);
+            const Color c = paint.colors.apply({value, value, value, value});
+            red[v] = c.r, green[v] = c.g, blue[v] = c.b;
+            alpha[v] = paint.alpha >= 1 ? v : scaled(v, paint.alpha);
+        }
+    }
+    std::array<std::uint8_t, 256> red, green, blue;
+    std::array<int, 256> alpha; // a source alpha times the paint's opacity, 0..255
+};
+
 Rasterizer::Contour boxContour(const Rect& r, const Matrix& m) {
     return {m.apply({r.x, r.y}), m.apply({r.right(), r.y}), m.apply({r.right(), r.bottom()}),
             m.apply({r.x, r.bottom()})};
@@ -92,8 +134,8 @@ private:
 
     void drawContent(const Node& node, const Paint& paint);
     void drawShape(const Shape& shape, const Paint& paint);
-    void fillArea(const std::vector<Rasterizer::Contour>& area, Rasterizer::FillRule rule, Color color,
-                  const Paint& paint);
+    void fillArea(const Rasterizer::Area& area, Color color, const Paint& paint);
+    void fillSpan(int y, int x0, int x1, Color c, int alpha, const Coverage* clip);
     void drawPicture(const Picture& picture, const Paint& paint);
     void drawText(const TextField& field, const Paint& paint);
     void drawLabel(const Shape& shape, const Paint& paint);
@@ -137,31 +179,37 @@ void Painter::drawContent(const Node& node, const Paint& paint) {
 }
 
 void Painter::drawShape(const Shape& shape, const Paint& paint) {
-    for (const Primitive& p : shape.primitives()) {
-        if (p.fill)
-            fillArea(Rasterizer::fillContours(p, paint.toPixels), Rasterizer::fillRule(p), *p.fill, paint);
-        if (p.stroke)
-            fillArea(Rasterizer::strokeContours(p, paint.toPixels), Rasterizer::FillRule::NonZero, *p.stroke,
-                     paint);
+    const std::vector<Rasterizer::Area>& areas = shape.areas(paint.toPixels);
+    for (std::size_t i = 0; i < shape.primitives().size(); ++i) {
+        const Primitive& p = shape.primitives()[i];
+        if (p.fill) fillArea(areas[2 * i], *p.fill, paint);
+        if (p.stroke) fillArea(areas[2 * i + 1], *p.stroke, paint);
     }
     if (!shape.label().text.empty()) drawLabel(shape, paint);
 }
 
-void Painter::fillArea(const std::vector<Rasterizer::Contour>& area, Rasterizer::FillRule rule, Color color,
-                       const Paint& paint) {
+void Painter::fillArea(const Rasterizer::Area& area, Color color, const Paint& paint) {
     const Color c = paint.colors.apply(color);
     const int alpha = scaled(c.a, paint.alpha);
     if (alpha <= 0 || area.empty()) return;
-    const bool opaque = alpha >= 255 && !paint.clip;
-    Rasterizer::fill(area, rule, width(), height(), [&](int y, int x0, int x1) {
-        std::uint8_t* d = pixel(x0, y);
-        for (int x = x0; x < x1; ++x, d += 4) {
-            if (opaque)
-                d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 255;
-            else if (inClip(paint, x, y))
-                blend(d, c, alpha);
-        }
-    });
+    area.fill(width(), height(), [&](int y, int x0, int x1) { fillSpan(y, x0, x1, c, alpha, paint.clip); });
+}
+
+// Colour c at opacity alpha (1..255) over pixels x0 <= x < x1 of row y, inside the mask if any. The
+// tests that depend on the span alone are made once for it, not per pixel.
+void Painter::fillSpan(int y, int x0, int x1, Color c, int alpha, const Coverage* clip) {
+    const std::uint8_t* mask = clip ? clip->data() + static_cast<std::size_t>(y) * width() + x0 : nullptr;
+    if (alpha >= 255 && !mask) return m_target.fillRow(y, x0, x1, c);
+    std::uint8_t* d = pixel(x0, y);
+    const int count = x1 - x0;
+    if (!allOpaque(d, count)) {
+        for (int i = 0; i < count; ++i)
+            if (!mask || mask[i]) blend(d + i * 4, c, alpha);
+    } else if (mask) {
+        blendOverOpaque<true>(d, count, c, alpha, mask);
+    } else {
+        blendOverOpaque<false>(d, count, c, alpha, nullptr);
+    }
 }
 
 void Painter::drawPicture(const Picture& picture, const Paint& paint) {
@@ -175,7 +223,7 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     const Matrix back = paint.toPixels.inverted();
     const double w = bitmap->width(), h = bitmap->height();
     const std::uint8_t* source = bitmap->pixels().data();
-    const bool recolour = !paint.colors.isIdentity();
+    const PixelTables tables(paint);
     for (int y = y0; y < y1; ++y) {
         // The pixel centre (x + 0.5, y + 0.5) mapped back into the bitmap, one step per column.
         const Point start = back.apply({x0 + 0.5, y + 0.5});
@@ -184,9 +232,8 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
             if (u < 0 || v < 0 || u >= w || v >= h || !inClip(paint, x, y)) continue;
             const std::uint8_t* s =
                 source + (static_cast<std::size_t>(v) * bitmap->width() + static_cast<std::size_t>(u)) * 4;
-            const Color c =
-                recolour ? paint.colors.apply({s[0], s[1], s[2], s[3]}) : Color{s[0], s[1], s[2], s[3]};
-            blend(pixel(x, y), c, paint.alpha >= 1 ? c.a : scaled(c.a, paint.alpha));
+            blend(pixel(x, y), {tables.red[s[0]], tables.green[s[1]], tables.blue[s[2]], s[3]},
+                  tables.alpha[s[3]]);
         }
     }
 }
@@ -262,20 +309,18 @@ Coverage Painter::maskCoverage(const Node& mask, const Coverage* outer) const {
 
 // The mask's drawn shape as the hit tests see it: visibility and colours do not matter.
 void Painter::addRegion(const Node& node, const Matrix& toPixels, Coverage& coverage) const {
-    const auto mark = [&](const std::vector<Rasterizer::Contour>& area, Rasterizer::FillRule rule) {
-        Rasterizer::fill(area, rule, width(), height(), [&](int y, int x0, int x1) {
+    const auto mark = [&](const Rasterizer::Area& area) {
+        area.fill(width(), height(), [&](int y, int x0, int x1) {
             std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y) * width() + x0, x1 - x0, 1);
         });
     };
     if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
-        for (const Primitive& p : shape->primitives()) {
-            mark(Rasterizer::fillContours(p, toPixels), Rasterizer::fillRule(p));
-            mark(Rasterizer::strokeContours(p, toPixels), Rasterizer::FillRule::NonZero);
-        }
+        for (const Rasterizer::Area& area : shape->areas(toPixels))
+            mark(area);
     } else if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
         if (const Node* look = clip->look()) addRegion(*look, toPixels * look->matrix(), coverage);
     } else if (const Rect box = node.contentBounds(); !box.isEmpty()) {
-        mark({boxContour(box, toPixels)}, Rasterizer::FillRule::NonZero);
+        mark(Rasterizer::Area({boxContour(box, toPixels)}, Rasterizer::FillRule::NonZero));
     }
     for (const auto& child : node.children())
         addRegion(*child, toPixels * child->matrix(), coverage);
@@ -287,11 +332,17 @@ Renderer::Renderer(std::shared_ptr<const FreeTypeFont> font)
     : m_font(font ? std::move(font) : FreeTypeFont::shipped()) {}
 
 Bitmap Renderer::render(const Stage& stage) const {
+    Bitmap target(0, 0);
+    render(stage, target);
+    return target;
+}
+
+void Renderer::render(const Stage& stage, Bitmap& target) const {
     const Rect area = stage.visibleArea();
-    Bitmap target(static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height)));
+    const int w = static_cast<int>(std::lround(area.width)), h = static_cast<int>(std::lround(area.height));
+    if (target.width() != w || target.height() != h) target = Bitmap(w, h);
     target.fill(kBackground);
     draw(stage, {area.x, area.y}, target);
-    return target;
 }
 
 void Renderer::draw(const Node& node, Point origin, Bitmap& target) const {

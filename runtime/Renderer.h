@@ -39,6 +39,8 @@ public:
 
     // The stage's visible area (Stage::visibleArea) on the background colour, one pixel per point.
     Bitmap render(const Stage& stage) const;
+    // The same into `target`, which keeps its pixel memory when it already has the area's size.
+    void render(const Stage& stage, Bitmap& target) const;
     // Draws `node` and its subtree where they are in their tree (the node's global matrix; the
     // ancestors' opacity and colours do not apply) over what `target` holds, with the root-space
     // point `origin` at the target's top-left pixel.

@@ -5,7 +5,9 @@
 // touch on it goes to its nearest touchable ancestor.
 #include "runtime/Node.h"
 #include "runtime/Primitive.h"
+#include "runtime/Rasterizer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,19 @@ public:
     const Label& label() const { return m_label; }
     void setLabel(Label label);
 
+    // What the primitives cover under a transform to target pixels: the fill, then the stroke, of each
+    // primitive in order. Kept while the primitives and the transform stay the same, so that a shape
+    // that does not move is not converted again for every frame.
+    const std::vector<Rasterizer::Area>& areas(const Matrix& toPixels) const;
+
     Rect contentBounds() const override;              // union of the primitives' bounds
     bool contentContains(Point local) const override; // union of the primitives' regions
 
 private:
-    std::vector<Primitive> m_primitives; // drawn in order
-    Label m_label;                       // placeholder text
+    std::vector<Primitive> m_primitives;           // drawn in order
+    Label m_label;                                 // placeholder text
+    mutable std::vector<Rasterizer::Area> m_areas; // cache of areas()
+    mutable std::optional<Matrix> m_areasMatrix;   // the transform m_areas is for; none: not made
 };
 
 } // namespace rt

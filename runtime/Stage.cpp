@@ -26,8 +26,8 @@ Stage::~Stage() {
 }
 
 void Stage::setVisibleSize(double width, double height) {
-    m_visibleWidth = std::max(1.0, width);
-    m_visibleHeight = std::clamp(height, 1.0, static_cast<double>(kMaxVisibleHeight));
+    change(m_visibleWidth, std::max(1.0, width));
+    change(m_visibleHeight, std::clamp(height, 1.0, static_cast<double>(kMaxVisibleHeight)));
 }
 
 Rect Stage::visibleArea() const {

@@ -86,7 +86,10 @@ public:
     bool contentContains(Point local) const override; // inside that box
 
 private:
-    void changed() { m_layoutDirty = true; }
+    void changed() {
+        m_layoutDirty = true;
+        drawingChanged();
+    }
     void layout() const;
 
     std::vector<TextRun> m_runs;                  // the content

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -37,6 +38,28 @@ SDL_Point defaultSize(const WindowDef& def) {
     const Rect fit = Window::showAll(std::max(1, def.screenWidth), std::max(1, def.screenHeight),
                                      desktop.w * kDesktopShare, desktop.h * kDesktopShare);
     return {std::max(1, static_cast<int>(fit.width)), std::max(1, static_cast<int>(fit.height))};
+}
+
+// Rows first <= y < end.
+struct Rows {
+    int first, end;
+};
+
+// The rows from the first to the last in which two frames differ; empty when they are the same, all
+// of them when their sizes differ.
+Rows changedRows(const Bitmap& before, const Bitmap& after) {
+    if (before.width() != after.width() || before.height() != after.height()) return {0, after.height()};
+    const std::size_t rowBytes = static_cast<std::size_t>(after.width()) * 4;
+    const auto same = [&](int y) {
+        const std::size_t at = static_cast<std::size_t>(y) * rowBytes;
+        return std::memcmp(before.pixels().data() + at, after.pixels().data() + at, rowBytes) == 0;
+    };
+    Rows rows{0, after.height()};
+    while (rows.first < rows.end && same(rows.first))
+        ++rows.first;
+    while (rows.end > rows.first && same(rows.end - 1))
+        --rows.end;
+    return rows;
 }
 
 } // namespace
@@ -77,7 +100,7 @@ void Window::run() {
         loop.advanceTo(now);
         if (loop.ticks() != shownTick) {
             shownTick = loop.ticks();
-            present();
+            presentIfChanged();
         }
         const auto next = loop.nextTickTime();
         waitMs = next ? static_cast<int>(std::clamp<Micros>((*next - now + 999) / 1000, 1, kIdleWaitMs))
@@ -110,6 +133,8 @@ void Window::handle(const SDL_Event& e) {
         }
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) close();
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) m_stage.pointerLeftWindow();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            reshow();
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
@@ -180,16 +205,37 @@ void Window::close() {
 }
 
 void Window::drawFrame() {
-    m_frame = m_renderer.render(m_stage);
+    uploadFrame();
+    copyFrame();
+}
+
+// Renders the stage into m_frame and brings the texture up to date, uploading only the band of rows
+// that changed; false when the frame came out as the one before.
+bool Window::uploadFrame() {
+    m_drawnGeneration = Node::drawGeneration();
+    std::swap(m_frame, m_previous);
+    m_renderer.render(m_stage, m_frame);
     int w = 0, h = 0;
     if (m_texture) SDL_QueryTexture(m_texture, nullptr, nullptr, &w, &h);
-    if (!m_texture || w != m_frame.width() || h != m_frame.height()) {
+    const bool fresh = !m_texture || w != m_frame.width() || h != m_frame.height();
+    if (fresh) {
         if (m_texture) SDL_DestroyTexture(m_texture);
         m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                       m_frame.width(), m_frame.height());
         if (!m_texture) throw sdlError("cannot make the frame texture");
     }
-    SDL_UpdateTexture(m_texture, nullptr, m_frame.pixels().data(), m_frame.width() * 4);
+    const Rows band = fresh ? Rows{0, m_frame.height()} : changedRows(m_previous, m_frame);
+    if (band.first == band.end) return false;
+    const SDL_Rect rect{0, band.first, m_frame.width(), band.end - band.first};
+    const std::size_t rowBytes = static_cast<std::size_t>(m_frame.width()) * 4;
+    SDL_UpdateTexture(m_texture, &rect,
+                      m_frame.pixels().data() + static_cast<std::size_t>(band.first) * rowBytes,
+                      m_frame.width() * 4);
+    return true;
+}
+
+// The texture scaled into the back buffer, on black bars.
+void Window::copyFrame() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_sdlRenderer, &outW, &outH);
     const SDL_Rect view = toSdl(showAll(m_frame.width(), m_frame.height(), outW, outH));
@@ -200,6 +246,21 @@ void Window::drawFrame() {
 
 void Window::present() {
     drawFrame();
+    SDL_RenderPresent(m_sdlRenderer);
+}
+
+bool Window::presentIfChanged() {
+    if (m_texture && Node::drawGeneration() == m_drawnGeneration) return false;
+    if (!uploadFrame()) return false;
+    copyFrame();
+    SDL_RenderPresent(m_sdlRenderer);
+    return true;
+}
+
+// The picture kept, shown again without drawing the stage (the back buffer is lost after a present).
+void Window::reshow() {
+    if (!m_texture) return;
+    copyFrame();
     SDL_RenderPresent(m_sdlRenderer);
 }
 

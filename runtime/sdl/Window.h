@@ -7,7 +7,9 @@
 // WindowLeave listeners; while a field takes text, the keys go to the text entry (`setTextInput`).
 //
 // Each frame the stage is drawn into an RGBA bitmap by rt::Renderer, uploaded to an SDL texture and
-// presented; the window only scales it, so what it shows is exactly what game_shot writes.
+// presented; the window only scales it, so what it shows is exactly what game_shot writes. A tick
+// that changed nothing drawn (Node::drawGeneration stayed) is not drawn again: the window keeps its
+// picture, and shows it again when the desktop asks (uncovered, resized).
 //
 // One Window per process (SDL's video is one per process); made and used on the game's thread, after
 // the stage and listener, which must outlive it. `run` drives the stage's loop by wall time.
@@ -16,6 +18,7 @@
 #include "runtime/Renderer.h"
 #include "runtime/sdl/WindowListener.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -54,6 +57,8 @@ public:
     bool handleEvents(int waitMs = 0);
     // Draws the stage and shows it.
     void present();
+    // present() if anything drawn changed since the last present(); true if it drew.
+    bool presentIfChanged();
     // The pixels the window shows of the stage (read back from the display), at window resolution.
     Bitmap readShown();
     // The frame last presented, at one pixel per stage point.
@@ -80,12 +85,17 @@ private:
     void pause();
     void close();
     void drawFrame();
+    bool uploadFrame();
+    void copyFrame();
+    void reshow();
 
-    Stage& m_stage;                  // what is shown; outlives the window
-    WindowListener& m_listener;      // application events
-    std::filesystem::path m_shotDir; // F12 folder
-    Renderer m_renderer;             // stage to RGBA
-    Bitmap m_frame{1, 1};            // last drawn frame
+    Stage& m_stage;                      // what is shown; outlives the window
+    WindowListener& m_listener;          // application events
+    std::filesystem::path m_shotDir;     // F12 folder
+    Renderer m_renderer;                 // stage to RGBA
+    Bitmap m_frame{1, 1};                // last drawn frame
+    Bitmap m_previous{1, 1};             // the one before: only rows that differ go to the texture
+    std::uint64_t m_drawnGeneration = 0; // Node::drawGeneration() when m_frame was drawn
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     SDL_Texture* m_texture = nullptr;    // streaming RGBA, sized as m_frame

@@ -1,6 +1,9 @@
 #include "runtime/FontMetrics.h"
 
 #include "runtime/GridMetrics.h"
+#include "runtime/Renderer.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,36 @@ TEST(FreeTypeFont, GlyphsFollowTheTransform) {
     EXPECT_GT(upright.width, upright.height);
     EXPECT_GT(turned.height, turned.width);
     EXPECT_NEAR(doubled.width, 2 * upright.width, 2);
+}
+
+// Drawing sets a size and a transform on the font; the widths measured after it stay those before.
+TEST(FreeTypeFont, MeasuresTheSameAfterDrawingUnderAScale) {
+    const auto font = std::make_shared<const rt::FreeTypeFont>(HINATA_FONT); // no glyph drawn yet
+    const rt::FontMetrics metrics(font);
+    rt::TextFormat format;
+    format.size = 20;
+    const std::u32string text = U"あA漢ー";
+    std::vector<double> before;
+    for (char32_t c : text)
+        before.push_back(metrics.advance(c, format));
+
+    rt::Loop loop;
+    auto stage = std::make_shared<rt::Stage>(loop);
+    rt::TextFieldDef def;
+    def.width = 200;
+    def.height = 40;
+    def.format = format;
+    auto field = std::make_shared<rt::TextField>(def);
+    field->setText("あA漢ー");
+    field->setScale(0.9);
+    stage->addChild(field);
+    const rt::Bitmap drawn = rt::Renderer(font).render(*stage);
+    rt::Bitmap blank(drawn.width(), drawn.height());
+    blank.fill(rt::Renderer::kBackground);
+    ASSERT_NE(drawn, blank) << "no glyph was drawn";
+
+    for (std::size_t i = 0; i < text.size(); ++i)
+        EXPECT_EQ(metrics.advance(text[i], format), before[i]) << "character " << i;
 }
 
 } // namespace
