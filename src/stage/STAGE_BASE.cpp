@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr double EXIT_STEP = 0.05;     // opacity lost per frame by a leaving character
-constexpr double ENTER_STEP = 0.1;     // opacity gained per frame by an entering one
-constexpr double SECTION2_STEP = 0.05; // opacity lost per call of the closing fade
+constexpr double EXIT_STEP = 0.05; // opacity lost per frame by a leaving character
+constexpr double ENTER_STEP = 0.1; // opacity gained per frame by an entering one
 
 void showIf(const rt::Handle& slot, bool show) {
     if (auto mc = slot.lock()) mc->setVisible(show);
@@ -146,8 +145,8 @@ bool STAGE_BASE::beginStep(const std::string& _step) {
 }
 
 void STAGE_BASE::allMCVisibleFalse() {
-    for (rt::Handle* slot : namedSlots())
-        showIf(*slot, false);
+    for (const NamedSlot& named : NAMED_SLOTS)
+        showIf(this->*named.slot, false);
     for (const auto& slot : stageItemMC)
         showIf(slot, false);
     for (const auto& slot : stageKakudaiMC)
@@ -156,11 +155,34 @@ void STAGE_BASE::allMCVisibleFalse() {
         showIf(slot, false);
 }
 
-std::vector<rt::Handle*> STAGE_BASE::namedSlots() {
-    return {&char1HitAreaMC,   &char2HitAreaMC,   &haikeiSotoMC,     &haikeiAfterMC,    &sagyodaiHakoMC,
-            &char1Scenario1MC, &char1Scenario2MC, &char1Scenario3MC, &char2Scenario1MC, &char2Scenario2MC,
-            &char2Scenario3MC, &bokuScenario1MC,  &bokuScenario2MC,  &bokuScenario3MC,  &char1TalkMC,
-            &char2TalkMC,      &subItem1MC,       &subItem2MC};
+const STAGE_BASE::NamedSlot STAGE_BASE::NAMED_SLOTS[18] = {
+    {"char1HitArea", &STAGE_BASE::char1HitAreaMC},
+    {"char2HitArea", &STAGE_BASE::char2HitAreaMC},
+    {"haikeiSoto", &STAGE_BASE::haikeiSotoMC},
+    {"haikeiAfter", &STAGE_BASE::haikeiAfterMC},
+    {"sagyodaiHako", &STAGE_BASE::sagyodaiHakoMC},
+    {"char1Scenario1", &STAGE_BASE::char1Scenario1MC},
+    {"char1Scenario2", &STAGE_BASE::char1Scenario2MC},
+    {"char1Scenario3", &STAGE_BASE::char1Scenario3MC},
+    {"char2Scenario1", &STAGE_BASE::char2Scenario1MC},
+    {"char2Scenario2", &STAGE_BASE::char2Scenario2MC},
+    {"char2Scenario3", &STAGE_BASE::char2Scenario3MC},
+    {"bokuScenario1", &STAGE_BASE::bokuScenario1MC},
+    {"bokuScenario2", &STAGE_BASE::bokuScenario2MC},
+    {"bokuScenario3", &STAGE_BASE::bokuScenario3MC},
+    {"char1Talk", &STAGE_BASE::char1TalkMC},
+    {"char2Talk", &STAGE_BASE::char2TalkMC},
+    {"subItem1", &STAGE_BASE::subItem1MC},
+    {"subItem2", &STAGE_BASE::subItem2MC},
+};
+
+// Slot names are kept without "_" and "MC", as they are no library names themselves.
+rt::Handle* STAGE_BASE::namedSlot(const std::string& childName) {
+    for (const NamedSlot& named : NAMED_SLOTS)
+        if (childName == "_" + std::string(named.child) + "MC" && named.slot != &STAGE_BASE::char1HitAreaMC &&
+            named.slot != &STAGE_BASE::char2HitAreaMC)
+            return &(this->*named.slot);
+    return nullptr;
 }
 
 rt::Handle STAGE_BASE::takeMC(const char* name) {
@@ -224,8 +246,8 @@ bool STAGE_BASE::hitTestPoint(const rt::Node& item, const rt::Handle& target) {
 
 void STAGE_BASE::_remove() {
     if (main && main->myClickManager) main->myClickManager->removeEventListenerAll(*this);
-    for (rt::Handle* slot : namedSlots())
-        *slot = {};
+    for (const NamedSlot& named : NAMED_SLOTS)
+        this->*named.slot = {};
     kyakuExitMC = {};
     charEnterMC = {};
     stageItemMC = {};

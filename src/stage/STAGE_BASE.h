@@ -113,6 +113,11 @@ protected:
     // Drop tests for `hitTestMC`, in stage space; an empty slot is never hit.
     static bool hitTestObject(const rt::Node& item, const rt::Handle& target); // boxes overlap
     static bool hitTestPoint(const rt::Node& item, const rt::Handle& target);  // item's origin in shape
+    // The named slot that the placed child `_<slot>` goes into ("_bokuScenario1MC"); null for the
+    // numbered hotspots, the character hit areas and any other name.
+    rt::Handle* namedSlot(const std::string& childName);
+
+    static constexpr double SECTION2_STEP = 0.05; // opacity lost per call of the closing fade
 
     Main* main = nullptr;
 
@@ -147,7 +152,11 @@ protected:
     rt::Handle charEnterMC;
 
 private:
-    std::vector<rt::Handle*> namedSlots(); // every slot but the numbered hotspots
+    struct NamedSlot {
+        const char* child; // the placed child's name without "_" and "MC"
+        rt::Handle STAGE_BASE::*slot;
+    };
+    static const NamedSlot NAMED_SLOTS[18]; // every slot but the numbered hotspots
     void bindTap(rt::Node& hitArea, Handler handler);
     void stepExit();
     void stepEnter();

@@ -1,4 +1,4 @@
-#include "stage/STAGE_TOMATO.h"
+#include "stage/StageDriver.h"
 
 #include "StageTestBase.h"
 #include "lib/Pro.h"
@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         h.frames(2);
         h.main().pro->setSelectStageNo(1);
-        stage = std::dynamic_pointer_cast<STAGE_TOMATO>(
+        stage = std::dynamic_pointer_cast<StageDriver>(
             h.main().registry().createBuilt("STAGE_TOMATO", h.main().library(), &h.main()));
         ASSERT_TRUE(stage);
         h.stage().addChild(stage);
@@ -40,7 +40,7 @@ protected:
         return tag;
     }
 
-    std::shared_ptr<STAGE_TOMATO> stage;
+    std::shared_ptr<StageDriver> stage;
     std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.main().library());
 };
 

@@ -1,6 +1,6 @@
-// library_lint: proves the drawn library, the class contracts, the names in the game's sources and the
-// names the game builds from its data tables before anything plays. Run by the build (a failure stops
-// it) and by ctest.
+// library_lint: proves the drawn library, the class contracts, the names in the game's sources, the
+// names the game builds from its data tables and the stage definitions before anything plays. Run by
+// the build (a failure stops it) and by ctest.
 //
 //   library_lint [--library DIR] [--pictures FILE] [--sounds FILE] [--data DIR] [--sources DIR]
 //                [--stamp FILE]
@@ -11,6 +11,7 @@
 // Warnings (photos not drawn yet, which show a dummy) are printed and do not fail.
 #include "GameClasses.h"
 #include "LibraryLint.h"
+#include "StageDefLint.h"
 #include "TableNamesLint.h"
 #include "Tables.h"
 #include "common/TextManager.h"
@@ -39,7 +40,7 @@ int report(const std::vector<std::string>& problems) {
 
 // Malformed tables are reported as such: the names built from them would only mislead.
 TableNamesLint::Findings checkTables(const rt::Library& library, const rt::Registry& registry,
-                                     const std::string& dataFolder) {
+                                     const std::set<std::string>& sounds, const std::string& dataFolder) {
     TextManager text(dataFolder);
     text.addDataFiles();
     Tables tables(text);
@@ -47,7 +48,10 @@ TableNamesLint::Findings checkTables(const rt::Library& library, const rt::Regis
     findings.problems = text.errors();
     for (const auto& problem : tables.checkData())
         findings.problems.push_back(problem);
-    if (findings.problems.empty()) findings = TableNamesLint(library, registry).check(tables);
+    if (!findings.problems.empty()) return findings;
+    findings = TableNamesLint(library, registry).check(tables);
+    for (auto& problem : StageDefLint(library, registry, sounds).check(tables))
+        findings.problems.push_back(std::move(problem));
     return findings;
 }
 
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
             const auto found = lint.checkSourceTree(options["--sources"], root);
             problems.insert(problems.end(), found.begin(), found.end());
         }
-        const auto tables = checkTables(library, registry, options["--data"]);
+        const auto tables = checkTables(library, registry, sounds, options["--data"]);
         problems.insert(problems.end(), tables.problems.begin(), tables.problems.end());
         for (const auto& warning : tables.warnings)
             std::cout << warning << "\n";

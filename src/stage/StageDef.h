@@ -1,0 +1,117 @@
+#pragma once
+// A stage clip written as data: the placed children it binds, what each step shows, the characters'
+// talk choice, taps that do something else than the default (locked hotspots, doors, remarks),
+// drops on the stage, reactions to the value the item view passes on, pose changes, the entering and
+// leaving characters and the sounds of a step. `StageDriver` plays a definition over `STAGE_BASE`;
+// a stage's own code (its mini-game) goes into the driver's hooks.
+//
+// A definition is a const C++ table in the stage's own class file (src/stage/STAGE_<TAG>.cpp), so
+// the compiler checks its shape, and names are written as they stand in the drawing and the
+// scenario table ("_kawaHitAreaMC", "talk_1_2", "boku_talk_3_2", "SE_SURAIDO"); library_lint checks
+// every name against the stage's symbol, its scenario block, its item columns and sounds.json, and
+// reports the line of the literal. A child slot is read from its name (`_stageItem1MC` item 1,
+// `_kakudai2HitAreaMC` zoom hotspot 2, `_stage1HitAreaMC` stage slot 1, `_bokuScenario1MC`, ...);
+// any other name is a clip of the stage's own, hidden at each step change like the slots.
+#include <string>
+#include <vector>
+
+namespace stagedef {
+
+// The slot a child goes into; `Auto` reads it from the name.
+enum class Slot { Auto, Own, Item, Kakudai, Stage };
+
+struct Child {
+    const char* name;
+    Slot slot = Slot::Auto;
+    int no = 0; // item, zoom or stage slot number when `slot` is given
+};
+
+// A rule applies while the named flag has the value `is`; no flag: always.
+struct When {
+    const char* flag = nullptr;
+    int is = 1;
+};
+
+struct Show {
+    const char* name;
+    double alpha = 1; // some touch areas show at opacity 0
+};
+
+struct Step {
+    const char* step; // "scenario_1", "nazotoki" (its first entry), "scenario_2", "scenario_3"
+    std::vector<Show> show;
+    const char* sound = nullptr; // started when the step begins (loops if the sound does)
+};
+
+// The talk a tap on character `charNo` plays: the first rule that applies; none, the base's choice.
+struct Talk {
+    int charNo;
+    const char* talk; // "talk_1_2"
+    When when = {};
+    const char* sets = nullptr; // flag set to 1 by the tap
+};
+
+// A tap on a bound touch area (an item, a zoom hotspot, a stage slot) that applies `when`: replaces
+// the default (item picked up, zoom view opened) unless `alsoDefault`.
+struct Tap {
+    const char* area;
+    When when = {};
+    const char* sound = nullptr;
+    const char* remark = nullptr; // "boku_talk_2_1"
+    const char* toggle = nullptr; // a child whose visibility flips
+    const char* sets = nullptr;   // flag set to 1
+    bool alsoDefault = false;
+};
+
+enum class HitBy { Box, Shape }; // boxes overlap, or the item's point in the drawn shape
+
+// A dragged item released over a target: the first row whose item and target match acts.
+struct Drop {
+    int item;
+    const char* target;
+    HitBy by = HitBy::Box;
+    const char* talk = nullptr;
+    const char* remark = nullptr;
+    bool useUp = false; // the result: true uses the item up
+};
+
+// What `changeBehavior` does with a value; `once` names a flag that must be 0 and becomes 1.
+struct Value {
+    int value;
+    const char* once = nullptr;
+    std::vector<const char*> hide = {};
+    std::vector<const char*> show = {};
+    const char* move = nullptr; // moved onto the position of `to`
+    const char* to = nullptr;
+};
+
+struct Pose {
+    const char* name;
+    int frame;
+};
+
+struct StageDef {
+    const char* tag;  // "ZARIGANI": class STAGE_ZARIGANI, symbol STAGE_ZARIGANI
+    const char* file; // __FILE__, where lint reports the lines of wrong names
+    std::vector<Child> children;
+    std::vector<const char*> flags = {}; // the stage's own flags, 0 at start
+    std::vector<Step> steps = {};
+    std::vector<Talk> talks = {};
+    std::vector<Tap> taps = {};
+    std::vector<Drop> drops = {};
+    std::vector<Value> values = {};
+    std::vector<std::vector<Pose>> poses = {}; // one list per call of `changeChar`
+    int replayPose = 0;                        // the first call played by a replay of the after-story
+    const char* enter = nullptr;               // the clip `charEnter` fades in
+    const char* exit = nullptr;                // the clip `kyakuExit` fades out
+    std::vector<const char*> leaveFade = {};   // faded by `section2_Exit` with the base's clips
+};
+
+// "talk_1_2" -> {1, 2}; "boku_talk_3_2" -> {3, 2}; {0, 0} when the key is not of that form.
+struct KeyNumbers {
+    int a = 0, b = 0;
+};
+KeyNumbers talkNumbers(const std::string& key);
+KeyNumbers remarkNumbers(const std::string& key);
+
+} // namespace stagedef

@@ -1,0 +1,305 @@
+#include "stage/StageDriver.h"
+
+#include "Main.h"
+#include "Tables.h"
+#include "lib/SoundMaster.h"
+#include "lib/Tutility.h"
+#include "mc/SwipeItemMC.h"
+#include "runtime/Library.h"
+#include "runtime/Registry.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace {
+
+using namespace stagedef;
+
+const std::regex kItem("_stageItem([1-7])MC");
+const std::regex kZoom("_kakudai([1-7])HitAreaMC");
+const std::regex kStageSlot("_stage([1-3])HitAreaMC");
+const std::regex kCharHit("_char([12])HitAreaMC");
+
+// The slot and number a child goes to by its name.
+struct Placed {
+    Slot slot = Slot::Own;
+    int no = 0;
+};
+Placed placeOf(const Child& child) {
+    if (child.slot != Slot::Auto) return {child.slot, child.no};
+    const std::string name = child.name;
+    std::smatch m;
+    for (const auto& [re, slot] :
+         {std::pair{&kItem, Slot::Item}, {&kZoom, Slot::Kakudai}, {&kStageSlot, Slot::Stage}})
+        if (std::regex_match(name, m, *re)) return {slot, std::stoi(m[1].str())};
+    return {};
+}
+
+bool isHit(const std::string& name) {
+    return name.size() > 9 && name.compare(name.size() - 9, 9, "HitAreaMC") == 0;
+}
+
+void showIf(const rt::Handle& mc, bool show, double alpha = 1) {
+    if (auto node = mc.lock()) {
+        node->setVisible(show);
+        if (show) node->setAlpha(alpha);
+    }
+}
+
+KeyNumbers numbersAfter(const std::string& key, const std::string& prefix) {
+    static const std::regex kNumbers("([0-9]+)_([0-9]+)");
+    std::smatch m;
+    if (key.rfind(prefix, 0) != 0) return {};
+    const std::string rest = key.substr(prefix.size());
+    if (!std::regex_match(rest, m, kNumbers)) return {};
+    return {std::stoi(m[1].str()), std::stoi(m[2].str())};
+}
+
+} // namespace
+
+KeyNumbers stagedef::talkNumbers(const std::string& key) {
+    return numbersAfter(key, Tables::TAG_TALK);
+}
+
+KeyNumbers stagedef::remarkNumbers(const std::string& key) {
+    return numbersAfter(key, Tables::TAG_BOKU_TALK);
+}
+
+StageDriver::StageDriver(const StageDef& d) : def(d), className(std::string("STAGE_") + d.tag) {
+    for (const char* name : def.flags)
+        flags[name] = 0;
+}
+
+rt::Contract StageDriver::contract(const StageDef& def) {
+    rt::Contract c = baseContract();
+    c.symbol = std::string("STAGE_") + def.tag;
+    std::map<std::string, int> poseFrames;
+    for (const auto& pose : def.poses)
+        for (const Pose& p : pose)
+            poseFrames[p.name] = std::max(poseFrames[p.name], p.frame);
+    for (const Child& child : def.children) {
+        const std::string name = child.name;
+        const auto frames = poseFrames.find(name);
+        c.children.push_back({name, isHit(name) ? rt::ChildKind::Hit : rt::ChildKind::Any,
+                              frames == poseFrames.end() ? 0 : frames->second});
+    }
+    const auto addSound = [&](const char* s) {
+        if (s && std::find(c.sounds.begin(), c.sounds.end(), s) == c.sounds.end()) c.sounds.push_back(s);
+    };
+    for (const Step& step : def.steps)
+        addSound(step.sound);
+    for (const Tap& tap : def.taps)
+        addSound(tap.sound);
+    const auto addStep = [&](const char* key) {
+        if (key && std::find(c.steps.begin(), c.steps.end(), key) == c.steps.end()) c.steps.push_back(key);
+    };
+    for (const Talk& t : def.talks)
+        addStep(t.talk);
+    for (const Tap& t : def.taps)
+        addStep(t.remark);
+    for (const Drop& d : def.drops) {
+        addStep(d.talk);
+        addStep(d.remark);
+    }
+    return c;
+}
+
+void StageDriver::regist(rt::Registry& registry, const StageDef& def, Make make) {
+    const std::string name = std::string("STAGE_") + def.tag;
+    registry.add(
+        name,
+        [&def, name, make](const rt::Library& library, const std::any& context) {
+            std::shared_ptr<StageDriver> clip = make ? make() : std::make_shared<StageDriver>(def);
+            library.build(*clip, name, context);
+            return clip;
+        },
+        contract(def));
+}
+
+void StageDriver::_start(bool _isAfter) {
+    for (const Child& child : def.children)
+        bindChild(child);
+    if (_isAfter) charStep = def.replayPose;
+}
+
+void StageDriver::bindChild(const Child& child) {
+    const std::string name = child.name;
+    rt::Node* mc = childByName(name);
+    if (!mc || name == "dummy") return;
+    children[name] = mc->handle();
+    const Placed at = placeOf(child);
+    const auto area = [this, name](std::function<void()> fallback) {
+        return [this, name, fallback] { onArea(name, fallback); };
+    };
+    std::smatch charHit;
+    if (std::regex_match(name, charHit, kCharHit)) {
+        if (charHit[1] == "1")
+            addChar1Event(mc);
+        else
+            addChar2Event(mc);
+    } else if (at.slot == Slot::Item) {
+        addItemEvent(mc, area([this, n = at.no] { itemFlg = n; }), at.no);
+    } else if (at.slot == Slot::Kakudai) {
+        addKakudaiEvent(mc, area([this, n = at.no] { kakudaiFlg = n; }), at.no);
+    } else if (at.slot == Slot::Stage) {
+        Tutility::toEnabled(*mc, true);
+        addEvent(mc, area([] {}), at.no);
+    } else if (rt::Handle* slot = namedSlot(name)) {
+        *slot = takeMC(name.c_str());
+    } else {
+        own.push_back(takeMC(name.c_str()));
+    }
+}
+
+void StageDriver::chengeStep(const std::string& _step) {
+    const bool reentry = _step == "nazotoki" && nazotokiFlg > 0;
+    if (!reentry)
+        for (const auto& mc : own)
+            showIf(mc, false);
+    if (!beginStep(_step)) return;
+    for (const Step& step : def.steps) {
+        if (_step != step.step) continue;
+        for (const Show& s : step.show)
+            showIf(clip(s.name), true, s.alpha);
+        if (step.sound && main && main->soundMaster) main->soundMaster->playSE(step.sound);
+    }
+    onStep(_step);
+}
+
+void StageDriver::play_loop() {
+    STAGE_BASE::play_loop();
+    onFrame();
+}
+
+void StageDriver::onHukidasi1() {
+    chooseTalk(1);
+    STAGE_BASE::onHukidasi1();
+}
+
+void StageDriver::onHukidasi2() {
+    chooseTalk(2);
+    STAGE_BASE::onHukidasi2();
+}
+
+void StageDriver::chooseTalk(int charNo) {
+    for (const Talk& t : def.talks) {
+        if (t.charNo != charNo || !applies(t.when)) continue;
+        (charNo == 1 ? talk1Flg : talk2Flg) = talkNumbers(t.talk).b;
+        setFlag(t.sets);
+        return;
+    }
+}
+
+void StageDriver::onArea(const std::string& area, const std::function<void()>& fallback) {
+    for (const Tap& tap : def.taps) {
+        if (area != tap.area || !applies(tap.when)) continue;
+        if (tap.sound && main && main->soundMaster) main->soundMaster->playSE(tap.sound);
+        remark(tap.remark);
+        if (tap.toggle)
+            if (auto mc = clip(tap.toggle).lock()) mc->setVisible(!mc->visible());
+        setFlag(tap.sets);
+        if (tap.alsoDefault) fallback();
+        return;
+    }
+    fallback();
+}
+
+bool StageDriver::hitTestMC(SwipeItemMC& _mc) {
+    for (const Drop& drop : def.drops) {
+        if (_mc.getItemNo() != drop.item) continue;
+        const rt::Handle target = clip(drop.target);
+        if (!(drop.by == HitBy::Shape ? hitTestPoint(_mc, target) : hitTestObject(_mc, target))) continue;
+        talk(drop.talk);
+        remark(drop.remark);
+        return drop.useUp;
+    }
+    return false;
+}
+
+void StageDriver::changeBehavior(int flg) {
+    for (const Value& v : def.values) {
+        if (v.value != flg || (v.once && flag(v.once) != 0)) continue;
+        for (const char* name : v.hide)
+            showIf(clip(name), false);
+        for (const char* name : v.show)
+            showIf(clip(name), true);
+        if (v.move) {
+            auto mc = clip(v.move).lock();
+            auto to = clip(v.to).lock();
+            if (mc && to) mc->setPosition({to->x(), to->y()});
+        }
+        setFlag(v.once);
+    }
+    onValue(flg);
+}
+
+void StageDriver::changeChar() {
+    if (charStep >= static_cast<int>(def.poses.size())) return;
+    for (const Pose& p : def.poses[charStep])
+        if (auto mc = clip(p.name).as<rt::Clip>()) mc->showFrame(p.frame);
+    ++charStep;
+}
+
+void StageDriver::charEnter() {
+    if (!def.enter) return;
+    charEnterMC = clip(def.enter);
+    showIf(charEnterMC, true, 0);
+    charEnterFlg = 1;
+    charEnterStat = 1;
+}
+
+void StageDriver::kyakuExit() {
+    if (!def.exit) return;
+    kyakuExitMC = clip(def.exit);
+    kyakuExitFlg = 1;
+    kyakuExitStat = 1;
+}
+
+// The definition's extra clips fade at the base's pace, then hide.
+void StageDriver::section2_Exit() {
+    STAGE_BASE::section2_Exit();
+    for (const char* name : def.leaveFade) {
+        auto mc = clip(name).lock();
+        if (!mc) continue;
+        if (mc->alpha() > 0)
+            mc->setAlpha(mc->alpha() - SECTION2_STEP);
+        else
+            mc->setVisible(false);
+    }
+}
+
+void StageDriver::_remove() {
+    children.clear();
+    own.clear();
+    STAGE_BASE::_remove();
+}
+
+int StageDriver::flag(const std::string& name) const {
+    const auto it = flags.find(name);
+    return it == flags.end() ? 0 : it->second;
+}
+
+void StageDriver::setFlag(const char* name) {
+    if (name) flags[name] = 1;
+}
+
+bool StageDriver::applies(const When& when) const {
+    return !when.flag || flag(when.flag) == when.is;
+}
+
+rt::Handle StageDriver::clip(const std::string& name) const {
+    const auto it = children.find(name);
+    return it == children.end() ? rt::Handle{} : it->second;
+}
+
+void StageDriver::remark(const char* key) {
+    if (!key) return;
+    const KeyNumbers n = remarkNumbers(key);
+    talkBokuSet(n.a, n.b);
+}
+
+void StageDriver::talk(const char* key) {
+    if (!key) return;
+    const KeyNumbers n = talkNumbers(key);
+    talkSet(n.a, n.b);
+}

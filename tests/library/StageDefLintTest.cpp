@@ -1,0 +1,93 @@
+#include "StageDefLint.h"
+
+#include "Tables.h"
+#include "common/TextManager.h"
+#include "stage/StageDef.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace stagedef;
+
+// The fixture stage TOMATO: two items, the talks talk_1_1 and talk_1_2, and a symbol with three
+// children.
+const std::string kStage = R"({"children": [
+  {"name": "_char1HitAreaMC", "kind": "hit", "rect": [0, 0, 10, 10]},
+  {"name": "_stageItem1MC", "kind": "hit", "rect": [20, 0, 10, 10]},
+  {"name": "_kawaMC", "kind": "hit", "rect": [40, 0, 10, 10]}]})";
+
+// This file's line holding `literal`, as the lint reports it.
+std::string lineOf(const std::string& literal) {
+    std::ifstream in(__FILE__);
+    int no = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++no;
+        if (line.find("\"" + literal + "\"") != std::string::npos && line.find("lineOf") == std::string::npos)
+            return "tests/library/StageDefLintTest.cpp:" + std::to_string(no);
+    }
+    return "?";
+}
+
+std::vector<std::string> problemsOf(const StageDef& def) {
+    rt::Registry registry;
+    const auto library =
+        rt::Library::fromTexts({{"stage/STAGE_TOMATO.json", kStage}}, R"({"pictures": {}})", "");
+    TextManager files(HINATA_TEST_DATA "/library/tables");
+    files.addDataFiles();
+    Tables tables(files);
+    return StageDefLint(library, registry, {"SE_TAP"}).check(tables, def);
+}
+
+const std::vector<Child> kChildren = {{"_char1HitAreaMC"}, {"_stageItem1MC"}, {"_kawaMC"}};
+
+} // namespace
+
+TEST(StageDefLintTest, EveryNameOfADefinitionMustResolveAndIsReportedAtItsLine) {
+    struct Case {
+        const char* name;
+        StageDef def;
+        std::string problem; // "" = none
+    };
+    const Case cases[] = {
+        {"all names known",
+         {.tag = "TOMATO",
+          .file = __FILE__,
+          .children = kChildren,
+          .flags = {"seen"},
+          .talks = {{1, "talk_1_2", {"seen"}}},
+          .taps = {{.area = "_kawaMC", .sound = "SE_TAP", .sets = "seen"}},
+          .drops = {{2, "_kawaMC"}}},
+         ""},
+        {"a child the symbol lacks",
+         {.tag = "TOMATO", .file = __FILE__, .children = {{"_umiMC"}}},
+         lineOf("_umiMC") + ": STAGE_TOMATO: no child '_umiMC' in 'STAGE_TOMATO' (stage/STAGE_TOMATO.json)"},
+        {"a rule on a child not listed",
+         {.tag = "TOMATO", .file = __FILE__, .children = kChildren, .steps = {{"nazotoki", {{"_yamaMC"}}}}},
+         lineOf("_yamaMC") + ": STAGE_TOMATO: '_yamaMC' is not a listed child"},
+        {"a talk key without its step",
+         {.tag = "TOMATO", .file = __FILE__, .children = kChildren, .talks = {{1, "talk_1_7"}}},
+         lineOf("talk_1_7") + ": STAGE_TOMATO: no talk 'talk_1_7' in block TOMATO of scenarioData.txt"},
+        {"an item the row does not name",
+         {.tag = "TOMATO", .file = __FILE__, .children = kChildren, .drops = {{5, "_char1HitAreaMC"}}},
+         lineOf("_char1HitAreaMC") +
+             ": STAGE_TOMATO: item 5 has no name in the row of TOMATO in stageData.txt"},
+        {"an unknown sound",
+         {.tag = "TOMATO",
+          .file = __FILE__,
+          .children = kChildren,
+          .taps = {{.area = "_kawaMC", .sound = "SE_DOBON"}}},
+         lineOf("SE_DOBON") + ": STAGE_TOMATO: no sound 'SE_DOBON' in sounds.json"},
+        {"an undeclared flag",
+         {.tag = "TOMATO", .file = __FILE__, .children = kChildren, .talks = {{1, "talk_1_1", {"sen"}}}},
+         lineOf("sen") + ": STAGE_TOMATO: 'sen' is not a declared flag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problems = problemsOf(c.def);
+        EXPECT_EQ(problems,
+                  c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
+    }
+}

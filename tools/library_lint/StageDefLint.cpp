@@ -1,0 +1,166 @@
+#include "StageDefLint.h"
+
+#include "Tables.h"
+#include "stage/StageDriver.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using namespace stagedef;
+
+// The definition's source, to find the line a name is written on.
+class Source {
+public:
+    explicit Source(const char* file) : shown(shownName(file)) {
+        std::ifstream in(file ? file : "");
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+    }
+    // "src/stage/STAGE_X.cpp:12" for the first line holding the literal; the file alone if none does.
+    std::string at(const std::string& literal) const {
+        const std::string quoted = "\"" + literal + "\"";
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(quoted) != std::string::npos) return shown + ":" + std::to_string(i + 1);
+        return shown;
+    }
+
+private:
+    static std::string shownName(const char* file) {
+        const std::string path = file ? file : "?";
+        std::size_t from = std::string::npos;
+        for (const char* folder : {"/src/", "/tests/"})
+            if (const auto at = path.rfind(folder);
+                at != std::string::npos && (from == std::string::npos || at > from))
+                from = at;
+        return from == std::string::npos ? path : path.substr(from + 1); // from the checkout's root
+    }
+    std::string shown;
+    std::vector<std::string> lines;
+};
+
+// Collects the problems of one definition.
+class Check {
+public:
+    Check(const StageDef& d, const Source& s, std::vector<std::string>& o)
+        : def(d), source(s), out(o), who(std::string("STAGE_") + d.tag) {
+        for (const Child& c : def.children)
+            listed.insert(c.name);
+        for (const char* f : def.flags)
+            flags.insert(f);
+    }
+
+    void problem(const std::string& anchor, const std::string& text) {
+        out.push_back(source.at(anchor) + ": " + who + ": " + text);
+    }
+    void child(const char* name) {
+        if (name && !listed.count(name)) problem(name, "'" + std::string(name) + "' is not a listed child");
+    }
+    void flag(const char* name) {
+        if (name && !flags.count(name)) problem(name, "'" + std::string(name) + "' is not a declared flag");
+    }
+    void when(const When& w) { flag(w.flag); }
+
+    const StageDef& def;
+    const Source& source;
+    std::vector<std::string>& out;
+    std::string who;
+    std::set<std::string> listed, flags;
+};
+
+const std::regex kItemChild("_stageItem([0-9])MC");
+
+} // namespace
+
+StageDefLint::StageDefLint(const rt::Library& library, const rt::Registry& registry,
+                           std::set<std::string> sounds)
+    : m_library(library), m_registry(registry), m_sounds(std::move(sounds)) {}
+
+std::vector<std::string> StageDefLint::check(Tables& tables) const {
+    std::vector<std::string> out;
+    for (const auto& name : m_registry.names()) {
+        if (name.rfind("STAGE_", 0) != 0) continue;
+        const auto clip = std::dynamic_pointer_cast<StageDriver>(m_registry.create(name, m_library));
+        if (!clip) continue;
+        for (auto& problem : check(tables, clip->definition()))
+            out.push_back(std::move(problem));
+    }
+    return out;
+}
+
+std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def) const {
+    std::vector<std::string> out;
+    const Source source(def.file);
+    Check c(def, source, out);
+    const std::string symbolName = c.who;
+    const rt::SymbolDef* symbol = m_library.symbol(symbolName);
+    const int stageNo = tables.getStageNoByTag(def.tag);
+    if (!symbol) c.problem(def.tag, "no symbol '" + symbolName + "' in the library");
+    if (stageNo == 0) c.problem(def.tag, std::string("no row of stageData.txt has the tag ") + def.tag);
+    const auto item = [&](int no, const std::string& anchor) {
+        if (stageNo == 0) return;
+        if (no < 1 || no > 8 || tables.getStageItemName(stageNo, no) == "none")
+            c.problem(anchor, "item " + std::to_string(no) + " has no name in the row of " + def.tag +
+                                  " in stageData.txt");
+    };
+    const auto key = [&](const char* k, bool remark) {
+        if (!k || stageNo == 0) return;
+        const KeyNumbers n = remark ? remarkNumbers(k) : talkNumbers(k);
+        if (n.a == 0 || tables.getScenarioArr(stageNo, k).empty())
+            c.problem(k, std::string("no ") + (remark ? "remark" : "talk") + " '" + k + "' in block " +
+                             def.tag + " of scenarioData.txt");
+    };
+    const auto sound = [&](const char* s) {
+        if (s && !m_sounds.count(s)) c.problem(s, "no sound '" + std::string(s) + "' in sounds.json");
+    };
+    for (const Child& child : def.children) {
+        if (symbol && !symbol->child(child.name))
+            c.problem(child.name, "no child '" + std::string(child.name) + "' in '" + symbolName + "' (" +
+                                      symbol->file + ")");
+        std::cmatch m;
+        if (std::regex_match(child.name, m, kItemChild)) item(std::stoi(m[1].str()), child.name);
+        if (child.slot == Slot::Item) item(child.no, child.name);
+    }
+    for (const Step& step : def.steps) {
+        for (const Show& s : step.show)
+            c.child(s.name);
+        sound(step.sound);
+    }
+    for (const Talk& t : def.talks) {
+        c.when(t.when);
+        c.flag(t.sets);
+        key(t.talk, false);
+    }
+    for (const Tap& t : def.taps) {
+        c.child(t.area);
+        c.child(t.toggle);
+        c.when(t.when);
+        c.flag(t.sets);
+        sound(t.sound);
+        key(t.remark, true);
+    }
+    for (const Drop& d : def.drops) {
+        c.child(d.target);
+        item(d.item, d.target);
+        key(d.talk, false);
+        key(d.remark, true);
+    }
+    for (const Value& v : def.values) {
+        c.flag(v.once);
+        for (const auto* names : {&v.hide, &v.show})
+            for (const char* name : *names)
+                c.child(name);
+        c.child(v.move);
+        c.child(v.to);
+    }
+    for (const auto& pose : def.poses)
+        for (const Pose& p : pose)
+            c.child(p.name);
+    c.child(def.enter);
+    c.child(def.exit);
+    for (const char* name : def.leaveFade)
+        c.child(name);
+    return out;
+}

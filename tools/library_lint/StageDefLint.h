@@ -1,0 +1,32 @@
+#pragma once
+// The library_lint check of the stage definitions (src/stage/STAGE_<TAG>.cpp, played by
+// `StageDriver`): every child a definition lists is placed in the stage's symbol, every name a rule
+// uses is a listed child or a declared flag, every talk and remark key has its step in the stage's
+// block of scenarioData.txt, every item has a name in the stage's row and every sound is in
+// sounds.json. A problem names the definition's file and the line of the literal, and the name:
+//     src/stage/STAGE_ZARIGANI.cpp:31: STAGE_ZARIGANI: no talk 'talk_1_3' in block ZARIGANI of
+//     scenarioData.txt
+#include "runtime/Library.h"
+#include "runtime/Registry.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+class Tables;
+namespace stagedef {
+struct StageDef;
+}
+
+class StageDefLint {
+public:
+    StageDefLint(const rt::Library& library, const rt::Registry& registry, std::set<std::string> sounds);
+
+    std::vector<std::string> check(Tables& tables) const; // every registered definition
+    std::vector<std::string> check(Tables& tables, const stagedef::StageDef& def) const; // one
+
+private:
+    const rt::Library& m_library;
+    const rt::Registry& m_registry;
+    std::set<std::string> m_sounds;
+};
