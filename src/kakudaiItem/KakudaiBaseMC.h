@@ -7,7 +7,9 @@
 #include "runtime/Clip.h"
 #include "runtime/Handle.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class Main;
 class SwipeItemMC;
@@ -18,7 +20,7 @@ public:
     ~KakudaiBaseMC() override;
     const char* kind() const override { return "KakudaiBaseMC"; }
 
-    virtual void play_loop() {}
+    virtual void play_loop() { runHelpers(); } // an override calls it to keep the helpers below running
     virtual void changeVisible(bool show) { setVisible(show); }
     virtual bool getItemUseCheck() { return false; }
     virtual void changeStat(bool open) { openStat = open ? 1 : 0; }
@@ -56,6 +58,22 @@ public:
     int stageDentatuFlg = 0; // progress passed on to the stage clip for some stages
 
 protected:
+    // Helpers for views, run by the base's `play_loop`, so only while the owner runs the view.
+    void after(int frames, std::function<void()> act); // acts on the `frames`-th play_loop from now
+    // Acts once when `clip` enters the frame labelled `label` (its own play or a jump).
+    void onLabel(const rt::Handle& clip, std::string label, std::function<void()> act);
+    // Plays `clip` from `label` under the input lock (`animFlg` 1); at its last frame the lock goes
+    // and `done` acts.
+    void playLocked(const rt::Handle& clip, const std::string& label, std::function<void()> done = {});
+    // Binds a tap on `area` to `act(view)`; the binding holds the view's handle, not the view.
+    template <class View, class Act> void tapOn(rt::Node& area, Act act) {
+        bindTap(area, [self = handle(), act] {
+            if (auto view = self.as<View>()) act(*view);
+        });
+    }
+    void bindTap(rt::Node& area, std::function<void()> act);
+    void runHelpers();
+
     Main* main = nullptr;
     std::string talkTag;      // the boy's talk requested; "" = none
     rt::Handle itemHitAreaMC; // the view's `_itemHitAreaMC`, bound by the view
@@ -68,5 +86,16 @@ protected:
     int kakudaiUwagakiFlg = 0; // the view this one is a close-up of; 0 = no back button
 
 private:
+    struct Timer {
+        int left;
+        std::function<void()> act;
+    };
+    struct Watch {
+        rt::Handle clip;
+        std::string label; // "" = the clip's last frame
+        std::function<void()> act;
+    };
+    std::vector<Timer> timers;
+    std::vector<Watch> watches;
     int openStat = 0;
 };

@@ -6,7 +6,6 @@
 #include "runtime/HitTest.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
-#include "system/MyClickManager.h"
 
 rt::Contract TOMATO_KAKUDAI_1_MC::contract() {
     rt::Contract c;
@@ -19,10 +18,7 @@ rt::Contract TOMATO_KAKUDAI_1_MC::contract() {
 void TOMATO_KAKUDAI_1_MC::init() {
     showFrame(FRAME_CLOSED);
     if (rt::Node* area = childByName("_itemHitAreaMC")) itemHitAreaMC = area->handle();
-    if (!main) return;
-    main->myClickManager->addEventListener(*this, [self = handle()](const rt::PointerEvent&) {
-        if (auto view = self.as<TOMATO_KAKUDAI_1_MC>()) view->onTap();
-    });
+    tapOn<TOMATO_KAKUDAI_1_MC>(*this, [](TOMATO_KAKUDAI_1_MC& view) { view.onTap(); });
 }
 
 // The faucet turns round its frames: from the last one back to the first.

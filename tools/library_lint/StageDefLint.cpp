@@ -1,6 +1,7 @@
 #include "StageDefLint.h"
 
 #include "Tables.h"
+#include "kakudaiItem/ZoomDriver.h"
 #include "stage/StageDriver.h"
 
 #include <fstream>
@@ -87,6 +88,75 @@ std::vector<std::string> StageDefLint::check(Tables& tables) const {
         for (auto& problem : check(tables, clip->definition()))
             out.push_back(std::move(problem));
     }
+    for (const auto& name : m_registry.names()) {
+        const auto view = std::dynamic_pointer_cast<ZoomDriver>(m_registry.create(name, m_library));
+        if (!view) continue;
+        for (auto& problem : check(tables, view->definition()))
+            out.push_back(std::move(problem));
+    }
+    return out;
+}
+
+std::vector<std::string> StageDefLint::check(Tables& tables, const zoomdef::ZoomDef& def) const {
+    std::vector<std::string> out;
+    const Source source(def.file);
+    const std::string who = def.name;
+    const auto problem = [&](const std::string& anchor, const std::string& text) {
+        out.push_back(source.at(anchor) + ": " + who + ": " + text);
+    };
+    const std::string tag = who.substr(0, who.find("_KAKUDAI_"));
+    const int stageNo = tables.getStageNoByTag(tag);
+    const rt::SymbolDef* symbol = m_library.symbol(who);
+    if (!symbol) problem(who, "no symbol '" + who + "' in the library");
+    if (stageNo == 0) problem(who, "no row of stageData.txt has the tag " + tag);
+    std::set<std::string> fields(def.fields.begin(), def.fields.end());
+    const auto child = [&](const char* name) {
+        if (name && symbol && !symbol->child(name))
+            problem(name, "no child '" + std::string(name) + "' in '" + who + "' (" + symbol->file + ")");
+    };
+    const auto field = [&](const char* name) {
+        if (name && !fields.count(name)) problem(name, "'" + std::string(name) + "' is not a declared field");
+    };
+    const auto item = [&](int no, const char* anchor) {
+        if (no == 0 || stageNo == 0) return;
+        if (no < 0 || no > 8 || tables.getStageItemName(stageNo, no) == "none")
+            problem(anchor ? anchor : who,
+                    "item " + std::to_string(no) + " has no name in the row of " + tag + " in stageData.txt");
+    };
+    const auto row = [&](const zoomdef::When& when, const zoomdef::Then& then, const char* anchor) {
+        field(when.field);
+        field(then.set);
+        for (const auto* names : {&then.hide, &then.show})
+            for (const char* name : *names)
+                child(name);
+        if (then.sound && !m_sounds.count(then.sound))
+            problem(then.sound, "no sound '" + std::string(then.sound) + "' in sounds.json");
+        if (then.remark && stageNo > 0 &&
+            (stagedef::remarkNumbers(then.remark).a == 0 ||
+             tables.getScenarioArr(stageNo, then.remark).empty()))
+            problem(then.remark,
+                    "no remark '" + std::string(then.remark) + "' in block " + tag + " of scenarioData.txt");
+        item(then.gain, anchor);
+        const int frames = symbol ? symbol->timeline.frames : 0;
+        for (int frame : {when.frame, then.frame})
+            if (symbol && frame > frames)
+                problem(anchor ? anchor : who, "goes to frame " + std::to_string(frame) + " but '" + who +
+                                                   "' has " + std::to_string(frames));
+    };
+    field(def.stageValue);
+    for (const char* name : def.hidden)
+        child(name);
+    for (const zoomdef::Tap& t : def.taps) {
+        child(t.area);
+        row(t.when, t.then, t.area);
+    }
+    for (const zoomdef::Drop& d : def.drops) {
+        child(d.target);
+        item(d.item, d.target);
+        row(d.when, d.then, d.target);
+    }
+    for (const zoomdef::Open& o : def.opens)
+        row(o.when, o.then, o.then.remark);
     return out;
 }
 
