@@ -35,8 +35,11 @@ Placed placeOf(const Child& child) {
     return {};
 }
 
+// The touch areas of the characters and numbered hotspots are hit areas; a stage's own area may be a
+// drawn shape (a river tested by its outline).
 bool isHit(const std::string& name) {
-    return name.size() > 9 && name.compare(name.size() - 9, 9, "HitAreaMC") == 0;
+    return std::regex_match(name, kZoom) || std::regex_match(name, kStageSlot) ||
+           std::regex_match(name, kCharHit);
 }
 
 void showIf(const rt::Handle& mc, bool show, double alpha = 1) {

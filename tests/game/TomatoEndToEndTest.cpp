@@ -1,4 +1,4 @@
-#include "GameScene.h"
+#include "StagePlayer.h"
 
 #include "Tables.h"
 #include "harness/Harness.h"
@@ -24,167 +24,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* STAGE = "GameScene/_gameAreaMC/STAGE_TOMATO";
 constexpr const char* VIEW = "GameScene/_itemPop/_dialogMC/TOMATO_KAKUDAI_1_MC";
 
-// A save folder that outlives one run of the game, so that a second run starts over what the first
-// one saved; removed at the end of the test.
-class SaveFolder {
-public:
-    SaveFolder() {
-        std::string pattern = (fs::temp_directory_path() / "hinata-tomato-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a save folder");
-        path = pattern;
-    }
-    ~SaveFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
+TOMATO_KAKUDAI_1_MC& view(const Player& p) {
+    return dynamic_cast<TOMATO_KAKUDAI_1_MC&>(p.h.at(VIEW));
+}
 
-    // Stage 1's state as the save store on disk holds it now.
-    int storedTomatoState() const {
-        OneSQLDef def;
-        def.storageFolder = path / "data";
-        def.installedFolder = HINATA_ASSETS;
-        const auto store = MySqlLite::getLocal(def);
-        const auto states = store->data.value("stageStatArr", nlohmann::json::array());
-        if (states.size() < 2) return 0;
-        const auto& s = states[1];
-        return s.is_string() ? std::stoi(s.get<std::string>()) : s.get<int>();
-    }
-
-    fs::path path;
-};
-
-// TOMATO played as a player does: every touch through the harness at the centre of what the player
-// sees, and read back by paths and the sound log.
-class Player {
-public:
-    explicit Player(Harness& harness) : h(harness) {}
-
-    bool reach(const std::string& cls) {
-        return h.until(
-            [&] {
-                return h.main().sceneController->getStartSceneClass() == cls &&
-                       !h.main().sceneController->loading->parent();
-            },
-            240);
-    }
-    GameScene& scene() const { return dynamic_cast<GameScene&>(h.at("GameScene")); }
-    ItemPop& pop() const { return dynamic_cast<ItemPop&>(h.at("GameScene/_itemPop")); }
-    ItemWakuMC& slot(int n) const {
-        return dynamic_cast<ItemWakuMC&>(h.at("GameScene/_headerMC/_item" + std::to_string(n) + "MC"));
-    }
-    TOMATO_KAKUDAI_1_MC& view() const { return dynamic_cast<TOMATO_KAKUDAI_1_MC&>(h.at(VIEW)); }
-    rt::Point centre(const std::string& path) const {
-        const rt::Rect box = h.at(path).boundsIn(nullptr);
-        return {box.x + box.width / 2, box.y + box.height / 2};
-    }
-
-    // Taps every line, the black fades over, until the scene reaches `stat`.
-    void playTo(int stat) {
-        for (int i = 0; i < 1000 && scene().getStageStat() != stat; ++i) {
-            const rt::Node& window = h.at("GameScene/_kaiwaWindowMC");
-            if (window.visible() && window.x() < 1000 && !h.at("GameScene/_kuroFadeMC").visible())
-                h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC");
-            else
-                h.frames(1);
-        }
-        EXPECT_EQ(scene().getStageStat(), stat);
-    }
-
-    // Taps every line and closes the first tutorial sheet, until the puzzle waits for the player.
-    void playToPuzzle() {
-        for (int i = 0; i < 3000; ++i) {
-            const bool black = h.at("GameScene/_kuroFadeMC").visible();
-            const rt::Node& window = h.at("GameScene/_kaiwaWindowMC");
-            const bool talking = window.visible() && window.x() < 1000;
-            if (scene().getStageStat() == GameScene::STEP_NAZOTOKI && !black && !talking &&
-                !h.shown("GameScene/_manual1MC") && h.at("GameScene/_manual1MC").x() >= 1000)
-                return;
-            if (h.shown("GameScene/_manual1MC") && h.at("GameScene/_manual1MC/_closeBtn").visible())
-                h.tap("GameScene/_manual1MC/_closeBtn");
-            else if (talking && !black)
-                h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC");
-            else
-                h.frames(1);
-        }
-        FAIL() << "the puzzle never came; at step " << scene().getStageStat();
-    }
-
-    // The finger goes down on the slot, out of it in a few moves, rests and lifts at `to`.
-    void dragFromSlot(int n, rt::Point to) {
-        const rt::Point from = centre("GameScene/_headerMC/_item" + std::to_string(n) + "MC");
-        h.down(from);
-        h.frames(1);
-        for (int i = 1; i <= 4; ++i) {
-            h.move({from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4});
-            h.frames(1);
-        }
-        h.frames(1);
-        h.up(to);
-    }
-
-    // Where the finger lifts so that the dragged item, 50 above it, sits on the place under the tap.
-    rt::Point underTheWater() const {
-        const rt::Point area = centre(std::string(VIEW) + "/_itemHitAreaMC");
-        return {area.x, area.y + 50};
-    }
-
-    bool viewOpenAndStill() const { return pop().getStat() == 1 && pop().getAnimStat() == ItemPop::STEP_END; }
-
-    // The effects started from the sound log's line `from` on, in their order. Music and the stage's
-    // ambient loop restart on their own under everything, so they are left out.
-    std::vector<std::string> effectsSince(std::size_t from) const {
-        std::vector<std::string> names;
-        const auto lines = sounds();
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i].op == "start" && lines[i].name.starts_with("SE_") &&
-                !lines[i].name.starts_with("SE_STAGE_"))
-                names.push_back(lines[i].name);
-        return names;
-    }
-
-    // The times at which the last start of `sound` started and was stopped; "" when it was not.
-    std::string startedAt(const std::string& sound) const { return lastStart(sound).at; }
-    std::string stoppedAt(const std::string& sound) const {
-        const SoundLine start = lastStart(sound);
-        for (const SoundLine& line : sounds())
-            if (line.index > start.index && !start.channel.empty() &&
-                ((line.op == "stop" && line.channel == start.channel) || line.op == "stopAll"))
-                return line.at;
-        return "";
-    }
-
-    Harness& h;
-
-private:
-    struct SoundLine {
-        std::size_t index = 0;
-        std::string at, op, channel, name; // "12125 start #19 SE_WASH from 0 vol 0.80"
-    };
-    std::vector<SoundLine> sounds() const {
-        std::vector<SoundLine> out;
-        for (const std::string& text : h.audio()) {
-            std::istringstream in(text);
-            SoundLine line;
-            line.index = out.size();
-            in >> line.at >> line.op >> line.channel >> line.name;
-            out.push_back(line);
-        }
-        return out;
-    }
-    SoundLine lastStart(const std::string& sound) const {
-        SoundLine found;
-        for (const SoundLine& line : sounds())
-            if (line.op == "start" && line.name == sound) found = line;
-        return found;
-    }
-};
+rt::Point underTheWater(const Player& p) {
+    return p.over(std::string(VIEW) + "/_itemHitAreaMC");
+}
 
 // One step of the road: what the player does, the sounds it starts in their order, what follows.
 struct Step {
@@ -246,7 +95,7 @@ std::vector<Step> toTheFaucet() {
          [](Player& p) {
              EXPECT_EQ(p.pop().getMode(), "focus");
              EXPECT_TRUE(p.h.shown(VIEW));
-             EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
+             EXPECT_EQ(view(p).currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
              EXPECT_TRUE(p.h.shown("GameScene/_itemPop/_dialogMC/_closeBtn"));
              EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"));
          }},
@@ -257,23 +106,23 @@ std::vector<Step> washTheTomato() {
     return {
         {"the tomato dropped under the closed tap goes back to slot 1",
          [](Player& p) {
-             p.dragFromSlot(1, p.underTheWater());
+             p.dragFromSlot(1, underTheWater(p));
              p.h.frames(1);
          },
          {"SE_TAP"},
          [](Player& p) {
              EXPECT_EQ(p.slot(1).getItemNo(), 1);
              EXPECT_TRUE(p.slot(1).itemMC()->picture()->visible());
-             EXPECT_EQ(p.view().tomatoWashFlg, 0);
+             EXPECT_EQ(view(p).tomatoWashFlg, 0);
              EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
          }},
         {"a tap on the view turns the water on",
          [](Player& p) { p.h.tap(VIEW); },
          {"SE_JAGUCHI", "SE_MIZU"},
-         [](Player& p) { EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING); }},
+         [](Player& p) { EXPECT_EQ(view(p).currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING); }},
         {"the tomato dropped under the water is washed and becomes item 2 in the same frame",
          [](Player& p) {
-             p.dragFromSlot(1, p.underTheWater());
+             p.dragFromSlot(1, underTheWater(p));
              p.h.frames(1);
          },
          {"SE_TAP", "SE_WASH", "SE_SURAIDO"},
@@ -288,7 +137,7 @@ std::vector<Step> washTheTomato() {
              // The change left the view, whose close stopped the water in this frame.
              EXPECT_FALSE(p.h.shown(VIEW));
              EXPECT_EQ(p.stoppedAt("SE_MIZU"), p.startedAt("SE_WASH"));
-             EXPECT_EQ(p.view().tomatoWashFlg, 1);
+             EXPECT_EQ(view(p).tomatoWashFlg, 1);
              EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_closeBtn"));
              EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"));
              EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
@@ -310,13 +159,13 @@ TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         playSteps(p, washTheTomato());
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        EXPECT_EQ(folder.storedTomatoState(), Tables::STEP_TAIKI);
+        EXPECT_EQ(folder.storedState(1), Tables::STEP_TAIKI);
 
         // The next frame starts "clear_1" over the open view, records the clear and saves it.
         h.frames(1);
         EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
         EXPECT_EQ(h.main().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
-        EXPECT_EQ(folder.storedTomatoState(), Tables::STEP_CLEAR_TAIKI);
+        EXPECT_EQ(folder.storedState(1), Tables::STEP_CLEAR_TAIKI);
         EXPECT_FALSE(h.main().pro->getTutorialFlg());
         h.frames(1);
         EXPECT_EQ(h.text("GameScene/_kaiwaWindowMC/_kaiwaTxt"), "き");
@@ -355,13 +204,13 @@ TEST(TomatoEndToEndTest, TheFaucetSeenBeforeTheTomatoIsFoundKeepsItsViewAndOpens
          },
          {"SE_TAP"},
          [&](Player& q) {
-             EXPECT_EQ(q.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
-             firstView = &q.view();
+             EXPECT_EQ(view(q).currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
+             firstView = &view(q);
          }},
         {"the water on",
          [](Player& q) { q.h.tap(VIEW); },
          {"SE_JAGUCHI", "SE_MIZU"},
-         [](Player& q) { EXPECT_EQ(q.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING); }},
+         [](Player& q) { EXPECT_EQ(view(q).currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING); }},
         {"the close button stops the water and leaves the faucet open",
          [](Player& q) {
              q.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn");
@@ -370,14 +219,14 @@ TEST(TomatoEndToEndTest, TheFaucetSeenBeforeTheTomatoIsFoundKeepsItsViewAndOpens
          {"SE_TAP"},
          [](Player& q) {
              EXPECT_NE(q.stoppedAt("SE_MIZU"), "");
-             EXPECT_EQ(q.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING);
+             EXPECT_EQ(view(q).currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING);
          }},
     };
     playSteps(p, look);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     playSteps(p, toTheFaucet());
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_EQ(&p.view(), firstView);
+    EXPECT_EQ(&view(p), firstView);
     playSteps(p, washTheTomato());
     h.frames(1);
     EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
@@ -424,7 +273,7 @@ TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
     startFromTheTitle(p);
     playSteps(p, toTheFaucet());
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    p.view().setAnimFlg(1);
+    view(p).setAnimFlg(1);
     h.frames(1);
     EXPECT_FALSE(p.scene().touchChildren());
 
@@ -434,7 +283,7 @@ TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
     } const cases[] = {
         {"a tap on the faucet", [](Player& q) { q.h.tap(VIEW); }},
         {"the close button", [](Player& q) { q.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn"); }},
-        {"the tomato dragged under the tap", [](Player& q) { q.dragFromSlot(1, q.underTheWater()); }},
+        {"the tomato dragged under the tap", [](Player& q) { q.dragFromSlot(1, underTheWater(q)); }},
         {"a tap on slot 1", [](Player& q) { q.h.tap("GameScene/_headerMC/_item1MC"); }},
         {"the log button", [](Player& q) { q.h.tap("GameScene/_logBtn"); }},
         {"the hint button", [](Player& q) { q.h.tap("GameScene/_hintBtn"); }},
@@ -445,7 +294,7 @@ TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
         c.touch(p);
         h.frames(2);
         EXPECT_EQ(p.effectsSince(mark), std::vector<std::string>{});
-        EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
+        EXPECT_EQ(view(p).currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_CLOSED);
         EXPECT_EQ(p.pop().getStat(), 1);
         EXPECT_EQ(p.pop().getMode(), "focus");
         EXPECT_EQ(p.slot(1).getItemNo(), 1);
@@ -456,13 +305,13 @@ TEST(TomatoEndToEndTest, WhileTheViewAnimatesTheWholeSceneTakesNoTouch) {
     }
 
     // The view's animation ends: the same tap turns the water on.
-    p.view().setAnimFlg(0);
+    view(p).setAnimFlg(0);
     h.frames(1);
     EXPECT_TRUE(p.scene().touchChildren());
     const std::size_t mark = h.audio().size();
     h.tap(VIEW);
     EXPECT_EQ(p.effectsSince(mark), (std::vector<std::string>{"SE_JAGUCHI", "SE_MIZU"}));
-    EXPECT_EQ(p.view().currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING);
+    EXPECT_EQ(view(p).currentFrame(), TOMATO_KAKUDAI_1_MC::FRAME_RUNNING);
 }
 
 } // namespace

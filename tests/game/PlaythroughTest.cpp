@@ -1,0 +1,223 @@
+#include "StagePlayer.h"
+
+#include "Tables.h"
+#include "jp/tarnwillow/VideoRewardMax.h"
+#include "lib/Pro.h"
+#include "pop/DogaPop.h"
+#include "pop/ResultPop.h"
+
+#include <functional>
+
+namespace {
+
+// Every stage of the list played from the title in one game, in row order, as a scripted player:
+// the opening read, the puzzle solved by touches, "clear_1" and "scenario_2" read, the result, back
+// to the selection; a stage with an after-story unlocks it at its offer, watches it, and replays it
+// from the selection. Then the game starts again over the same save and reads every clear.
+struct Row {
+    const char* tag;
+    int stageNo;
+    std::function<void(Player&)> solve; // from the puzzle's first still frame to the clear
+};
+
+std::string stagePath(const Player& p, const std::string& child = "") {
+    return "GameScene/_gameAreaMC/STAGE_" +
+           p.h.main()._tables->getStageTag(p.h.main().pro->getStageSelectNo()) + child;
+}
+
+std::string viewPath(const std::string& name) {
+    return "GameScene/_itemPop/_dialogMC/" + name;
+}
+
+// The slot holding item `no`, or 0.
+int slotOf(const Player& p, int no) {
+    for (int n = 1; n <= 5; ++n)
+        if (p.slot(n).getItemStat() != 0 && p.slot(n).getItemNo() == no) return n;
+    return 0;
+}
+
+void tapStage(Player& p, const std::string& child) {
+    p.h.tap(stagePath(p, child));
+}
+
+// Taps what the item view opened with, once it is still: the close button.
+void closeItemView(Player& p) {
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn");
+    ASSERT_TRUE(p.h.until([&] { return p.pop().getStat() == 0; }, 30));
+}
+
+void openView(Player& p, const std::string& hotspot) {
+    tapStage(p, hotspot);
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+}
+
+// Item `no` dragged from its slot and let go over `path`.
+void dropItem(Player& p, int no, const std::string& path) {
+    const int slot = slotOf(p, no);
+    ASSERT_GT(slot, 0) << "item " << no << " is not in the bar";
+    p.dragFromSlot(slot, p.over(path));
+    p.h.frames(1);
+}
+
+// The guide to combining, up and not yet closed (a closed guide stays on its last, empty frame).
+bool guideOpen(const Player& p) {
+    return p.h.shown("GameScene/_goseiManualMC") && p.h.at("GameScene/_goseiManualMC").touchEnabled();
+}
+
+// Dialogue lines tapped through and tutorial sheets closed until `done`.
+void readUntil(Player& p, const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        const bool black = p.h.at("GameScene/_kuroFadeMC").visible();
+        const rt::Node& window = p.h.at("GameScene/_kaiwaWindowMC");
+        if (guideOpen(p) && p.h.at("GameScene/_goseiManualMC/_dialogMC").alpha() >= 1)
+            p.h.tap("GameScene/_goseiManualMC/_dialogMC/_closeBtn");
+        else if (window.visible() && window.x() < 1000 && !black)
+            p.h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC");
+        else
+            p.h.frames(1);
+    }
+    ASSERT_TRUE(done()) << "at step " << p.scene().getStageStat();
+}
+
+void solveTomato(Player& p) {
+    tapStage(p, "/_stageItem1MC");
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("TOMATO_KAKUDAI_1_MC"));
+    dropItem(p, 1, viewPath("TOMATO_KAKUDAI_1_MC/_itemHitAreaMC"));
+}
+
+// Talks read and sheets closed until the puzzle waits again, with the item view still if open.
+void settle(Player& p) {
+    readUntil(p, [&] {
+        return p.scene().getStageStat() == GameScene::STEP_NAZOTOKI && !guideOpen(p) &&
+               (p.pop().getStat() == 0 || p.viewOpenAndStill());
+    });
+}
+
+const std::string kDropArea = "GameScene/_itemPop/_dialogMC/_itemHitAreaMC";
+
+void solveZarigani(Player& p) {
+    tapStage(p, "/_stageItem1MC"); // the branch
+    closeItemView(p);
+    tapStage(p, "/_char1HitAreaMC"); // the string comes with the first talk; the guide follows
+    settle(p);
+    EXPECT_EQ(p.pop().getItemNo(), 2);
+    dropItem(p, 1, kDropArea); // branch on string: the rod
+    settle(p);
+    EXPECT_EQ(slotOf(p, 1), 0);
+    EXPECT_EQ(slotOf(p, 2), 0);
+    EXPECT_GT(slotOf(p, 3), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p);
+    p.h.tap(viewPath("ZARIGANI_KAKUDAI_1_MC/_itemHitAreaMC")); // the zip opens
+    p.h.tap(viewPath("ZARIGANI_KAKUDAI_1_MC/_okashiMC"));
+    settle(p);
+    EXPECT_EQ(p.pop().getItemNo(), 4);
+    dropItem(p, 3, kDropArea); // rod on sweets: the baited rod
+}
+
+const std::vector<Row> kRows = {
+    {"TOMATO", 1, solveTomato},
+    {"ZARIGANI", 2, solveZarigani},
+};
+
+ResultPop& result(Player& p) {
+    return dynamic_cast<ResultPop&>(p.h.at("GameScene/_resultPop"));
+}
+DogaPop& offer(Player& p) {
+    return dynamic_cast<DogaPop&>(p.h.at("GameScene/_dogaPop"));
+}
+
+// From the end of "scenario_2" or the after-story to the result, and its way back to the selection.
+void resultToSelection(Player& p) {
+    ASSERT_TRUE(p.h.until([&] { return result(p).getStat() == 1; }, 400));
+    p.h.frames(200); // the result's animation
+    p.h.tap("GameScene/_resultPop/_dialogMC/_selectBtn");
+    ASSERT_TRUE(p.reach("SelectScene"));
+}
+
+void watchTheAfterStory(Player& p, int stageNo) {
+    ASSERT_TRUE(p.h.until([&] { return offer(p).getStat() == 1; }, 400));
+    auto& video = dynamic_cast<VideoRewardMax&>(*p.h.main().videoRewards);
+    video.script.rewardReady = true;
+    video.script.rewardResult = VideoRewardBase::VIDEO_FINISHED;
+    p.h.frames(3);
+    p.h.tap("GameScene/_dogaPop/_dialogMC/_adBtn");
+    p.h.ms(5'000 + 50);
+    EXPECT_EQ(p.h.main().pro->getDogaScenarioKaihoFlg(stageNo), 1);
+    readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_SCENARIO_3; });
+    readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_END; });
+}
+
+// The selection has no replay button yet: the replay is asked for as its button will ask.
+void replayTheAfterStory(Player& p, int stageNo) {
+    p.h.main().pro->setSelectStageNo(stageNo);
+    p.h.main().pro->setCheckAfterFlg(true);
+    p.h.main().sceneController->toScene("GameScene");
+    ASSERT_TRUE(p.reach("GameScene"));
+    readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_SCENARIO_3; });
+    readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_END; });
+    resultToSelection(p);
+}
+
+void playRow(Player& p, const Row& row, bool fromTitle) {
+    if (fromTitle) {
+        ASSERT_TRUE(p.reach("TitleScene"));
+        p.h.tap("TitleScene/_startBtn");
+    } else {
+        p.h.frames(3);
+        p.h.tap("SelectScene/_stage" + std::to_string(row.stageNo));
+    }
+    ASSERT_TRUE(p.reach("GameScene"));
+    EXPECT_EQ(p.h.main().pro->getStageSelectNo(), row.stageNo);
+    p.playToPuzzle();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    row.solve(p);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 30))
+        << "no clear after the solution";
+    EXPECT_EQ(p.h.main().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR_TAIKI);
+    readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_SCENARIO_2; });
+    readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_END; });
+    if (p.h.main()._tables->getStageDogaNum(row.stageNo) > 0) {
+        watchTheAfterStory(p, row.stageNo);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        resultToSelection(p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        replayTheAfterStory(p, row.stageNo);
+    } else {
+        resultToSelection(p);
+    }
+}
+
+TEST(PlaythroughTest, EveryListedStageIsPlayedFromTheTitleToItsClearAndTheClearsSurviveARestart) {
+    SaveFolder folder;
+    HarnessDef def;
+    def.saveFolder = folder.path;
+    {
+        Harness h(def);
+        Player p(h);
+        for (const Row& row : kRows) {
+            SCOPED_TRACE(row.tag);
+            ASSERT_EQ(h.main()._tables->getStageTag(row.stageNo), row.tag);
+            playRow(p, row, &row == &kRows.front());
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
+    }
+    Harness h(def);
+    Player p(h);
+    ASSERT_TRUE(p.reach("TitleScene"));
+    h.tap("TitleScene/_startBtn");
+    ASSERT_TRUE(p.reach("SelectScene"));
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.tag);
+        EXPECT_EQ(h.main().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR);
+    }
+    const int next = kRows.back().stageNo + 1;
+    EXPECT_GE(h.main().pro->getStageStatFlg(next), Tables::STEP_TAIKI);
+}
+
+} // namespace
