@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -21,7 +22,8 @@ const std::string kStage = R"({"children": [
 
 // This file's line holding `literal`, as the lint reports it.
 std::string lineOf(const std::string& literal) {
-    std::ifstream in(__FILE__);
+    std::ifstream in(std::filesystem::path(HINATA_ASSETS).parent_path() /
+                     "tests/library/StageDefLintTest.cpp");
     int no = 0;
     for (std::string line; std::getline(in, line);) {
         ++no;

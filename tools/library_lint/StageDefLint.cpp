@@ -4,6 +4,7 @@
 #include "kakudaiItem/ZoomDriver.h"
 #include "stage/StageDriver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -15,8 +16,10 @@ using namespace stagedef;
 // The definition's source, to find the line a name is written on.
 class Source {
 public:
+    // The compiler may give `file` relative to the build folder; it is then read from the checkout.
     explicit Source(const char* file) : shown(shownName(file)) {
         std::ifstream in(file ? file : "");
+        if (!in) in.open(std::filesystem::path(HINATA_ASSETS).parent_path() / shown);
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
     }
