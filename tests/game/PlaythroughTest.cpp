@@ -40,11 +40,15 @@ void tapStage(Player& p, const std::string& child) {
     p.h.tap(stagePath(p, child));
 }
 
-// Taps what the item view opened with, once it is still: the close button.
+// The item view closed by its close button once it is still; a tap that came while it changed is
+// tapped again, as a player would.
 void closeItemView(Player& p) {
-    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
-    p.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn");
-    ASSERT_TRUE(p.h.until([&] { return p.pop().getStat() == 0; }, 30));
+    for (int attempt = 0; attempt < 3 && p.pop().getStat() != 0; ++attempt) {
+        ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+        p.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn");
+        p.h.until([&] { return p.pop().getStat() == 0; }, 30);
+    }
+    ASSERT_EQ(p.pop().getStat(), 0);
 }
 
 void openView(Player& p, const std::string& hotspot) {
@@ -119,9 +123,30 @@ void solveZarigani(Player& p) {
     dropItem(p, 3, kDropArea); // rod on sweets: the baited rod
 }
 
+void solveYukata(Player& p) {
+    tapStage(p, "/_kakudai2HitAreaMC"); // the shelf is out of reach: a remark, no view
+    settle(p);
+    EXPECT_EQ(p.pop().getStat(), 0);
+    openView(p, "/_kakudai3HitAreaMC");
+    settle(p);
+    p.h.tap(viewPath("YUKATA_KAKUDAI_3_MC")); // the stool put up
+    closeItemView(p);
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_fumidaiOpenMC")));
+    openView(p, "/_kakudai2HitAreaMC");
+    p.h.tap(viewPath("YUKATA_KAKUDAI_2_MC/_itemHitAreaMC")); // the key
+    settle(p);
+    EXPECT_EQ(p.pop().getItemNo(), 1);
+    closeItemView(p);
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_subItem1MC")));
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p);
+    dropItem(p, 1, viewPath("YUKATA_KAKUDAI_1_MC/_itemHitAreaMC"));
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
+    {"YUKATA", 3, solveYukata},
 };
 
 ResultPop& result(Player& p) {

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -69,7 +70,9 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"tomato_result", false},
     };
     // clang-format on
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "example-shots";
+    // One folder per run: test runs of other checkouts share the temporary folder.
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("example-shots-" + std::to_string(getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const rt::Bitmap shot = play(c.name, c.afterTutorial, dir);

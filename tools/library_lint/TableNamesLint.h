@@ -5,8 +5,10 @@
 // checked for every row. A row whose stage class "STAGE_<TAG>" is registered is checked in full: the
 // zoom view class "<TAG>_KAKUDAI_<n>_MC" of every `_kakudai<n>HitAreaMC` in the class's contract, the
 // item picture "ITEM_<TAG>_<n>_BMP" of every named item and every dialogue step the game plays of the
-// stage. A row without its class yet is a stage still to be built, so its own names wait for it; a
-// registered "STAGE_<TAG>" that no row names is a problem, since the game could never make it.
+// stage. Five zoom areas have no class by design (YUKATA 4, PAZURU 3, TIME 3, DENSHA 2, SUMO 2: the
+// item view shows the item of that number) and are accepted from one list; no other area is. A row without
+// its class yet is a stage still to be built, so its own names wait for it; a registered "STAGE_<TAG>" that
+// no row names is a problem, since the game could never make it.
 //
 // Photos fall back to a dummy picture when missing (`BitmapDataMaster`), so a missing photo is only a
 // warning: one line for a family of which nothing is drawn yet, a line per missing photo otherwise.
