@@ -143,10 +143,40 @@ void solveYukata(Player& p) {
     dropItem(p, 1, viewPath("YUKATA_KAKUDAI_1_MC/_itemHitAreaMC"));
 }
 
+// The item in `slot`'s place shown in the item view, as a tap on the bar shows it.
+void showItem(Player& p, int no) {
+    p.h.tap("GameScene/_headerMC/_item" + std::to_string(slotOf(p, no)) + "MC");
+    settle(p);
+    EXPECT_EQ(p.pop().getItemNo(), no);
+}
+
+void solveSuika(Player& p) {
+    tapStage(p, "/_kawaHitAreaMC"); // the river before the watermelon: a remark
+    settle(p);
+    tapStage(p, "/_char1HitAreaMC"); // the watermelon comes with Haruka's first talk
+    settle(p);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("SUIKA_KAKUDAI_1_MC/_kago1HitAreaMC"));
+    settle(p);
+    p.h.tap(viewPath("SUIKA_KAKUDAI_2_MC/_itemHitAreaMC")); // the string
+    settle(p);
+    closeItemView(p);
+    showItem(p, 2);
+    dropItem(p, 3, kDropArea); // string on watermelon
+    settle(p);
+    EXPECT_GT(slotOf(p, 1), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai4HitAreaMC");
+    settle(p);
+    dropItem(p, 1, viewPath("SUIKA_KAKUDAI_4_MC"));
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
     {"YUKATA", 3, solveYukata},
+    {"SUIKA", 4, solveSuika},
 };
 
 ResultPop& result(Player& p) {

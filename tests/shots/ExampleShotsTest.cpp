@@ -1,7 +1,9 @@
 #include "GameSession.h"
 
 #include "Main.h"
+#include "Tables.h"
 #include "harness/TestProgram.h"
+#include "lib/Pro.h"
 #include "runtime/Png.h"
 #include "system/MySqlLite.h"
 
@@ -32,22 +34,27 @@ int differentPixels(const rt::Bitmap& a, const rt::Bitmap& b) {
     return different;
 }
 
-// A save in which the first-play tutorial is over: the game's own first save, with the flag set.
-void finishTutorial(const std::filesystem::path& save) {
+// A save in which the first-play tutorial is over: the game's own first save, with the flag set and
+// stages 2 to `openTo` open.
+void finishTutorial(const std::filesystem::path& save, int openTo) {
     GameSessionDef def;
     def.saveFolder = save;
     def.replayable = true;
     GameSession session(def);
     session.loop().frames(30);
+    for (int stageNo = 2; stageNo <= openTo; ++stageNo) // a stage's state moves one step at a time
+        for (int state : {Tables::STEP_KAIHO_TAIKI, Tables::STEP_TAIKI})
+            session.main().pro->changeStageStat(stageNo, state);
+    session.main().pro->_loop();
     session.main().so->data["tutorial"] = 1;
     ASSERT_TRUE(session.main().so->flush());
 }
 
 // game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.
-rt::Bitmap play(const std::string& name, bool afterTutorial, const std::filesystem::path& dir) {
+rt::Bitmap play(const std::string& name, bool afterTutorial, int openTo, const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
-    if (afterTutorial) finishTutorial(dir / "save");
+    if (afterTutorial) finishTutorial(dir / "save", openTo);
     const int status = TestProgram::run("'" GAME_SHOT_PATH "' --script '" +
                                         (kShots / (name + ".txt")).string() + "' --out '" + dir.string() +
                                         "' --save '" + (dir / "save").string() + "' > /dev/null");
@@ -59,6 +66,7 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
     struct Case {
         const char* name;
         bool afterTutorial; // played on a save past the first-play tutorial
+        int openTo = 1;     // with the stages up to this one open
     };
     // clang-format off
     const Case cases[] = {
@@ -68,6 +76,9 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"tomato_dialogue", false},
         {"tomato_item_view", false},
         {"tomato_result", false},
+        {"zarigani_puzzle", true, 4},
+        {"yukata_puzzle", true, 4},
+        {"suika_puzzle", true, 4},
     };
     // clang-format on
     // One folder per run: test runs of other checkouts share the temporary folder.
@@ -75,7 +86,7 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         std::filesystem::path(::testing::TempDir()) / ("example-shots-" + std::to_string(getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const rt::Bitmap shot = play(c.name, c.afterTutorial, dir);
+        const rt::Bitmap shot = play(c.name, c.afterTutorial, c.openTo, dir);
         const std::filesystem::path kept = kShots / (std::string(c.name) + ".png");
         if (std::getenv("HINATA_UPDATE_GOLDEN")) {
             rt::Png::write(shot, kept);
