@@ -27,10 +27,12 @@ void KakudaiBaseMC::playLocked(const rt::Handle& clip, const std::string& label,
     animFlg = 1;
     mc->setVisible(true);
     mc->playFrom(label);
-    watches.push_back({clip, "", [this, done = std::move(done)] {
+    watches.push_back({clip, "",
+                       [this, done = std::move(done)] {
                            animFlg = 0;
                            if (done) done();
-                       }});
+                       },
+                       true});
 }
 
 void KakudaiBaseMC::bindTap(rt::Node& area, std::function<void()> act) {
@@ -53,7 +55,7 @@ void KakudaiBaseMC::runHelpers() {
         const bool reached = mc && (it->label.empty() ? mc->currentFrame() == mc->totalFrames()
                                                       : mc->currentLabel() == it->label);
         if (!mc || reached) {
-            if (mc) due.push_back(std::move(it->act));
+            if (mc || it->actIfGone) due.push_back(std::move(it->act));
             it = watches.erase(it);
         } else {
             ++it;

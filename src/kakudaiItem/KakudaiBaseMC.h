@@ -94,6 +94,7 @@ private:
         rt::Handle clip;
         std::string label; // "" = the clip's last frame
         std::function<void()> act;
+        bool actIfGone = false; // a locked play ends with its clip, so the lock never stays
     };
     std::vector<Timer> timers;
     std::vector<Watch> watches;
