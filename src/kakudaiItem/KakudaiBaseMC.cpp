@@ -1,11 +1,11 @@
 #include "kakudaiItem/KakudaiBaseMC.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
 
-KakudaiBaseMC::KakudaiBaseMC() : main(Main::getInstance()) {}
+KakudaiBaseMC::KakudaiBaseMC(const std::any& context) : game(context) {}
 
 KakudaiBaseMC::~KakudaiBaseMC() = default;
 
@@ -16,6 +16,6 @@ void KakudaiBaseMC::talkBokuSet(int item, int no) {
 void KakudaiBaseMC::_remove() {
     Tutility::_stopAllMovieClips(*this);
     itemHitAreaMC = {};
-    if (main && main->myClickManager) main->myClickManager->removeEventListenerAll(*this);
-    main = nullptr;
+    if (game && game->myClickManager) game->myClickManager->removeEventListenerAll(*this);
+    game = GameRef();
 }

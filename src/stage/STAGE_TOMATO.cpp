@@ -70,7 +70,7 @@ void register_STAGE_TOMATO(rt::Registry& registry) {
     registry.add(
         "STAGE_TOMATO",
         [](const rt::Library& library, const std::any& context) {
-            auto clip = std::make_shared<STAGE_TOMATO>();
+            auto clip = std::make_shared<STAGE_TOMATO>(context);
             library.build(*clip, "STAGE_TOMATO", context);
             return clip;
         },

@@ -9,6 +9,7 @@
 
 class STAGE_TOMATO : public STAGE_BASE {
 public:
+    using STAGE_BASE::STAGE_BASE;
     const char* kind() const override { return "STAGE_TOMATO"; }
     static rt::Contract contract();
 

@@ -33,7 +33,7 @@ TEST(TitleUnderX, DISABLED_TheWindowShowsTheTitle) {
     rt::Window shown(session.stage(), session, window);
     shown.handleEvents();
     session.loop().frames(30); // the first change: title started on tick 11, curtain gone on tick 18
-    ASSERT_EQ(session.main().sceneController->getStartSceneClass(), "TitleScene");
+    ASSERT_EQ(session.game().sceneController->getStartSceneClass(), "TitleScene");
     shown.present();
     rt::Png::write(shown.readShown(), out / "title.png");
 }

@@ -27,14 +27,14 @@ protected:
         };
         session = std::make_unique<GameSession>(def);
         session->loop().frames(30); // the title has started
-        ASSERT_EQ(main().sceneController->getStartSceneClass(), "TitleScene");
+        ASSERT_EQ(game().sceneController->getStartSceneClass(), "TitleScene");
     }
     void TearDown() override {
         session.reset();
         std::filesystem::remove_all(folder);
     }
 
-    Main& main() { return *Main::getInstance(); }
+    GameContext& game() { return session->game(); }
     static std::int64_t now() {
         return std::chrono::duration_cast<std::chrono::seconds>(
                    std::chrono::system_clock::now().time_since_epoch())
@@ -53,13 +53,13 @@ protected:
 
 TEST_F(GameSessionTest, FocusLossPausesAndFocusGainResumes) {
     session->windowPaused();
-    EXPECT_EQ(main().chudanFlg, 1);
+    EXPECT_EQ(game().chudanFlg, 1);
     ASSERT_NE(sound, nullptr);
     EXPECT_NE(sound->lines().back().find("stopAll"), std::string::npos)
         << "the program's backend is silenced";
     EXPECT_EQ(session->loop().frameRate(), 0);
     session->windowResumed();
-    EXPECT_EQ(main().chudanFlg, 0);
+    EXPECT_EQ(game().chudanFlg, 0);
     EXPECT_EQ(session->loop().frameRate(), GameSession::kFrameRate);
 }
 

@@ -89,7 +89,7 @@ protected:
     std::vector<std::filesystem::path> run(const std::string& script) {
         return ShotScript::parse(script, "s.txt").run(*m_session, m_renderer, m_out);
     }
-    std::string scene() { return m_session->main().sceneController->getStartSceneClass(); }
+    std::string scene() { return m_session->game().sceneController->getStartSceneClass(); }
 
     std::unique_ptr<GameSession> m_session;
     rt::Renderer m_renderer;

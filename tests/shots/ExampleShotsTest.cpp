@@ -38,8 +38,8 @@ void finishTutorial(const std::filesystem::path& save) {
     def.replayable = true;
     GameSession session(def);
     session.loop().frames(30);
-    session.main().so->data["tutorial"] = 1;
-    ASSERT_TRUE(session.main().so->flush());
+    session.game().so->data["tutorial"] = 1;
+    ASSERT_TRUE(session.game().so->flush());
 }
 
 // game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.

@@ -13,9 +13,9 @@ class StageTomatoTest : public StageTestBase {
 protected:
     void SetUp() override {
         h.frames(2);
-        h.main().pro->setSelectStageNo(1);
+        h.game().pro->setSelectStageNo(1);
         stage = std::dynamic_pointer_cast<STAGE_TOMATO>(
-            h.main().registry().createBuilt("STAGE_TOMATO", h.main().library(), &h.main()));
+            h.game().registry().createBuilt("STAGE_TOMATO", h.game().library(), h.game().registryContext()));
         ASSERT_TRUE(stage);
         h.stage().addChild(stage);
         stage->_start();
@@ -41,7 +41,7 @@ protected:
     }
 
     std::shared_ptr<STAGE_TOMATO> stage;
-    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.main().library());
+    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
 };
 
 TEST_F(StageTomatoTest, StepsShowTheirSets) {
@@ -126,10 +126,10 @@ TEST_F(StageTomatoTest, CharacterWinsOverTheFaucetWhenBothAreHit) {
 }
 
 TEST_F(StageTomatoTest, OnlyWellFormedBuiltNamesAreLookedUp) {
-    const auto& registry = h.main().registry();
-    EXPECT_EQ(registry.createBuilt("STAGE_tomato", h.main().library()), nullptr);
-    EXPECT_EQ(registry.createBuilt("STAGE_TOMATO/../X", h.main().library()), nullptr);
-    EXPECT_EQ(registry.createBuilt("STAGE_NONE", h.main().library()), nullptr);
+    const auto& registry = h.game().registry();
+    EXPECT_EQ(registry.createBuilt("STAGE_tomato", h.game().library()), nullptr);
+    EXPECT_EQ(registry.createBuilt("STAGE_TOMATO/../X", h.game().library()), nullptr);
+    EXPECT_EQ(registry.createBuilt("STAGE_NONE", h.game().library()), nullptr);
 }
 
 } // namespace
