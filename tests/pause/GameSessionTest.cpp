@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "Main.h"
+#include "harness/TestProgram.h"
 #include "runtime/RecordingAudio.h"
 #include "system/MainShori.h"
 #include "system/MySqlLite.h"
@@ -42,10 +43,8 @@ protected:
     }
 
     // One per test: ctest runs the tests of a program side by side.
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("pause-game-session-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path folder = TestProgram::ownTempDir(
+        "pause-game-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameSessionDef def;
     rt::RecordingAudio* sound = nullptr; // the game's backend, made by the session
     std::unique_ptr<GameSession> session;

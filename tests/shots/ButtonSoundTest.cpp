@@ -2,6 +2,7 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
+#include "harness/TestProgram.h"
 #include "lib/SoundMaster.h"
 #include "runtime/RecordingAudio.h"
 #include "system/SceneController.h"
@@ -59,9 +60,8 @@ protected:
     }
 
     // One per test: ctest runs the tests of a program side by side.
-    const std::filesystem::path m_folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("button-sound-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path m_folder = TestProgram::ownTempDir(
+        "button-sound-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     rt::RecordingAudio* m_sound = nullptr; // made by the session, which owns it
     std::unique_ptr<GameSession> m_session;
 };

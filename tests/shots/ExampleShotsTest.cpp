@@ -69,7 +69,7 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"tomato_result", false},
     };
     // clang-format on
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "example-shots";
+    const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const rt::Bitmap shot = play(c.name, c.afterTutorial, dir);
