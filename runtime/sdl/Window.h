@@ -2,9 +2,10 @@
 // The desktop window: shows the stage as the renderer draws it, scaled to fit the window whole
 // ("show all", black bars on the sides that do not fit), and turns the desktop's input into the
 // game's: the left mouse button is touch 0; holding Ctrl while pressing adds touch 1 at the point
-// mirrored through the stage's centre, for pinching; F12 saves the frame shown as a PNG. Focus and
-// close go to a WindowListener (see there). The pointer leaving the window reaches the stage's
-// WindowLeave listeners; while a field takes text, the keys go to the text entry (`setTextInput`).
+// mirrored through the stage's centre, for pinching; F12 saves the frame shown as a PNG; F3, the debug
+// key, shows or hides the drawings' debugging names. Focus and close go to a WindowListener (see
+// there). The pointer leaving the window reaches the stage's WindowLeave listeners; while a field
+// takes text, the keys go to the text entry (`setTextInput`).
 //
 // Each frame the stage is drawn into an RGBA bitmap by rt::Renderer and shown in the window's surface,
 // scaled linearly; the window only scales it, so what it shows is exactly what game_shot writes (at a

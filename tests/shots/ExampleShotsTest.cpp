@@ -62,10 +62,15 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
     // clang-format off
     const Case cases[] = {
         {"title", false},
+        {"curtain", false},
         {"selection", true},
         {"tomato_title", false},
         {"tomato_dialogue", false},
+        {"tomato_tutorial", false},
+        {"tomato_item_pop", false},
         {"tomato_item_view", false},
+        {"tomato_log", false},
+        {"tomato_hint", false},
         {"tomato_result", false},
     };
     // clang-format on

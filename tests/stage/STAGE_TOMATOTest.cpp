@@ -85,6 +85,25 @@ TEST_F(StageTomatoTest, CharacterTalksOneUntilTheTomatoIsFoundThenTwo) {
     EXPECT_EQ(takeTalk(), "talk_1_2");
 }
 
+// Each quarter of the tomato picks it up: no touch area beside it takes a part of it.
+TEST_F(StageTomatoTest, EveryQuarterOfTheTomatoPicksItUp) {
+    const double quarters[][2] = {{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}};
+    for (const auto& q : quarters) {
+        SCOPED_TRACE(testing::Message() << q[0] << ", " << q[1]);
+        stage->chengeStep("nazotoki");
+        stage->changeVisible(1, true); // back on the ground, not taken
+        const rt::Rect box = child("_stageItem1MC").boundsIn(nullptr);
+        const rt::Point p{box.x + box.width * q[0], box.y + box.height * q[1]};
+        h.down(p);
+        h.frames(1);
+        h.up(p);
+        h.frames(2);
+        stage->play_loop();
+        EXPECT_EQ(stage->getItemFlg(), 1);
+        EXPECT_EQ(takeTalk(), "");
+    }
+}
+
 TEST_F(StageTomatoTest, ZoomHotspotOpensViewOne) {
     stage->chengeStep("nazotoki");
     tapOn(child("_kakudai1HitAreaMC"));
