@@ -402,8 +402,7 @@ std::shared_ptr<const Bitmap> Library::picture(std::string_view name) const {
     try {
         entry.bitmap = std::make_shared<const Bitmap>(makePicture(entry.def));
     } catch (const std::exception&) {
-        entry.bitmap =
-            nullptr; // an unreadable PNG or a missing symbol is "no picture"; library_lint reports it
+        entry.bitmap = nullptr; // an unreadable PNG or a missing symbol; library_lint reports both
     }
     return entry.bitmap;
 }
@@ -414,7 +413,7 @@ Bitmap Library::makePicture(const PictureDef& def) const {
     Clip drawing;
     build(drawing, def.symbol);
     Bitmap out(def.width, def.height);
-    Renderer().draw(drawing, {-def.width / 2.0, -def.height / 2.0}, out); // the symbol's origin at the centre
+    Renderer().draw(drawing, {-def.width / 2.0, -def.height / 2.0}, out); // its origin at the centre
     return out;
 }
 

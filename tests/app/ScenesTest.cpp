@@ -41,7 +41,7 @@ TEST_F(ScenesTest, TheTitleIsDrawnOnTheScreenshot) {
     const rt::Bitmap shot = h.screenshot();
     EXPECT_EQ(shot.width(), 640);
     EXPECT_EQ(shot.height(), 1120);
-    EXPECT_EQ(shot.pixel(10, 10), rt::Color::rgb(0xbfe3f0)); // the title's background, no curtain
+    EXPECT_EQ(shot.pixel(10, 10), rt::Color::rgb(0xcfeaf6)); // the title's sky, no curtain
 }
 
 } // namespace

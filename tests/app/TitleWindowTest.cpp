@@ -18,7 +18,7 @@ namespace {
 // under Xvfb. The test below re-runs this program under xvfb-run with the DISABLED_ test, which opens
 // the window; it skips when xvfb-run is not installed.
 
-constexpr rt::Color TITLE_BACKGROUND = rt::Color::rgb(0xbfe3f0);
+constexpr rt::Color TITLE_BACKGROUND = rt::Color::rgb(0xcfeaf6); // the sky
 constexpr const char* kOutVariable = "HINATA_TITLE_OUT";
 
 TEST(TitleUnderX, DISABLED_TheWindowShowsTheTitle) {
