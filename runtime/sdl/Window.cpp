@@ -180,7 +180,10 @@ void Window::handle(const SDL_Event& e) {
         if (e.button.button == SDL_BUTTON_LEFT && m_pressed) release(toStage(e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) m_renderer.showNames(!m_renderer.namesShown());
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+            m_renderer.showNames(!m_renderer.namesShown());
+            m_drawnGeneration = ~std::uint64_t{0}; // no node changed, but the picture did: draw it again
+        }
         if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
             try {
                 std::cout << "screenshot: " << saveScreenshot().string() << std::endl;
