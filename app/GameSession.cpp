@@ -12,8 +12,9 @@
 namespace {
 
 // A server that never answers: with nothing scripted, every request stays silent.
-std::unique_ptr<platform::HttpClient> makeHttp(rt::Loop& loop, bool replayable) {
-    if (replayable) return std::make_unique<platform::FakeHttpClient>(loop);
+std::unique_ptr<platform::HttpClient> makeHttp(rt::Loop& loop, const GameSessionDef& def) {
+    if (def.http) return def.http(loop);
+    if (def.replayable) return std::make_unique<platform::FakeHttpClient>(loop);
     return std::make_unique<platform::CurlHttpClient>(loop);
 }
 
@@ -21,9 +22,9 @@ std::unique_ptr<platform::HttpClient> makeHttp(rt::Loop& loop, bool replayable) 
 
 // Main sets the stage's visible area itself, from the same screen size.
 GameSession::GameSession(const GameSessionDef& def)
-    : m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(makeHttp(m_loop, def.replayable)) {
+    : m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(makeHttp(m_loop, def)) {
     // Set before any text field exists: fields keep the metrics they were made with.
-    rt::TextMetrics::setDefaultMetrics(std::make_shared<rt::FontMetrics>());
+    rt::TextMetrics::setDefaultMetrics(def.metrics ? def.metrics : std::make_shared<rt::FontMetrics>());
     MainDef game;
     game.loop = &m_loop;
     game.stage = m_stage.get();
@@ -41,6 +42,7 @@ GameSession::GameSession(const GameSessionDef& def)
         MyUtil::seedRandom(kReplaySeed);
         game.sources.unixMillis = [this] { return kReplayClock * 1000 + m_loop.now() / 1000; };
     }
+    if (def.adjust) def.adjust(game);
     m_main = std::make_shared<Main>(std::move(game));
     m_stage->addChild(m_main);
 }
@@ -48,6 +50,10 @@ GameSession::GameSession(const GameSessionDef& def)
 GameSession::~GameSession() {
     m_stage->removeChildren();
     m_main.reset();
+}
+
+GameContext& GameSession::game() {
+    return m_main->context();
 }
 
 void GameSession::windowPaused() {

@@ -1,18 +1,22 @@
 #pragma once
-// What `game` and `game_shot` share: the loop at 24 frames a second, the stage sized for the device,
-// the text metrics of the shipped font, and the game (`Main`) on the stage. Each program makes one
-// session at start-up and drives it: the window by wall time (rt::Window), game_shot by script
-// (ShotScript). Pause, resume and close go to Main's onDeactivate, onActivate and onExiting.
+// What `game`, `game_shot`, the test harness and the benchmarks share: the loop at 24 frames a
+// second, the stage sized for the device, the text metrics (the shipped font's unless given), and the
+// game (`Main`) on the stage. Each program makes one session at start-up and drives it: the window by
+// wall time (rt::Window), game_shot by script (ShotScript), the harness by frames and touches. Pause,
+// resume and close go to Main's onDeactivate, onActivate and onExiting.
 //
-// Main gets the sound backend that `sound` makes (silent without one), saves in `saveFolder` and
-// reaches the platform through `services`. By default it talks to the real server, opens pages in the
-// desktop's browser and reads the system's clock and randomness; a `replayable` session plays the
-// same on every run: the wall clock starts at kReplayClock and runs with the loop's clock, random
-// numbers come from kReplaySeed, no server request is ever answered and no page is opened.
+// Main gets the sound backend that `sound` makes (silent without one), the HTTP client that `http`
+// makes, saves in `saveFolder` and reaches the platform through `services`. By default it talks to the
+// real server, opens pages in the desktop's browser and reads the system's clock and randomness; a
+// `replayable` session plays the same on every run: the wall clock starts at kReplayClock and runs
+// with the loop's clock, random numbers come from kReplaySeed, no server request is ever answered and
+// no page is opened. `adjust` makes the last changes to Main's settings (the harness's clock).
+#include "MainDef.h"
 #include "platform/Services.h"
 #include "runtime/Loop.h"
 #include "runtime/NullAudio.h"
 #include "runtime/Stage.h"
+#include "runtime/TextMetrics.h"
 #include "runtime/sdl/WindowListener.h"
 
 #include <cstdint>
@@ -20,10 +24,8 @@
 #include <functional>
 #include <memory>
 
+class GameContext;
 class Main;
-namespace platform {
-class HttpClient;
-}
 
 struct GameSessionDef {
     int screenWidth = 640;            // the device's screen, any unit: only its aspect matters
@@ -31,7 +33,11 @@ struct GameSessionDef {
     std::filesystem::path saveFolder; // the game's saves; empty: the user's data folder
     // Makes the game's sound backend on the session's loop; null: silent.
     std::function<std::unique_ptr<rt::AudioOut>(rt::Loop&)> sound;
-    bool replayable = false; // the same play on every run (game_shot and the tests)
+    // Makes the game's HTTP client on the session's loop; null: the real one (replayable: silent).
+    std::function<std::unique_ptr<platform::HttpClient>(rt::Loop&)> http;
+    std::shared_ptr<const rt::TextMetrics> metrics; // for every text field; null: the shipped font's
+    std::function<void(MainDef&)> adjust;           // last changes to Main's settings before it starts
+    bool replayable = false;                        // the same play on every run (game_shot and the tests)
     // Makes the platform's services on the session's loop; unset seams: the desktop's browser (none
     // when replayable), the rest headless (see platform::Services).
     std::function<platform::Services(rt::Loop&)> services;
@@ -52,6 +58,7 @@ public:
     rt::Loop& loop() { return m_loop; }
     rt::Stage& stage() { return *m_stage; }
     Main& main() { return *m_main; }
+    GameContext& game();
 
     // Application events (from the window; game_shot has none).
     void windowPaused() override;

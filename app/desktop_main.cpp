@@ -4,7 +4,8 @@
 //
 // --device emulates a phone screen: the window takes its aspect and the stage shows as much of its
 // height as that phone would (the game works it out at start-up). The mouse is the finger; Ctrl adds a
-// mirrored second finger; F12 saves a screenshot in the current folder.
+// mirrored second finger; F12 saves a screenshot in the current folder;
+// F3 shows the drawings' debugging names.
 #include "GameSession.h"
 #include "runtime/SoundBank.h"
 #include "runtime/sdl/SdlAudio.h"

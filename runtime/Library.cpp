@@ -5,6 +5,7 @@
 #include "runtime/PlaceholderPicture.h"
 #include "runtime/Png.h"
 #include "runtime/Registry.h"
+#include "runtime/Renderer.h"
 #include "runtime/Shape.h"
 #include "runtime/SymbolReader.h"
 #include "runtime/TextField.h"
@@ -232,7 +233,10 @@ std::shared_ptr<const Timeline> makeTimeline(const SymbolDef& def) {
 
 std::shared_ptr<Node> makeShape(const LookDef& look) {
     auto shape = std::make_shared<Shape>(look.shapes);
-    shape->setLabel({look.label, look.labelSize, Color{0, 0, 0, 255}});
+    if (!look.text.empty())
+        shape->setLabel({look.text, look.textSize, look.textColor, false});
+    else
+        shape->setLabel({look.label, look.labelSize, Color{0, 0, 0, 255}, true});
     return shape;
 }
 
@@ -396,13 +400,26 @@ std::shared_ptr<const Bitmap> Library::picture(std::string_view name) const {
     if (entry.tried) return entry.bitmap;
     entry.tried = true;
     try {
-        entry.bitmap = std::make_shared<const Bitmap>(
-            entry.def.png.empty() ? PlaceholderPicture::make(entry.def)
-                                  : Png::read(std::filesystem::path(m_picturesDir) / entry.def.png));
+        entry.bitmap = std::make_shared<const Bitmap>(makePicture(entry.def));
     } catch (const std::exception&) {
-        entry.bitmap = nullptr; // an unreadable PNG is "no picture"; library_lint reports it
+        entry.bitmap = nullptr; // an unreadable PNG or a missing symbol; library_lint reports both
     }
     return entry.bitmap;
+}
+
+Bitmap Library::makePicture(const PictureDef& def) const {
+    if (!def.png.empty()) return Png::read(std::filesystem::path(m_picturesDir) / def.png);
+    if (def.symbol.empty()) return PlaceholderPicture::make(def);
+    Clip drawing;
+    build(drawing, def.symbol);
+    Bitmap out(def.width, def.height);
+    Renderer().draw(drawing, {-def.width / 2.0, -def.height / 2.0}, out); // its origin at the centre
+    return out;
+}
+
+const PictureDef* Library::pictureDef(std::string_view name) const {
+    const auto it = m_pictures.find(name);
+    return it == m_pictures.end() ? nullptr : &it->second.def;
 }
 
 std::vector<std::string> Library::pictureNames() const {

@@ -27,8 +27,10 @@
 //     "tracks":   [ <track>, ... ]           keyframed child properties
 //   }
 //
-// <look>: a placeholder drawing and a text saying what the final art would show.
-//     {"frames": [2, 10], "shapes": [<shape>...], "label": "open dialog", "labelSize": 20}
+// <look>: a drawing, and what it says: words for the player centred on its shapes ("text",
+// "textSize" 24, "textColor" "#4a3828") or a name for debugging ("label", "labelSize" 20), drawn only
+// when the renderer shows names (the window's debug key). Not both.
+//     {"frames": [2, 10], "shapes": [<shape>...], "text": "とじる", "textSize": 24}
 //   "frames" is [first, last] or one frame number; without it the look covers every frame. Looks
 //   must not overlap; a frame with no look draws nothing of its own. "shapes" is required.
 //
@@ -41,7 +43,8 @@
 // <child>: "name" and "kind" are required; the name is unique in the symbol. Placement (all kinds):
 //   "x", "y" (0), "scaleX", "scaleY" (1), "rotation" (0, degrees clockwise), "alpha" (1), "visible"
 //   (true), set as timeline values, so code that sets them later keeps them. Per kind:
-//     "shape":   "shapes" (required), "label", "labelSize"            -> rt::Shape (takes no touch)
+//     "shape":   "shapes" (required), and as a look: "text", "textSize",
+//                "textColor" or "label", "labelSize"                  -> rt::Shape (takes no touch)
 //     "picture": "picture" (required: a picture name)                 -> rt::Picture
 //     "text":    "width", "height" (required), "size" (24), "color" ("#000000"),
 //                "align" ("left", "center", "right"), "multiline", "wordWrap" (false), "text" ("")
@@ -71,9 +74,12 @@
 // ---------------------------------------------------------------------------------------------------
 //   {"pictures": {
 //      "HAKO_DUMMY_BMP": {"size": [200, 150], "color": "#c8b496", "label": "photo box"},
+//      "ITEM_TOMATO_1_BMP": {"size": [100, 84], "symbol": "STAGE_TOMATO_ITEM1"},
 //      "TITLE_BMP":      {"png": "title.png"} }}
-// A picture is a generated placeholder (size, colour and a label saying what it shows) or a PNG file
-// in the pictures folder, given as a plain file name (no folders, so a name can never reach outside).
+// A picture is a generated placeholder (size and colour; its label says what it stands for, for
+// debugging, and is never drawn), a drawing of a symbol's first frame with the symbol's origin at the
+// picture's centre (so an item is drawn once, for the stage and for its picture), or a PNG file in the
+// pictures folder, given as a plain file name (no folders, so a name can never reach outside).
 //
 // ---------------------------------------------------------------------------------------------------
 #include "runtime/Bitmap.h"
@@ -140,9 +146,11 @@ public:
     // Pictures -----------------------------------------------------------------------------------
     bool hasPicture(std::string_view name) const;
     // The picture's pixels, made on first use and then the same instance for every caller; null if
-    // the library has no picture of that name or its PNG cannot be read.
+    // the library has no picture of that name, its PNG cannot be read or its symbol is missing (a
+    // picture list may be shared by smaller libraries).
     std::shared_ptr<const Bitmap> picture(std::string_view name) const;
-    std::vector<std::string> pictureNames() const; // sorted
+    std::vector<std::string> pictureNames() const;             // sorted
+    const PictureDef* pictureDef(std::string_view name) const; // null if none
 
     const Registry* registry() const { return m_registry; }
 
@@ -154,6 +162,7 @@ private:
     };
 
     std::shared_ptr<Node> makeChild(const ChildDef& child, const std::any& context) const;
+    Bitmap makePicture(const PictureDef& def) const;
 
     std::map<std::string, SymbolDef, std::less<>> m_symbols;                         // by name
     std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> m_timelines; // by symbol name

@@ -3,6 +3,7 @@
 #include "runtime/Clip.h"
 #include "runtime/Node.h"
 #include "runtime/Picture.h"
+#include "runtime/Shape.h"
 #include "runtime/TextField.h"
 
 #include <charconv>
@@ -80,12 +81,16 @@ std::string number(double v) {
 void describe(std::string& out, const Node& n) {
     out += n.kind();
     out += " \"" + n.name() + "\" (" + number(n.x()) + ", " + number(n.y()) + ")";
-    if (const auto* clip = dynamic_cast<const Clip*>(&n)) {
+    const auto* clip = dynamic_cast<const Clip*>(&n);
+    if (clip) {
         out += " frame " + std::to_string(clip->currentFrame()) + "/" + std::to_string(clip->totalFrames());
         if (!clip->currentLabel().empty()) out += " [" + clip->currentLabel() + "]";
         if (clip->isPlaying()) out += " playing";
     }
     if (const auto* field = dynamic_cast<const TextField*>(&n)) out += " text \"" + field->text() + "\"";
+    if (const auto* shape = dynamic_cast<const Shape*>(clip ? clip->look() : &n);
+        shape && !shape->label().text.empty())
+        out += std::string(shape->label().debug ? " label \"" : " words \"") + shape->label().text + "\"";
     if (const auto* picture = dynamic_cast<const Picture*>(&n))
         out += " picture \"" + picture->pictureName() + "\"";
     if (!n.visible()) out += " hidden";

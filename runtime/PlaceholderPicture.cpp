@@ -3,8 +3,6 @@
 #include "runtime/Renderer.h"
 #include "runtime/Shape.h"
 
-#include <algorithm>
-
 namespace rt {
 
 namespace {
@@ -24,8 +22,6 @@ Bitmap PlaceholderPicture::make(const PictureDef& def) {
     border.stroke = frame;
     border.strokeWidth = kFrameWidth;
     Shape shape({Primitive::rect(box, def.color), border});
-    // The label fits the box's height and never grows past a readable caption.
-    shape.setLabel({def.label, std::clamp(box.height / 4, 8.0, 24.0), frame});
     Bitmap out(def.width, def.height);
     Renderer().draw(shape, {0, 0}, out);
     return out;

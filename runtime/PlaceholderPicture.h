@@ -1,7 +1,7 @@
 #pragma once
 // The pixels of a generated placeholder picture: a box of the picture's size and colour with a darker
-// frame and, centred on it, the label saying what the final picture would show, so a screenshot reads
-// as the scene it stands for. Made by the library on a picture's first use; the result is a value.
+// frame, and no caption (no debug text on screen). Made by the library on a picture's first use; the
+// result is a value.
 #include "runtime/Bitmap.h"
 #include "runtime/SymbolDef.h"
 

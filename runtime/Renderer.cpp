@@ -110,8 +110,9 @@ void collectMasks(const Node& node, std::set<const Node*>& out) {
 // One drawing pass over one target.
 class Painter {
 public:
-    Painter(const FreeTypeFont& font, Bitmap& target, Point origin, const Node& root)
-        : m_font(font), m_target(target), m_origin(Matrix::translation(-origin.x, -origin.y)) {
+    Painter(const FreeTypeFont& font, Bitmap& target, Point origin, const Node& root, bool showNames)
+        : m_font(font), m_target(target), m_origin(Matrix::translation(-origin.x, -origin.y)),
+          m_showNames(showNames) {
         collectMasks(root, m_masks);
     }
 
@@ -147,6 +148,7 @@ private:
     Bitmap& m_target;
     Matrix m_origin;               // root space to target pixels
     std::set<const Node*> m_masks; // nodes masking others: not drawn
+    bool m_showNames;              // draw debugging labels
 };
 
 void Painter::drawTree(const Node& node, const Paint& parent) {
@@ -185,7 +187,7 @@ void Painter::drawShape(const Shape& shape, const Paint& paint) {
         if (p.fill) fillArea(areas[2 * i], *p.fill, paint);
         if (p.stroke) fillArea(areas[2 * i + 1], *p.stroke, paint);
     }
-    if (!shape.label().text.empty()) drawLabel(shape, paint);
+    if (!shape.label().text.empty() && (m_showNames || !shape.label().debug)) drawLabel(shape, paint);
 }
 
 void Painter::fillArea(const Rasterizer::Area& area, Color color, const Paint& paint) {
@@ -346,7 +348,7 @@ void Renderer::render(const Stage& stage, Bitmap& target) const {
 }
 
 void Renderer::draw(const Node& node, Point origin, Bitmap& target) const {
-    Painter painter(*m_font, target, origin, node);
+    Painter painter(*m_font, target, origin, node, m_showNames);
     painter.drawTree(node, painter.rootPaint(node));
 }
 

@@ -15,7 +15,8 @@
 //   - Shapes fill the pixels whose centres lie inside (see Rasterizer); no anti-aliasing, so every
 //     pixel is exact. Pictures are sampled nearest-neighbour at pixel centres. Glyphs come from the
 //     FreeType font, anti-aliased, their pens rounded to whole pixels; a text field cuts its text at
-//     its box, a shape's label is centred on the shape's box and cut there.
+//     its box, a shape's label is centred on the shape's box and cut there. A label that is a name
+//     for debugging is drawn only while names are shown (off unless asked for).
 //
 // A renderer holds only the font; it is cheap to keep one per window or screenshot runner. It runs on
 // the game's thread (the font caches glyphs).
@@ -45,9 +46,13 @@ public:
     // ancestors' opacity and colours do not apply) over what `target` holds, with the root-space
     // point `origin` at the target's top-left pixel.
     void draw(const Node& node, Point origin, Bitmap& target) const;
+    // Draws the debugging names of shapes too (the window's debug key).
+    void showNames(bool on) { m_showNames = on; }
+    bool namesShown() const { return m_showNames; }
 
 private:
     std::shared_ptr<const FreeTypeFont> m_font; // glyphs for text fields and labels
+    bool m_showNames = false;                   // draw labels that are debugging names
 };
 
 } // namespace rt

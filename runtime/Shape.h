@@ -1,8 +1,8 @@
 #pragma once
-// A node that draws primitives (see Primitive) and, for placeholder art, an optional label: a short
-// text saying what the final drawing would show, drawn centred on the primitives' box. Shapes are the
-// drawings of the library's looks and placeholder children. A shape is never a touch target itself: a
-// touch on it goes to its nearest touchable ancestor.
+// A node that draws primitives (see Primitive) and an optional label centred on the primitives' box:
+// either words for the player (a button's word) or a name for debugging, which the renderer draws only
+// when asked to show names. Shapes are the drawings of the library's looks and shape children. A shape
+// is never a touch target itself: a touch on it goes to its nearest touchable ancestor.
 #include "runtime/Node.h"
 #include "runtime/Primitive.h"
 #include "runtime/Rasterizer.h"
@@ -19,6 +19,7 @@ public:
         std::string text; // UTF-8; "" = no label
         double size = 20; // font size in points
         Color color{0, 0, 0, 255};
+        bool debug = false; // a name for debugging, not words for the player
 
         friend bool operator==(const Label&, const Label&) = default;
     };

@@ -14,13 +14,17 @@
 
 namespace rt {
 
-// A drawing: primitives and the placeholder label saying what the art would show.
+// A drawing: primitives, and either words drawn on them for the player or a name saying what the
+// drawing shows, for debugging.
 struct LookDef {
-    int firstFrame = 1;            // frames it covers, inclusive
-    int lastFrame = 1;             //
-    std::vector<Primitive> shapes; // bottom first
-    std::string label;             // "" = none
-    double labelSize = 20;         // points
+    int firstFrame = 1;                     // frames it covers, inclusive
+    int lastFrame = 1;                      //
+    std::vector<Primitive> shapes;          // bottom first
+    std::string label;                      // debugging name; "" = none
+    double labelSize = 20;                  // points
+    std::string text;                       // words for the player; "" = none
+    double textSize = 24;                   // points
+    Color textColor = Color::rgb(0x4a3828); //
 };
 
 struct ChildDef {
@@ -57,8 +61,9 @@ struct PictureDef {
     std::string name;          // "HAKO_DUMMY_BMP"
     int width = 0, height = 0; // placeholder size, pixels
     Color color;               // placeholder fill
-    std::string label;         // placeholder text
-    std::string png;           // file in the pictures folder; "" = placeholder
+    std::string label;         // what it shows, for debugging; never drawn
+    std::string png;           // file in the pictures folder; "" = drawn or placeholder
+    std::string symbol;        // drawn from this symbol's first frame; "" = placeholder
 };
 
 } // namespace rt

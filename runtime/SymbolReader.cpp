@@ -14,14 +14,14 @@ using json = nlohmann::json;
 using Keys = std::vector<std::string>;
 
 const Keys kSymbolKeys = {"extends", "frames", "labels", "stops", "cues", "look", "children", "tracks"};
-const Keys kLookKeys = {"frames", "shapes", "label", "labelSize"};
+const Keys kLookKeys = {"frames", "shapes", "label", "labelSize", "text", "textSize", "textColor"};
 const Keys kShapeKeys = {"rect",   "roundRect", "ellipse", "polygon",    "line",
                          "radius", "fill",      "stroke",  "strokeWidth"};
 const Keys kGeometryKeys = {"rect", "roundRect", "ellipse", "polygon", "line"};
 const Keys kChildKeys = {"name",     "kind",  "x",       "y",   "scaleX", "scaleY",
                          "rotation", "alpha", "visible", "for", "step"};
 const Keys kTrackKeys = {"child", "property", "keys"};
-const Keys kPictureKeys = {"size", "color", "label", "png"};
+const Keys kPictureKeys = {"size", "color", "label", "png", "symbol"};
 
 struct KindInfo {
     const char* name;
@@ -30,7 +30,7 @@ struct KindInfo {
 };
 
 const KindInfo kKinds[] = {
-    {"shape", ChildKind::Shape, {"shapes", "label", "labelSize"}},
+    {"shape", ChildKind::Shape, {"shapes", "label", "labelSize", "text", "textSize", "textColor"}},
     {"picture", ChildKind::Picture, {"picture"}},
     {"text", ChildKind::Text, {"width", "height", "size", "color", "align", "multiline", "wordWrap", "text"}},
     {"symbol", ChildKind::Symbol, {"symbol"}},
@@ -209,6 +209,23 @@ std::vector<Primitive> readShapes(Reader& r, const json& v, const std::string& p
     return out;
 }
 
+// What a look or a shape child says: "text" for the player, or a "label" naming it for debugging.
+void readWords(Reader& r, const json& v, const std::string& path, LookDef& look) {
+    r.with(v, "label", path,
+           [&](const json& x, const std::string& at) { look.label = r.string(x, at).value_or(""); });
+    r.with(v, "labelSize", path,
+           [&](const json& x, const std::string& at) { look.labelSize = r.number(x, at).value_or(20); });
+    r.with(v, "text", path,
+           [&](const json& x, const std::string& at) { look.text = r.string(x, at).value_or(""); });
+    r.with(v, "textSize", path,
+           [&](const json& x, const std::string& at) { look.textSize = r.number(x, at).value_or(24); });
+    r.with(v, "textColor", path, [&](const json& x, const std::string& at) {
+        look.textColor = r.color(x, at).value_or(look.textColor);
+    });
+    if (v.contains("text") && v.contains("label"))
+        r.fail(join(path, "label"), "a drawing has either words (\"text\") or a debugging name (\"label\")");
+}
+
 // A look's "frames": one frame or [first, last]. 0 stands for "every frame", filled in on merging.
 void readLookFrames(Reader& r, const json& v, const std::string& path, LookDef& look) {
     if (v.is_array() && v.size() == 2) {
@@ -230,10 +247,7 @@ LookDef readLook(Reader& r, const json& v, const std::string& path) {
     if (!v.contains("shapes")) r.fail(join(path, "shapes"), "missing (a look draws shapes)");
     r.with(v, "shapes", path,
            [&](const json& x, const std::string& at) { look.shapes = readShapes(r, x, at); });
-    r.with(v, "label", path,
-           [&](const json& x, const std::string& at) { look.label = r.string(x, at).value_or(""); });
-    r.with(v, "labelSize", path,
-           [&](const json& x, const std::string& at) { look.labelSize = r.number(x, at).value_or(20); });
+    readWords(r, v, path, look);
     return look;
 }
 
@@ -290,11 +304,7 @@ void readKindFields(Reader& r, const json& v, const std::string& path, ChildDef&
         if (!v.contains("shapes")) r.fail(join(path, "shapes"), "missing (a shape child draws shapes)");
         r.with(v, "shapes", path,
                [&](const json& x, const std::string& at) { c.look.shapes = readShapes(r, x, at); });
-        r.with(v, "label", path,
-               [&](const json& x, const std::string& at) { c.look.label = r.string(x, at).value_or(""); });
-        r.with(v, "labelSize", path, [&](const json& x, const std::string& at) {
-            c.look.labelSize = r.number(x, at).value_or(20);
-        });
+        readWords(r, v, path, c.look);
         break;
     case ChildKind::Picture:
         c.picture = name("picture");
@@ -527,6 +537,11 @@ std::vector<PictureDef> SymbolReader::readPictures(const std::string& file, cons
                 if (v.contains(key))
                     r.fail(join(path, key), "a PNG picture takes its size and look from the file");
         } else {
+            if (v.contains("symbol")) {
+                p.symbol = r.string(v["symbol"], join(path, "symbol"), false).value_or("");
+                if (v.contains("color"))
+                    r.fail(join(path, "color"), "a drawn picture takes its colours from its symbol");
+            }
             const auto size = v.contains("size") ? r.numbers(v["size"], join(path, "size"), 2) : std::nullopt;
             if (!v.contains("size")) r.fail(join(path, "size"), "missing (or give \"png\")");
             if (size && ((*size)[0] < 1 || (*size)[1] < 1 || (*size)[0] > 4096 || (*size)[1] > 4096 ||

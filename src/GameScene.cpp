@@ -1,7 +1,7 @@
 #include "GameScene.h"
 
 #include "ButtonManager.h"
-#include "Main.h"
+#include "GameContext.h"
 #include "common/BlackFade.h"
 #include "common/ItemBar.h"
 #include "common/PuzzleFrame.h"
@@ -43,7 +43,7 @@ template <typename Arg> std::function<void(Arg)> whileAlive(rt::Handle scene, vo
 
 } // namespace
 
-GameScene::GameScene() : SceneClip("GameScene"), saHeight(-main().pro->getStdY()) {}
+GameScene::GameScene(GameContext& game) : SceneClip(game, "GameScene"), saHeight(-game.pro->getStdY()) {}
 
 GameScene::~GameScene() = default;
 
@@ -56,7 +56,7 @@ const std::string& GameScene::getLogTxt() const {
 // Set-up ------------------------------------------------------------------------------------------
 
 void GameScene::_start() {
-    Main& app = main();
+    GameContext& app = game();
     app._tables->loadScenarioData();
     checkAfterFlg = app.pro->getCheckAfterFlg();
     app.pro->setCheckAfterFlg(false);
@@ -90,7 +90,7 @@ void GameScene::_start() {
 
 // Press and release anywhere on the scene; the move handler runs on every tick of a held press.
 void GameScene::bindPointer() {
-    MyClickManager& clicks = *main().myClickManager;
+    MyClickManager& clicks = *game().myClickManager;
     clicks.addEventListenerDownUp(
         *this,
         [this](const rt::PointerEvent& e) {
@@ -132,7 +132,7 @@ void GameScene::takeLayout() {
 // The item view lies over the stage and the item bar, under the dialogue window; the other pop-ups
 // are drawn in the layout.
 void GameScene::takePops() {
-    auto pop = ItemPop::create(main().library());
+    auto pop = ItemPop::create(game().library(), game().registryContext());
     itemPop = pop->handle();
     auto window = kaiwaWindowMC.lock();
     addChildAt(pop, window ? childIndex(*window) : numChildren());
@@ -155,7 +155,7 @@ void GameScene::setUpTitle() {
                         .stageSeNo = stageSeNo,
                         .stageEndBgmNo = stageEndBgmNo,
                         .checkAfterFlg = checkAfterFlg,
-                        .fps = main().fps,
+                        .fps = game().fps,
                         .saHeight = static_cast<double>(saHeight),
                         .titleMC = titleMC,
                         .miniTitleMC = miniTitleMC,
@@ -166,12 +166,12 @@ void GameScene::setUpTitle() {
 
 // The first sheet closes by a tap anywhere on it (with "SE_TAP") or by its button.
 void GameScene::setUpManuals() {
-    Main& app = main();
+    GameContext& app = game();
     Tutility::setShown(manual1MC, false);
     Tutility::setShown(goseiManualMC, false);
     if (auto sheet = manual1MC.lock()) {
         app.myClickManager->addEventListener(*sheet, [this](const rt::PointerEvent&) {
-            main().soundMaster->playSE("SE_TAP");
+            game().soundMaster->playSE("SE_TAP");
             buttonFlg = MANUAL_CLOSE;
         });
         if (auto* close = sheet->childByName("_closeBtn"))
@@ -195,7 +195,7 @@ void GameScene::setUpButtons() {
 }
 
 void GameScene::readStageData() {
-    Main& app = main();
+    GameContext& app = game();
     Tables& tables = *app._tables;
     selectNo = app.pro->getStageSelectNo();
     stageName = tables.getStageName(selectNo);
@@ -208,9 +208,9 @@ void GameScene::readStageData() {
 
 // The class is looked up by a name built from the data, so only "STAGE_" + [A-Z0-9_]+ can match.
 bool GameScene::createStage() {
-    Main& app = main();
+    GameContext& app = game();
     auto stage = std::dynamic_pointer_cast<STAGE_BASE>(
-        app.registry().createBuilt("STAGE_" + stageTag, app.library(), std::any(&app)));
+        app.registry().createBuilt("STAGE_" + stageTag, app.library(), app.registryContext()));
     auto area = gameAreaMC.lock();
     if (!stage || !area || !player) {
         warn("no stage class \"STAGE_" + stageTag + "\"; back to the selection");
@@ -244,7 +244,7 @@ void GameScene::setUpEnding() {
                          .useDogaFlg = useDogaFlg,
                          .stageEndBgmNo = stageEndBgmNo,
                          .checkAfterFlg = checkAfterFlg,
-                         .fps = main().fps,
+                         .fps = game().fps,
                          .fadeMC = fadeMC,
                          .kaiwaWindowMC = kaiwaWindowMC,
                          .headerMC = headerMC,
@@ -272,7 +272,7 @@ void GameScene::play_loop() {
     if (!stepLoop()) return;
     buttonStep(button);
     if (stageStat == STEP_NAZOTOKI && !puzzle->pointerStep(mouse, mousePoint, mouseOldPoint)) return;
-    main().pro->_loop();
+    game().pro->_loop();
 }
 
 bool GameScene::stepLoop() {
@@ -394,7 +394,7 @@ void GameScene::dogaCallBack(const std::string& result) {
 }
 
 void GameScene::profileCallBackfunc(int charNo) {
-    Main& app = main();
+    GameContext& app = game();
     app.pro->setSelectCharNo(charNo);
     app.pro->changeCharStat(charNo, Tables::STEP_CHAR_LOOK);
     app.soundMaster->playSE("SE_TAP");
@@ -475,14 +475,14 @@ void GameScene::popCallBackFunc(const std::string& /*tag*/) {
 
 void GameScene::_remove() {
     SceneClip::_remove();
-    Main& app = main();
+    GameContext& app = game();
     app.myClickManager->removeEventListenerAll(*this);
     app.adManager->_adStopAll();
     app.soundMaster->stopFadeBGM(600);
 }
 
 void GameScene::_delete() {
-    Main& app = main();
+    GameContext& app = game();
     Tutility::_stopAllMovieClips(*this);
     app.buttonManager->removeEventListenerAll(*this);
     app.myClickManager->removeEventListenerAll(*this);
@@ -513,8 +513,8 @@ void GameScene::_delete() {
 
 void GameScene::_taiki() {
     SceneClip::_taiki();
-    main().adManager->_adStopAll();
-    main().soundMaster->stopFadeBGM(1000);
+    game().adManager->_adStopAll();
+    game().soundMaster->stopFadeBGM(1000);
 }
 
 // Helpers ------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 // fukki return, taiki wait, gimic gimmick, obi band, sa difference, doga after-story video, gosei
 // combine.
 #include "common/BlackFade.h"
+#include "common/GameStep.h"
 #include "common/PuzzleFrame.h"
 #include "common/ScenarioPlayer.h"
 #include "common/StageEnding.h"
@@ -31,6 +32,7 @@
 #include <string>
 #include <vector>
 
+class GameContext;
 class CharSelectPop;
 class DogaPop;
 class ItemPop;
@@ -41,22 +43,14 @@ class SceneButtons;
 class STAGE_BASE;
 
 class GameScene : public SceneClip,
+                  public GameStep,
                   private ScenarioPlayer::Owner,
                   private PuzzleFrame::Owner,
                   private BlackFade::Owner,
                   private TitleIntro::Owner,
                   private StageEnding::Owner {
 public:
-    // Steps of the stage (`stageStat`).
-    static constexpr int STEP_END = 0;        // closing sequence and result
-    static constexpr int STEP_HEADER = 1;     // title intro
-    static constexpr int STEP_TALK = 2;       // a talk during the puzzle, the clear dialogue
-    static constexpr int STEP_SCENARIO_1 = 3; // the opening dialogue
-    static constexpr int STEP_NAZOTOKI = 4;   // the puzzle
-    static constexpr int STEP_SCENARIO_2 = 5; // the closing dialogue
-    static constexpr int STEP_SCENARIO_3 = 6; // the after-story
-
-    GameScene(); // draws the layout and takes the vertical offset
+    explicit GameScene(GameContext& game); // draws the layout and takes the vertical offset
     ~GameScene() override;
     const char* kind() const override { return "GameScene"; }
 
@@ -78,9 +72,6 @@ public:
     // Faults met in the stage's data or play ("stage FIXTURE, tag \"delayx\": ..."), oldest first;
     // each also goes to the standard error.
     const std::vector<std::string>& warnings() const { return warningLog; }
-
-    // Pending presses (`buttonFlg`), the scene's buttons' among them.
-    enum Button { NONE = 0, KAIWA_BTN, MENU_BTN, HINT_BTN, LOG_BTN, CHAR_BTN, MANUAL_CLOSE, GOSEI_CLOSE };
 
 private:
     // Pending pointer events (`mouseFlg`).

@@ -1,6 +1,6 @@
 #include "SelectScene.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -25,11 +25,11 @@ std::string twoDigits(int n) {
 
 } // namespace
 
-SelectScene::SelectScene() : SceneClip("SelectScene") {}
+SelectScene::SelectScene(GameContext& game) : SceneClip(game, "SelectScene") {}
 
 // Stages opened or solved since the last visit count as shown once they are listed here.
 void SelectScene::_start() {
-    Main& app = main();
+    GameContext& app = game();
     app.pro->setCheckAfterFlg(false);
     for (int stageNo = 1; stageNo <= app._tables->getStageNum(); ++stageNo) {
         const int state = app.pro->getStageStatFlg(stageNo);
@@ -43,8 +43,8 @@ void SelectScene::_start() {
 }
 
 void SelectScene::addStageButton(int stageNo) {
-    Main& app = main();
-    auto button = app.library().create("SelectStageBtn");
+    GameContext& app = game();
+    auto button = app.library().create("SelectStageBtn", app.registryContext());
     button->setName("_stage" + std::to_string(stageNo));
     const int i = stageNo - 1;
     button->setPosition({LEFT + (i % COLUMNS) * STEP_X, TOP + (i / COLUMNS) * STEP_Y});
@@ -60,7 +60,7 @@ void SelectScene::addStageButton(int stageNo) {
 }
 
 void SelectScene::play_loop() {
-    Main& app = main();
+    GameContext& app = game();
     if (const int stageNo = takeButton(); stageNo > 0) {
         app.pro->setSelectStageNo(stageNo);
         app.sceneController->toScene("GameScene");
@@ -70,12 +70,12 @@ void SelectScene::play_loop() {
 }
 
 void SelectScene::_taiki() {
-    main().adManager->_adStopAll();
-    main().soundMaster->stopFadeBGM();
+    game().adManager->_adStopAll();
+    game().soundMaster->stopFadeBGM();
     SceneClip::_taiki();
 }
 
 void SelectScene::_fukki() {
     SceneClip::_fukki();
-    main().soundMaster->playBGM("BGM_SCENARIO");
+    game().soundMaster->playBGM("BGM_SCENARIO");
 }

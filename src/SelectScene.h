@@ -6,9 +6,10 @@
 // frames and pop-ups of the full selection.
 #include "system/SceneClip.h"
 
+class GameContext;
 class SelectScene : public SceneClip {
 public:
-    SelectScene();
+    explicit SelectScene(GameContext& game);
     const char* kind() const override { return "SelectScene"; }
 
     void _start() override;

@@ -1,22 +1,22 @@
 #include "SpecialScene.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "system/SceneController.h"
 
-SpecialScene::SpecialScene() : SceneClip("SpecialScene") {}
+SpecialScene::SpecialScene(GameContext& game) : SceneClip(game, "SpecialScene") {}
 
 void SpecialScene::_start() {
-    main()._tables->loadAddScenarioData();
-    main().pro->setCheckAfterFlg(false);
+    game()._tables->loadAddScenarioData();
+    game().pro->setCheckAfterFlg(false);
     bindButton(*childByName("_backBtn"), BACK_BTN);
     startLoop();
 }
 
 void SpecialScene::play_loop() {
-    Main& app = main();
+    GameContext& app = game();
     if (takeButton() == BACK_BTN) {
         if (app.sceneController->getTaikiScene())
             app.sceneController->toTaikiFukki();
@@ -28,6 +28,6 @@ void SpecialScene::play_loop() {
 }
 
 void SpecialScene::_remove() {
-    main().soundMaster->stopFadeBGM(BGM_FADE_MS);
+    game().soundMaster->stopFadeBGM(BGM_FADE_MS);
     SceneClip::_remove();
 }

@@ -4,9 +4,10 @@
 // is one, else changes to the selection. The menus work replaces it with the story playback.
 #include "system/SceneClip.h"
 
+class GameContext;
 class SpecialScene : public SceneClip {
 public:
-    SpecialScene();
+    explicit SpecialScene(GameContext& game);
     const char* kind() const override { return "SpecialScene"; }
 
     void _start() override;

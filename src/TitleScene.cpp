@@ -1,16 +1,16 @@
 #include "TitleScene.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "system/AdManager.h"
 #include "system/SceneController.h"
 
-TitleScene::TitleScene() : SceneClip("TitleScene") {}
+TitleScene::TitleScene(GameContext& game) : SceneClip(game, "TitleScene") {}
 
 void TitleScene::_start() {
-    Main& app = main();
+    GameContext& app = game();
     app._tables->loadStageData();
     app._tables->loadAddStageData();
     app._tables->loadCharData();
@@ -22,7 +22,7 @@ void TitleScene::_start() {
 
 void TitleScene::play_loop() {
     if (takeButton() != START_BTN) return;
-    Main& app = main();
+    GameContext& app = game();
     if (app.pro->getTutorialFlg()) {
         app.pro->setSelectStageNo(1);
         app.sceneController->toScene("GameScene");
@@ -32,12 +32,12 @@ void TitleScene::play_loop() {
 }
 
 void TitleScene::_remove() {
-    main().adManager->_adStopAll();
+    game().adManager->_adStopAll();
     SceneClip::_remove();
 }
 
 void TitleScene::_taiki() {
-    main().adManager->_adStopAll();
-    main().soundMaster->stopBGM();
+    game().adManager->_adStopAll();
+    game().soundMaster->stopBGM();
     SceneClip::_taiki();
 }

@@ -5,9 +5,10 @@
 // tutorial is pending, straight to stage 1). The menus work replaces it with the full title.
 #include "system/SceneClip.h"
 
+class GameContext;
 class TitleScene : public SceneClip {
 public:
-    TitleScene();
+    explicit TitleScene(GameContext& game);
     const char* kind() const override { return "TitleScene"; }
 
     void _start() override;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 namespace rt {
 
@@ -23,11 +24,6 @@ constexpr int kIdleWaitMs = 50;
 
 std::runtime_error sdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
-}
-
-SDL_Rect toSdl(const Rect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-            static_cast<int>(r.height)};
 }
 
 // The default window: the phone screen's aspect, as large as fits the desktop.
@@ -62,18 +58,57 @@ Rows changedRows(const Bitmap& before, const Bitmap& after) {
     return rows;
 }
 
+// One axis of the linear scaling: for each output position, the two source positions it blends and
+// the weight of the second, 0..256. At a scale of one every weight is 0: each pixel stays as it is.
+struct Taps {
+    std::vector<int> first, second, weight;
+};
+
+Taps tapsOf(int source, int out) {
+    Taps taps;
+    for (int i = 0; i < out; ++i) {
+        const double s = std::clamp((i + 0.5) * source / out - 0.5, 0.0, source - 1.0);
+        const int at = static_cast<int>(s);
+        taps.first.push_back(at);
+        taps.second.push_back(std::min(at + 1, source - 1));
+        taps.weight.push_back(static_cast<int>(std::lround((s - at) * 256)));
+    }
+    return taps;
+}
+
+// Rows first <= y < end of `to` as `from` scaled to its size, blending the four nearest pixels.
+void scaleRows(const Bitmap& from, Bitmap& to, int first, int end) {
+    const Taps xs = tapsOf(from.width(), to.width()), ys = tapsOf(from.height(), to.height());
+    const std::size_t fromPitch = static_cast<std::size_t>(from.width()) * 4;
+    for (int y = first; y < end; ++y) {
+        const std::uint8_t* top = from.pixels().data() + static_cast<std::size_t>(ys.first[y]) * fromPitch;
+        const std::uint8_t* bottom =
+            from.pixels().data() + static_cast<std::size_t>(ys.second[y]) * fromPitch;
+        const int wy = ys.weight[y];
+        std::uint8_t* out = to.pixels().data() + static_cast<std::size_t>(y) * to.width() * 4;
+        for (int x = 0; x < to.width(); ++x) {
+            const int a = xs.first[x] * 4, b = xs.second[x] * 4, wx = xs.weight[x];
+            for (int k = 0; k < 4; ++k) {
+                const int upper = top[a + k] * (256 - wx) + top[b + k] * wx;
+                const int lower = bottom[a + k] * (256 - wx) + bottom[b + k] * wx;
+                out[x * 4 + k] = static_cast<std::uint8_t>((upper * (256 - wy) + lower * wy + 32768) >> 16);
+            }
+        }
+    }
+}
+
 } // namespace
 
 Window::Window(Stage& stage, WindowListener& listener, const WindowDef& def)
     : m_stage(stage), m_listener(listener), m_shotDir(def.shotDir) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("no display");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's own pixels (shared memory on X11), not a texture: only the rows that changed go to
+    // the display, where a texture would have the whole window drawn again for each frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const SDL_Point size = defaultSize(def);
     m_window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                 size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (m_window) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, 0);
-    if (m_window && !m_sdlRenderer) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_sdlRenderer) {
+    if (!m_window || !SDL_GetWindowSurface(m_window)) {
         const std::runtime_error error = sdlError("cannot open the window");
         if (m_window) SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -82,8 +117,6 @@ Window::Window(Stage& stage, WindowListener& listener, const WindowDef& def)
 }
 
 Window::~Window() {
-    if (m_texture) SDL_DestroyTexture(m_texture);
-    SDL_DestroyRenderer(m_sdlRenderer);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -147,6 +180,10 @@ void Window::handle(const SDL_Event& e) {
         if (e.button.button == SDL_BUTTON_LEFT && m_pressed) release(toStage(e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+            m_renderer.showNames(!m_renderer.namesShown());
+            m_drawnGeneration = ~std::uint64_t{0}; // no node changed, but the picture did: draw it again
+        }
         if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
             try {
                 std::cout << "screenshot: " << saveScreenshot().string() << std::endl;
@@ -204,77 +241,96 @@ void Window::close() {
     m_listener.windowClosed();
 }
 
-void Window::drawFrame() {
-    uploadFrame();
-    copyFrame();
-}
-
-// Renders the stage into m_frame and brings the texture up to date, uploading only the band of rows
-// that changed; false when the frame came out as the one before.
-bool Window::uploadFrame() {
+// Renders the stage into m_frame, the frame before kept in m_previous.
+void Window::render() {
     m_drawnGeneration = Node::drawGeneration();
     std::swap(m_frame, m_previous);
     m_renderer.render(m_stage, m_frame);
-    int w = 0, h = 0;
-    if (m_texture) SDL_QueryTexture(m_texture, nullptr, nullptr, &w, &h);
-    const bool fresh = !m_texture || w != m_frame.width() || h != m_frame.height();
-    if (fresh) {
-        if (m_texture) SDL_DestroyTexture(m_texture);
-        m_texture = SDL_CreateTexture(m_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                      m_frame.width(), m_frame.height());
-        if (!m_texture) throw sdlError("cannot make the frame texture");
-    }
-    const Rows band = fresh ? Rows{0, m_frame.height()} : changedRows(m_previous, m_frame);
-    if (band.first == band.end) return false;
-    const SDL_Rect rect{0, band.first, m_frame.width(), band.end - band.first};
-    const std::size_t rowBytes = static_cast<std::size_t>(m_frame.width()) * 4;
-    SDL_UpdateTexture(m_texture, &rect,
-                      m_frame.pixels().data() + static_cast<std::size_t>(band.first) * rowBytes,
-                      m_frame.width() * 4);
-    return true;
-}
-
-// The texture scaled into the back buffer, on black bars.
-void Window::copyFrame() {
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(m_sdlRenderer, &outW, &outH);
-    const SDL_Rect view = toSdl(showAll(m_frame.width(), m_frame.height(), outW, outH));
-    SDL_SetRenderDrawColor(m_sdlRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_sdlRenderer);
-    SDL_RenderCopy(m_sdlRenderer, m_texture, nullptr, &view);
 }
 
 void Window::present() {
-    drawFrame();
-    SDL_RenderPresent(m_sdlRenderer);
+    render();
+    showAll();
 }
 
 bool Window::presentIfChanged() {
-    if (m_texture && Node::drawGeneration() == m_drawnGeneration) return false;
-    if (!uploadFrame()) return false;
-    copyFrame();
-    SDL_RenderPresent(m_sdlRenderer);
+    if (m_shown && Node::drawGeneration() == m_drawnGeneration) return false;
+    render();
+    if (!m_shown) {
+        showAll();
+        return true;
+    }
+    const Rows band = changedRows(m_previous, m_frame);
+    if (band.first == band.end) return false;
+    showRows(band.first, band.end);
     return true;
 }
 
-// The picture kept, shown again without drawing the stage (the back buffer is lost after a present).
+// The window's surface; throws when the system cannot give one.
+SDL_Surface* Window::surface() {
+    SDL_Surface* out = SDL_GetWindowSurface(m_window);
+    if (!out) throw sdlError("cannot draw into the window");
+    return out;
+}
+
+// Shows the whole of m_frame on black bars.
+void Window::showAll() {
+    SDL_Surface* target = surface();
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    const Rect view = Window::showAll(m_frame.width(), m_frame.height(), target->w, target->h);
+    m_scaled = Bitmap(static_cast<int>(view.width), static_cast<int>(view.height));
+    if (!m_scaled.pixels().empty()) blitRows(target, view, 0, m_scaled.height());
+    SDL_UpdateWindowSurface(m_window);
+    m_shown = true;
+}
+
+// Shows rows first <= y < end of m_frame, which changed, and updates only their part of the window.
+void Window::showRows(int changedFirst, int changedEnd) {
+    SDL_Surface* target = surface();
+    const Rect view = Window::showAll(m_frame.width(), m_frame.height(), target->w, target->h);
+    if (view.width != m_scaled.width() || view.height != m_scaled.height()) return showAll();
+    // The window rows that sample the band, with the neighbour that linear scaling blends in.
+    const double scale = view.height / m_frame.height();
+    const int first = std::max(0, static_cast<int>(std::floor((changedFirst - 1) * scale)));
+    const int end = std::min(m_scaled.height(), static_cast<int>(std::ceil((changedEnd + 1) * scale)));
+    if (first >= end) return;
+    blitRows(target, view, first, end);
+    const SDL_Rect updated{static_cast<int>(view.x), static_cast<int>(view.y) + first, m_scaled.width(),
+                           end - first};
+    SDL_UpdateWindowSurfaceRects(m_window, &updated, 1);
+}
+
+// Scales rows first <= y < end of the view from m_frame and copies them into the window's surface.
+void Window::blitRows(SDL_Surface* target, const Rect& view, int first, int end) {
+    scaleRows(m_frame, m_scaled, first, end);
+    const int pitch = m_scaled.width() * 4;
+    SDL_Surface* rows = SDL_CreateRGBSurfaceWithFormatFrom(
+        m_scaled.pixels().data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(pitch),
+        m_scaled.width(), end - first, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    if (!rows) throw sdlError("cannot wrap the frame");
+    SDL_SetSurfaceBlendMode(rows, SDL_BLENDMODE_NONE);
+    SDL_Rect at{static_cast<int>(view.x), static_cast<int>(view.y) + first, 0, 0};
+    SDL_BlitSurface(rows, nullptr, target, &at);
+    SDL_FreeSurface(rows);
+}
+
+// The picture kept, shown again without drawing the stage.
 void Window::reshow() {
-    if (!m_texture) return;
-    copyFrame();
-    SDL_RenderPresent(m_sdlRenderer);
+    if (m_shown) showAll();
 }
 
 Bitmap Window::readShown() {
-    // The back buffer is undefined after a present, so draw the frame again and read it before showing.
-    drawFrame();
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(m_sdlRenderer, &outW, &outH);
-    Bitmap shown(outW, outH);
-    if (SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels().data(),
-                             outW * 4) != 0)
-        throw sdlError("cannot read the window back");
-    SDL_RenderPresent(m_sdlRenderer);
-    return shown;
+    if (!m_shown) present();
+    showAll();
+    SDL_Surface* shown = surface();
+    Bitmap out(shown->w, shown->h);
+    if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
+    const int status =
+        SDL_ConvertPixels(shown->w, shown->h, shown->format->format, shown->pixels, shown->pitch,
+                          SDL_PIXELFORMAT_RGBA32, out.pixels().data(), shown->w * 4);
+    if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+    if (status != 0) throw sdlError("cannot read the window back");
+    return out;
 }
 
 std::filesystem::path Window::saveScreenshot() const {

@@ -2,14 +2,17 @@
 // The desktop window: shows the stage as the renderer draws it, scaled to fit the window whole
 // ("show all", black bars on the sides that do not fit), and turns the desktop's input into the
 // game's: the left mouse button is touch 0; holding Ctrl while pressing adds touch 1 at the point
-// mirrored through the stage's centre, for pinching; F12 saves the frame shown as a PNG. Focus and
-// close go to a WindowListener (see there). The pointer leaving the window reaches the stage's
-// WindowLeave listeners; while a field takes text, the keys go to the text entry (`setTextInput`).
+// mirrored through the stage's centre, for pinching; F12 saves the frame shown as a PNG; F3, the debug
+// key, shows or hides the drawings' debugging names. Focus and close go to a WindowListener (see
+// there). The pointer leaving the window reaches the stage's WindowLeave listeners; while a field
+// takes text, the keys go to the text entry (`setTextInput`).
 //
-// Each frame the stage is drawn into an RGBA bitmap by rt::Renderer, uploaded to an SDL texture and
-// presented; the window only scales it, so what it shows is exactly what game_shot writes. A tick
-// that changed nothing drawn (Node::drawGeneration stayed) is not drawn again: the window keeps its
-// picture, and shows it again when the desktop asks (uncovered, resized).
+// Each frame the stage is drawn into an RGBA bitmap by rt::Renderer and shown in the window's surface,
+// scaled linearly; the window only scales it, so what it shows is exactly what game_shot writes (at a
+// scale of one, pixel for pixel). A tick that changed nothing drawn (Node::drawGeneration stayed) is
+// not drawn again, and of a frame drawn only the rows that changed are scaled and sent to the
+// display: a still screen costs next to nothing. The desktop's requests (uncovered, resized) show
+// the picture kept.
 //
 // One Window per process (SDL's video is one per process); made and used on the game's thread, after
 // the stage and listener, which must outlive it. `run` drives the stage's loop by wall time.
@@ -22,8 +25,7 @@
 #include <filesystem>
 #include <string>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -84,9 +86,11 @@ private:
     Point mirrored(Point stagePoint) const;
     void pause();
     void close();
-    void drawFrame();
-    bool uploadFrame();
-    void copyFrame();
+    void render();
+    SDL_Surface* surface();
+    void showAll();
+    void showRows(int changedFirst, int changedEnd);
+    void blitRows(SDL_Surface* target, const Rect& view, int first, int end);
     void reshow();
 
     Stage& m_stage;                      // what is shown; outlives the window
@@ -94,11 +98,11 @@ private:
     std::filesystem::path m_shotDir;     // F12 folder
     Renderer m_renderer;                 // stage to RGBA
     Bitmap m_frame{1, 1};                // last drawn frame
-    Bitmap m_previous{1, 1};             // the one before: only rows that differ go to the texture
+    Bitmap m_previous{1, 1};             // the one before: only rows that differ are shown again
+    Bitmap m_scaled{1, 1};               // m_frame scaled to the window's view
     std::uint64_t m_drawnGeneration = 0; // Node::drawGeneration() when m_frame was drawn
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_sdlRenderer = nullptr;
-    SDL_Texture* m_texture = nullptr;    // streaming RGBA, sized as m_frame
+    bool m_shown = false;                // m_frame has been shown
     SdlTextInput* m_textInput = nullptr; // text entry, if any
     Point m_touch;                       // where touch 0 last was, stage points
     bool m_pressed = false;              // touch 0 is down

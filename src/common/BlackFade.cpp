@@ -1,8 +1,9 @@
 #include "common/BlackFade.h"
 
-#include "GameScene.h"
 #include "Tables.h"
+#include "common/GameStep.h"
 #include "lib/Tutility.h"
+#include "runtime/Node.h"
 
 #include <utility>
 
@@ -48,10 +49,10 @@ void BlackFade::darkenFrame() {
 void BlackFade::holdFrame() {
     ++kuroFadeCnt;
     const int stat = owner.getStageStat();
-    if (stat == GameScene::STEP_NAZOTOKI && kuroFadeCnt >= def.fps * 3 / 2) {
+    if (stat == GameStep::STEP_NAZOTOKI && kuroFadeCnt >= def.fps * 3 / 2) {
         kuroFadeFlg = 3;
         owner.setTalk(std::string(Tables::TAG_TALK) + "1_1");
-    } else if (stat == GameScene::STEP_SCENARIO_2 && kuroFadeCnt >= def.fps * 5 / 2) {
+    } else if (stat == GameStep::STEP_SCENARIO_2 && kuroFadeCnt >= def.fps * 5 / 2) {
         kuroFadeFlg = 3;
     }
 }

@@ -1,6 +1,6 @@
 #include "common/PuzzleFrame.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "common/ItemBar.h"
 #include "lib/Pro.h"
@@ -10,6 +10,7 @@
 #include "mc/SwipeItemMC.h"
 #include "pop/ItemPop.h"
 #include "pop/StageRules.h"
+#include "runtime/Stage.h"
 #include "stage/STAGE_BASE.h"
 
 #include <utility>
@@ -25,8 +26,8 @@ void playLabel(const rt::Handle& mc, const char* label) {
     if (auto clip = mc.as<rt::Clip>()) clip->playFrom(label);
 }
 
-Main& app() {
-    return *Main::getInstance();
+GameContext& app() {
+    return *GameContext::getInstance();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "common/ScenarioPlayer.h"
 
-#include "GameScene.h"
-#include "Main.h"
+#include "GameContext.h"
+#include "common/GameStep.h"
 #include "common/ScenarioLine.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -16,8 +16,8 @@ namespace {
 constexpr double IN_VIEW_X = 320;
 constexpr double OUT_OF_VIEW_X = 2000;
 constexpr int STAGE_ITEM_MAX = 8; // items of one stage, numbered from 1
-constexpr int STEP_TALK = GameScene::STEP_TALK;
-constexpr int STEP_NAZOTOKI = GameScene::STEP_NAZOTOKI;
+constexpr int STEP_TALK = GameStep::STEP_TALK;
+constexpr int STEP_NAZOTOKI = GameStep::STEP_NAZOTOKI;
 
 const char* const SEPARATOR = "―――――――――――――――――――――";
 
@@ -36,7 +36,7 @@ ScenarioPlayer::ScenarioPlayer(Owner& o, rt::Node& window, LogHintPop& log, Def 
         Tutility::toEnabled(Tutility::childHandle(&window, part), false);
     if (auto hit = hitAreaMC.lock()) {
         hit->setAlpha(0);
-        Main::getInstance()->myClickManager->addEventListener(
+        GameContext::getInstance()->myClickManager->addEventListener(
             *hit, [onTap = std::move(onTap)](const rt::PointerEvent&) { onTap(); });
     }
     if (auto field = kaiwaTxt.as<rt::TextField>()) {
@@ -51,7 +51,7 @@ ScenarioPlayer::~ScenarioPlayer() = default;
 // Starting blocks -----------------------------------------------------------------------------------
 
 void ScenarioPlayer::setScenario(int no) {
-    const int steps[] = {GameScene::STEP_SCENARIO_1, GameScene::STEP_SCENARIO_2, GameScene::STEP_SCENARIO_3};
+    const int steps[] = {GameStep::STEP_SCENARIO_1, GameStep::STEP_SCENARIO_2, GameStep::STEP_SCENARIO_3};
     no = std::clamp(no, 1, 3);
     playScenarioTag = std::string(Tables::TAG_SCENARIO) + std::to_string(no);
     owner.changeStageStat(steps[no - 1]);
@@ -70,7 +70,7 @@ void ScenarioPlayer::setTalk(const std::string& tag) {
 }
 
 void ScenarioPlayer::playBlock(const std::string& tag) {
-    scenarioDataArr = Main::getInstance()->_tables->getScenarioArr(def.selectNo, tag);
+    scenarioDataArr = GameContext::getInstance()->_tables->getScenarioArr(def.selectNo, tag);
     scenarioIndex = 0;
     scenarioLength = static_cast<int>(scenarioDataArr.size());
     if (scenarioLength == 0) owner.warn("no rows in block \"" + tag + "\"");
@@ -216,7 +216,7 @@ void ScenarioPlayer::nextTalk() {
         textWrite->textAllWrite();
         return;
     }
-    Main::getInstance()->soundMaster->playSE("SE_TAP");
+    GameContext::getInstance()->soundMaster->playSE("SE_TAP");
     if (++scenarioIndex < scenarioLength)
         textAdd();
     else
@@ -264,7 +264,7 @@ void ScenarioPlayer::pushLogSeparator(const char* separator) {
 
 // The main story as it would have been played once, for the log of an after-story replay.
 void ScenarioPlayer::pushAfterPlayLogText() {
-    Tables& tables = *Main::getInstance()->_tables;
+    Tables& tables = *GameContext::getInstance()->_tables;
     const auto logBlock = [&](const std::string& tag) {
         for (const auto& row : tables.getScenarioArr(def.selectNo, tag))
             pushLogTxt(row.name, ScenarioLine::speechOf(row.speech).shown);

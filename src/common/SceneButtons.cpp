@@ -1,8 +1,8 @@
 #include "common/SceneButtons.h"
 
 #include "ButtonManager.h"
-#include "GameScene.h"
-#include "Main.h"
+#include "GameContext.h"
+#include "common/GameStep.h"
 #include "lib/Pro.h"
 #include "pop/CharSelectPop.h"
 #include "pop/LogHintPop.h"
@@ -23,12 +23,12 @@ void showClipFrame(const rt::Handle& mc, int frame) {
 
 SceneButtons::SceneButtons(const rt::Node& scene, Def d, std::function<void(int)> onPress)
     : def(std::move(d)) {
-    Main& app = *Main::getInstance();
+    GameContext& app = *GameContext::getInstance();
     const std::tuple<rt::Handle*, const char*, int> buttons[] = {
-        {&menuBtn, "_menuBtn", GameScene::MENU_BTN},
-        {&hintBtn, "_hintBtn", GameScene::HINT_BTN},
-        {&logBtn, "_logBtn", GameScene::LOG_BTN},
-        {&charSelectBtn, "_charSelectBtn", GameScene::CHAR_BTN}};
+        {&menuBtn, "_menuBtn", GameStep::MENU_BTN},
+        {&hintBtn, "_hintBtn", GameStep::HINT_BTN},
+        {&logBtn, "_logBtn", GameStep::LOG_BTN},
+        {&charSelectBtn, "_charSelectBtn", GameStep::CHAR_BTN}};
     for (const auto& [handle, name, code] : buttons) {
         rt::Node* btn = scene.childByName(name);
         if (!btn) continue;
@@ -60,10 +60,10 @@ void SceneButtons::hideMenuBtn() {
 // The menu, the log view and the character pop-up run in every frame that gets this far.
 bool SceneButtons::popsLoop(int button) {
     if (auto menu = def.menuPop.as<MenuPop>()) {
-        if (button == GameScene::MENU_BTN && menu->getStat() == 0) {
+        if (button == GameStep::MENU_BTN && menu->getStat() == 0) {
             menu->popOpen();
             showClipFrame(menuBtn, 2);
-        } else if (button == GameScene::MENU_BTN && menu->getAnimStat() == 0) {
+        } else if (button == GameStep::MENU_BTN && menu->getAnimStat() == 0) {
             menu->closeCommon();
             showClipFrame(menuBtn, 1);
         }
@@ -80,13 +80,13 @@ bool SceneButtons::popsLoop(int button) {
 
 void SceneButtons::buttonStep(int button) {
     switch (button) {
-    case GameScene::HINT_BTN:
+    case GameStep::HINT_BTN:
         openLogHint("hint");
         break;
-    case GameScene::LOG_BTN:
+    case GameStep::LOG_BTN:
         openLogHint("log");
         break;
-    case GameScene::CHAR_BTN:
+    case GameStep::CHAR_BTN:
         if (auto chars = def.charSelectPop.as<CharSelectPop>(); chars && chars->popOpen()) charFlg = 1;
         break;
     default:

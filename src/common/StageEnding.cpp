@@ -1,7 +1,8 @@
 #include "common/StageEnding.h"
 
-#include "GameScene.h"
-#include "Main.h"
+#include "GameContext.h"
+#include "Tables.h"
+#include "common/GameStep.h"
 #include "jp/tarnwillow/MyTenjin.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -22,8 +23,8 @@ constexpr double FADE_STEP = 0.05;          // opacity per frame of the closing 
 constexpr int AFTER_LIFT_MILLI = 10;        // the lift after the after-story video, in thousandths a frame
 constexpr int MUSIC_CHANGE_HUNDREDTHS = 50; // the lift's opacity at which the after-story music starts
 
-Main& app() {
-    return *Main::getInstance();
+GameContext& app() {
+    return *GameContext::getInstance();
 }
 
 } // namespace
@@ -31,7 +32,7 @@ Main& app() {
 StageEnding::StageEnding(Owner& o, Def d) : owner(o), def(std::move(d)) {}
 
 void StageEnding::fadeStart() {
-    owner.changeStageStat(GameScene::STEP_END);
+    owner.changeStageStat(GameStep::STEP_END);
     fadeFlg = 1;
     delayCnt = 0;
     if (auto sheet = def.fadeMC.lock()) {
@@ -75,7 +76,7 @@ bool StageEnding::darkenFrame() {
     Tutility::addAlpha(def.fadeMC, FADE_STEP);
     if (auto sheet = def.fadeMC.lock(); sheet && sheet->alpha() < 1) return false;
     fadeCnt = 0;
-    if (owner.getOldStageStat() != GameScene::STEP_SCENARIO_3) {
+    if (owner.getOldStageStat() != GameStep::STEP_SCENARIO_3) {
         fadeFlg = 3;
         return false;
     }
@@ -87,7 +88,7 @@ bool StageEnding::darkenFrame() {
 
 bool StageEnding::hotaruAfter() const {
     return StageRules::of(def.stageTag).stepsInAfterStoryFade &&
-           owner.getOldStageStat() == GameScene::STEP_SCENARIO_3;
+           owner.getOldStageStat() == GameStep::STEP_SCENARIO_3;
 }
 
 // The hold after the closing dialogue is over: the after-story offer, or the result at once.
@@ -152,7 +153,7 @@ void StageEnding::dogaCallBack(const std::string& result) {
     doga->changeAdBtnEnabled(true);
     if (result == VideoRewardBase::VIDEO_FAILED) doga->openNoAdPop();
     if (result != VideoRewardBase::VIDEO_FINISHED) return;
-    Main& m = app();
+    GameContext& m = app();
     doga->changeAdBtnEnabled(false);
     m.pro->setDogaScenarioKaihoFlg(def.selectNo);
     m._tables->checkAddStat();

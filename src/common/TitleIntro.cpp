@@ -1,6 +1,6 @@
 #include "common/TitleIntro.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -29,8 +29,8 @@ void setText(const rt::Node* parent, const char* name, const std::string& text) 
     if (auto* f = parent ? parent->childAs<rt::TextField>(name) : nullptr) f->setText(text);
 }
 
-Main& app() {
-    return *Main::getInstance();
+GameContext& app() {
+    return *GameContext::getInstance();
 }
 
 } // namespace
@@ -154,7 +154,7 @@ void TitleIntro::headerEnd() {
 }
 
 void TitleIntro::startFooter() {
-    Main& m = app();
+    GameContext& m = app();
     if (!m.ad_fotter) return;
     const double stdY = m.pro->getStdY();
     m.ad_fotter->_start({(m.stageWidth - m.displayWidth) / 2.0, stdY + m.displayHeight - FOOTER_HEIGHT,

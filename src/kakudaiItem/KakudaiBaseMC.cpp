@@ -1,11 +1,11 @@
 #include "kakudaiItem/KakudaiBaseMC.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
 
-KakudaiBaseMC::KakudaiBaseMC() : main(Main::getInstance()) {}
+KakudaiBaseMC::KakudaiBaseMC(const std::any& context) : game(context) {}
 
 KakudaiBaseMC::~KakudaiBaseMC() = default;
 
@@ -36,8 +36,8 @@ void KakudaiBaseMC::playLocked(const rt::Handle& clip, const std::string& label,
 }
 
 void KakudaiBaseMC::bindTap(rt::Node& area, std::function<void()> act) {
-    if (!main || !main->myClickManager) return;
-    main->myClickManager->addEventListener(area, [act = std::move(act)](const rt::PointerEvent&) { act(); });
+    if (!game || !game->myClickManager) return;
+    game->myClickManager->addEventListener(area, [act = std::move(act)](const rt::PointerEvent&) { act(); });
 }
 
 // Acts are taken out before they run, so that an act may start new timers and watches.
@@ -70,6 +70,6 @@ void KakudaiBaseMC::_remove() {
     watches.clear();
     Tutility::_stopAllMovieClips(*this);
     itemHitAreaMC = {};
-    if (main && main->myClickManager) main->myClickManager->removeEventListenerAll(*this);
-    main = nullptr;
+    if (game && game->myClickManager) game->myClickManager->removeEventListenerAll(*this);
+    game = GameRef();
 }

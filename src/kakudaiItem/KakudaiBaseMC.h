@@ -4,6 +4,7 @@
 // its timeline) reads and resets once per frame. Every operation has a do-nothing default; views
 // override what they need. Views are made by class name (tag + "_KAKUDAI_" + n + "_MC") through the
 // class registry and live until the game scene goes.
+#include "GameContext.h"
 #include "runtime/Clip.h"
 #include "runtime/Handle.h"
 
@@ -11,12 +12,11 @@
 #include <string>
 #include <vector>
 
-class Main;
 class SwipeItemMC;
 
 class KakudaiBaseMC : public rt::Clip {
 public:
-    KakudaiBaseMC(); // takes main
+    explicit KakudaiBaseMC(const std::any& context); // takes the game from the registry context
     ~KakudaiBaseMC() override;
     const char* kind() const override { return "KakudaiBaseMC"; }
 
@@ -51,7 +51,7 @@ public:
     virtual int getKakudaiUwagakiFlg() const { return kakudaiUwagakiFlg; }
 
     // Stops every clip of the view, drops the item hit area, removes the touch bindings of the view
-    // and all inside it, and drops main. Overrides release their own parts first and call this last.
+    // and all inside it, and drops game. Overrides release their own parts first and call this last.
     virtual void _remove();
 
     int clearDentatuFlg = 0; // 1: the stage's puzzle is solved in this view
@@ -74,7 +74,7 @@ protected:
     void bindTap(rt::Node& area, std::function<void()> act);
     void runHelpers();
 
-    Main* main = nullptr;
+    GameRef game;
     std::string talkTag;      // the boy's talk requested; "" = none
     rt::Handle itemHitAreaMC; // the view's `_itemHitAreaMC`, bound by the view
     int itemGetFlg = 0;

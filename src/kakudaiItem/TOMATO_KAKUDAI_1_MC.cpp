@@ -1,6 +1,6 @@
 #include "kakudaiItem/TOMATO_KAKUDAI_1_MC.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/SoundMaster.h"
 #include "mc/SwipeItemMC.h"
 #include "runtime/HitTest.h"
@@ -23,21 +23,21 @@ void TOMATO_KAKUDAI_1_MC::init() {
 
 // The faucet turns round its frames: from the last one back to the first.
 void TOMATO_KAKUDAI_1_MC::onTap() {
-    if (tomatoWashFlg == 1 || !main) return;
+    if (tomatoWashFlg == 1 || !game) return;
     const int next = currentFrame() == totalFrames() ? FRAME_CLOSED : currentFrame() + 1;
     showFrame(next);
-    main->soundMaster->playSE("SE_JAGUCHI");
+    game->soundMaster->playSE("SE_JAGUCHI");
     if (next == FRAME_CLOSED)
-        main->soundMaster->stopSE("SE_MIZU");
+        game->soundMaster->stopSE("SE_MIZU");
     else if (next == FRAME_RUNNING)
-        main->soundMaster->playSE("SE_MIZU");
+        game->soundMaster->playSE("SE_MIZU");
 }
 
 // The item number is not tested: whatever goes under the water is washed.
 bool TOMATO_KAKUDAI_1_MC::hitTestSwipeItem(SwipeItemMC& item) {
     auto area = itemHitAreaMC.lock();
     if (currentFrame() != FRAME_RUNNING || !area || !rt::boxesOverlap(item, *area)) return false;
-    if (main) main->soundMaster->playSE("SE_WASH");
+    if (game) game->soundMaster->playSE("SE_WASH");
     tomatoWashFlg = 1;
     clearDentatuFlg = 1;
     return true;
@@ -48,14 +48,14 @@ void TOMATO_KAKUDAI_1_MC::open() {
 }
 
 void TOMATO_KAKUDAI_1_MC::close() {
-    if (currentFrame() == FRAME_RUNNING && main) main->soundMaster->stopSE("SE_MIZU");
+    if (currentFrame() == FRAME_RUNNING && game) game->soundMaster->stopSE("SE_MIZU");
 }
 
 void register_TOMATO_KAKUDAI_1_MC(rt::Registry& registry) {
     registry.add(
         "TOMATO_KAKUDAI_1_MC",
         [](const rt::Library& library, const std::any& context) {
-            auto view = std::make_shared<TOMATO_KAKUDAI_1_MC>();
+            auto view = std::make_shared<TOMATO_KAKUDAI_1_MC>(context);
             library.build(*view, "TOMATO_KAKUDAI_1_MC", context);
             view->init();
             return view;

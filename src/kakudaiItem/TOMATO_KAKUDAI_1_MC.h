@@ -13,6 +13,7 @@ class Registry;
 
 class TOMATO_KAKUDAI_1_MC : public KakudaiBaseMC {
 public:
+    using KakudaiBaseMC::KakudaiBaseMC;
     static constexpr int FRAME_CLOSED = 1;  // the tap closed
     static constexpr int FRAME_RUNNING = 2; // the water running ("SE_MIZU" loops)
 

@@ -1,6 +1,6 @@
 #include "kakudaiItem/ZoomDriver.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/SwipeItemMC.h"
@@ -32,7 +32,7 @@ template <class Visit> void eachRow(const ZoomDef& def, Visit visit) {
 
 } // namespace
 
-ZoomDriver::ZoomDriver(const ZoomDef& d) : def(d) {
+ZoomDriver::ZoomDriver(const ZoomDef& d, const std::any& context) : KakudaiBaseMC(context), def(d) {
     kakudaiUwagakiFlg = def.parent;
     for (const char* name : def.fields)
         fields[name] = 0;
@@ -65,7 +65,7 @@ void ZoomDriver::regist(rt::Registry& registry, const ZoomDef& def) {
     registry.add(
         def.name,
         [&def](const rt::Library& library, const std::any& context) {
-            auto view = std::make_shared<ZoomDriver>(def);
+            auto view = std::make_shared<ZoomDriver>(def, context);
             library.build(*view, def.name, context);
             view->init();
             return view;
@@ -121,7 +121,7 @@ bool ZoomDriver::applies(const When& when) const {
 }
 
 void ZoomDriver::act(const Then& then) {
-    if (then.sound && main && main->soundMaster) main->soundMaster->playSE(then.sound);
+    if (then.sound && game && game->soundMaster) game->soundMaster->playSE(then.sound);
     if (then.frame > 0) showFrame(then.frame);
     if (then.remark) {
         const auto n = stagedef::remarkNumbers(then.remark);

@@ -21,7 +21,7 @@ class Registry;
 
 class ZoomDriver : public KakudaiBaseMC, public KakudaiStageValue {
 public:
-    explicit ZoomDriver(const zoomdef::ZoomDef& def);
+    ZoomDriver(const zoomdef::ZoomDef& def, const std::any& context); // context: the registry's
     const char* kind() const override { return def.name; }
     const zoomdef::ZoomDef& definition() const { return def; }
 

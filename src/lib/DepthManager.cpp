@@ -1,6 +1,6 @@
 #include "lib/DepthManager.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/MyScroll.h"
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
@@ -13,7 +13,7 @@ DepthManager::DepthManager(MyScroll& owner, rt::Node& knobMC, rt::Node& areaMC)
     MAX_Y = track.bottom() - half;
     DISTANCE = MAX_Y - MIN_Y;
     Tutility::toEnabled(knobMC, false);
-    if (Main* main = Main::getInstance())
+    if (GameContext* main = GameContext::getInstance())
         main->myClickManager->addEventListenerMove(
             areaMC, [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent& e) {
                 if (!alive.expired()) knobDrag(e);
@@ -37,7 +37,7 @@ void DepthManager::knobDrag(const rt::PointerEvent& e) {
 }
 
 void DepthManager::_remove() {
-    if (Main* main = Main::getInstance())
+    if (GameContext* main = GameContext::getInstance())
         if (const auto a = area.lock()) main->myClickManager->removeEventListener(*a);
     life = std::make_shared<int>(0);
 }

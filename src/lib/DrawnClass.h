@@ -21,14 +21,22 @@
 
 #include <any>
 #include <memory>
+#include <type_traits>
 
 template <class T, class Base = rt::Clip> class DrawnClass : public Base {
 public:
+    DrawnClass() = default;
+    explicit DrawnClass(const std::any& context) : Base(context) {} // for a base that takes the game
     const char* kind() const override { return T::SYMBOL; }
 
-    // A new instance, drawn; the context goes to the symbol's registered children.
+    // A new instance, drawn; the context goes to the class itself when it takes one (the game's
+    // parts: GameRef) and to the symbol's registered children.
     static std::shared_ptr<T> create(const rt::Library& library, const std::any& context = {}) {
-        auto clip = std::make_shared<T>();
+        std::shared_ptr<T> clip;
+        if constexpr (std::is_constructible_v<T, const std::any&>)
+            clip = std::make_shared<T>(context);
+        else
+            clip = std::make_shared<T>();
         library.build(*clip, T::SYMBOL, context);
         static_cast<DrawnClass&>(*clip).drawn(); // the class's own, protected there
         return clip;

@@ -1,6 +1,6 @@
 #include "mc/ItemFoodMC.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Tutility.h"
 #include "runtime/Library.h"
@@ -21,11 +21,10 @@ void ItemFoodMC::regist(rt::Registry& registry) {
         "ItemFoodMC",
         [](const rt::Library& library, const std::any& context) {
             // Lint makes the class with no application: the library's own pictures and 24 fps then.
-            Main* const* main = std::any_cast<Main*>(&context);
-            if (main && *main) {
-                BitmapDataMaster* bitmaps = (*main)->bitmapDataMaster.get();
-                return create(library, (*main)->fps,
-                              [bitmaps](const std::string& name) { return bitmaps->getItemBmp(name); });
+            if (const GameRef game(context); game) {
+                return create(library, game->fps, [game](const std::string& name) {
+                    return game ? game->bitmapDataMaster->getItemBmp(name) : nullptr;
+                });
             }
             return create(library, 24, [&library](const std::string& name) { return library.picture(name); });
         },

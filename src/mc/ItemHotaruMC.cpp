@@ -1,6 +1,6 @@
 #include "mc/ItemHotaruMC.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "common/MyUtil.h"
 #include "lib/Tutility.h"
 #include "runtime/Library.h"
@@ -25,8 +25,8 @@ void ItemHotaruMC::regist(rt::Registry& registry) {
     registry.add(
         "ItemHotaruMC",
         [](const rt::Library& library, const std::any& context) {
-            Main* const* main = std::any_cast<Main*>(&context);
-            return create(library, main && *main ? (*main)->fps : 24);
+            const GameRef game(context);
+            return create(library, game ? game->fps : 24);
         },
         contract());
 }

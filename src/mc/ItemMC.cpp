@@ -1,12 +1,12 @@
 #include "mc/ItemMC.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/BitmapDataMaster.h"
 #include "lib/Tutility.h"
 #include "pop/StageRules.h"
 #include "runtime/Picture.h"
 
-ItemMC::ItemMC() : main(Main::getInstance()) {}
+ItemMC::ItemMC(const std::any& context) : game(context) {}
 
 std::string ItemMC::bmpName(const std::string& tag, int no) {
     return "ITEM_" + tag + "_" + std::to_string(no) + "_BMP";
@@ -31,8 +31,8 @@ void ItemMC::setItemBmp(const std::string& tag, int no) {
     if (!bmp) return;
     const std::string name = bmpName(tag, no);
     // The name is built from data: only a well-formed name reaches the library.
-    const bool lookUp = main && main->bitmapDataMaster && rt::Registry::isBuiltName(name);
-    bmp->setBitmap(lookUp ? main->bitmapDataMaster->getItemBmp(name) : nullptr);
+    const bool lookUp = game && game->bitmapDataMaster && rt::Registry::isBuiltName(name);
+    bmp->setBitmap(lookUp ? game->bitmapDataMaster->getItemBmp(name) : nullptr);
     bmp->setPictureName(name);
     const StageRules::ItemScale big = StageRules::of(tag).itemScale;
     const double scale = big.item == no ? big.scale : 1.0;
@@ -49,6 +49,6 @@ void ItemMC::changeVisivleBmp(bool show) {
 void ItemMC::_remove() {
     if (auto bmp = picture()) removeChild(*bmp);
     itemBmp = {};
-    main = nullptr;
+    game = GameRef();
     removeChildren();
 }

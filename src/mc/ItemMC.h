@@ -4,6 +4,7 @@
 // the dragged item and the item view each own one; it lives as long as its owner.
 //
 // The clip takes no touches itself: the slot or view around it decides what a touch does.
+#include "GameContext.h"
 #include "lib/DrawnClass.h"
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
@@ -11,15 +12,15 @@
 #include <memory>
 #include <string>
 
-class Main;
-
 namespace rt {
 class Picture;
 } // namespace rt
 
 class ItemMC : public DrawnClass<ItemMC> {
 public:
-    ItemMC(); // takes main; drawn children are removed by `init` once the library has built it
+    // Takes the game from the registry context; drawn children are removed by `init` once the library
+    // has built it.
+    explicit ItemMC(const std::any& context);
     static constexpr const char* SYMBOL = "ItemMC";
 
     static std::string bmpName(const std::string& tag, int no); // "ITEM_TOMATO_1_BMP"
@@ -41,7 +42,7 @@ protected:
     void drawn() override { init(); }
 
 private:
-    Main* main = nullptr;
+    GameRef game;
     rt::Handle itemBmp; // the picture child
     std::string stageTag;
     int itemNo = 0;

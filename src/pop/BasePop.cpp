@@ -1,14 +1,14 @@
 #include "pop/BasePop.h"
 
 #include "ButtonManager.h"
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/DrawnPath.h"
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
 
 #include <utility>
 
-BasePop::BasePop() : main(Main::getInstance()) {
+BasePop::BasePop(const std::any& context) : game(context) {
     setVisible(false);
     onCue([this](const std::string& cue) {
         if (cue == "frameEnd") frameEnd();
@@ -58,9 +58,9 @@ void BasePop::_remove() {
     dialogMC = {};
     openEndFunction = nullptr;
     gameSceneOpenBtn = {};
-    if (main && main->buttonManager) main->buttonManager->removeEventListenerAll(*this);
-    if (main && main->myClickManager) main->myClickManager->removeEventListenerAll(*this);
-    main = nullptr;
+    if (game && game->buttonManager) game->buttonManager->removeEventListenerAll(*this);
+    if (game && game->myClickManager) game->myClickManager->removeEventListenerAll(*this);
+    game = GameRef();
     removeChildren();
 }
 
@@ -87,7 +87,7 @@ rt::Node& BasePop::bindPress(const char* path, int flg) {
 // The handler holds the pop-up's handle, so a press that comes after the pop-up is gone does nothing.
 rt::Node& BasePop::bindAction(const char* path, std::function<void(BasePop&)> action) {
     rt::Node& button = part(path);
-    main->buttonManager->addEventListenerDownUp(
+    game->buttonManager->addEventListenerDownUp(
         button,
         [self = handle(), action = std::move(action)](const rt::PointerEvent&) {
             if (auto pop = self.as<BasePop>()) action(*pop);

@@ -8,14 +8,13 @@
 // There is no pop-up manager: the owner (a scene or another pop-up) holds the pop-up, calls its
 // subclass's `play_loop` every frame while it is open and calls `_remove` when it is removed itself.
 // Pop-up classes derive through `PopClass`, which draws and registers them.
+#include "GameContext.h"
 #include "runtime/Clip.h"
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
 
 #include <functional>
 #include <string>
-
-class Main;
 
 class BasePop : public rt::Clip {
 public:
@@ -29,7 +28,8 @@ public:
     static constexpr double OFF_STAGE_X = 2000; // where a closed pop-up is parked
     static constexpr double PRESS_SCALE = 0.9;  // of the family's buttons while pressed
 
-    BasePop(); // takes main and hides the pop-up; the subclass's factory draws it
+    // Takes the game from the registry context and hides the pop-up; the subclass's factory draws it.
+    explicit BasePop(const std::any& context);
     ~BasePop() override;
     const char* kind() const override { return "BasePop"; }
 
@@ -68,7 +68,7 @@ protected:
     // reached "POP_ANIM_END" makes the pop-up idle (`STEP_END`) with its opener touchable again.
     int takePress();
 
-    Main* main = nullptr;
+    GameRef game;
     int stat = 0;        // 0 closed, 1 open (from openCommon until frameEnd)
     int buttonFlg = 0;   // a press not yet handled; values are the subclass's
     int touchFlg = 0;    // a touch on list content not yet handled

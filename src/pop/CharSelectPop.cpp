@@ -1,6 +1,6 @@
 #include "pop/CharSelectPop.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "system/SceneController.h"
 
 rt::Contract CharSelectPop::contract() {
@@ -14,7 +14,7 @@ void CharSelectPop::init() {
 }
 
 void CharSelectPop::setPage() {
-    pageScene = main->sceneController->getStartSceneClass();
+    pageScene = game->sceneController->getStartSceneClass();
 }
 
 bool CharSelectPop::popOpen() {

@@ -18,6 +18,7 @@
 
 class CharSelectPop : public PopClass<CharSelectPop> {
 public:
+    using PopClass::PopClass;
     using PickCallback = std::function<void(int charNo)>; // a picked character's row
 
     static constexpr int BTN_CLOSE = 1; // pending press

@@ -1,12 +1,13 @@
 #include "pop/DogaPop.h"
 
-#include "Main.h"
+#include "GameContext.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Tutility.h"
 #include "pop/NoAdPop.h"
 #include "runtime/Picture.h"
 #include "system/VideoRewardBase.h"
 
-DogaPop::DogaPop() = default;
+DogaPop::DogaPop(const std::any& context) : PopClass(context) {}
 DogaPop::~DogaPop() = default;
 
 rt::Contract DogaPop::contract() {
@@ -44,20 +45,20 @@ void DogaPop::openNoAdPop() {
 }
 
 void DogaPop::adBtn() {
-    if (!main->videoRewards->isAdAvailable()) {
+    if (!game->videoRewards->isAdAvailable()) {
         openNoAdPop();
         return;
     }
     changeAdBtnEnabled(false);
     Tutility::toEnabled(part("_closeBtn"), false);
-    main->videoRewards->playAd([self = handle()](const std::string& result) {
+    game->videoRewards->playAd([self = handle()](const std::string& result) {
         if (auto pop = self.as<DogaPop>()) pop->endVideo(result);
     });
 }
 
 // The close button comes back before the game scene hears the result, which may close the offer.
 void DogaPop::endVideo(const std::string& result) {
-    if (!main) return; // removed while the video played
+    if (!game) return; // removed while the video played
     Tutility::toEnabled(part("_closeBtn"), true);
     if (videoCallBack) videoCallBack(result);
 }
@@ -72,7 +73,7 @@ void DogaPop::showPhoto(const std::string& stageTag) {
     rt::Node& photo = part("_dogaPhotoMC");
     photo.removeChildren();
     const std::string name = "DOGA_" + stageTag + "_BMP";
-    auto bmp = main->bitmapDataMaster->getPhotoBmp(name);
+    auto bmp = game->bitmapDataMaster->getPhotoBmp(name);
     if (!bmp) return;
     auto picture = std::make_shared<rt::Picture>(bmp, name);
     picture->setPosition({-bmp->width() / 2.0, -bmp->height() / 2.0});
@@ -80,7 +81,7 @@ void DogaPop::showPhoto(const std::string& stageTag) {
 }
 
 void DogaPop::_remove() {
-    if (!main) return;
+    if (!game) return;
     if (noAdPop) noAdPop->_remove();
     noAdPop.reset();
     videoCallBack = nullptr;

@@ -22,7 +22,7 @@ public:
     using VideoCallback = std::function<void(const std::string& result)>; // "finished", "canceled", "failed"
     using CloseCallback = std::function<void(const std::string& scene)>;  // given "scenario_doga"
 
-    DogaPop();
+    explicit DogaPop(const std::any& context);
     ~DogaPop() override;
     static constexpr const char* SYMBOL = "DogaPop";
 

@@ -1,7 +1,7 @@
 #include "pop/ItemPop.h"
 
 #include "ButtonManager.h"
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "kakudaiItem/KakudaiBaseMC.h"
 #include "kakudaiItem/KakudaiLiveTap.h"
@@ -26,7 +26,7 @@ constexpr const char* HOSHI_FULL_NAME = "星の砂"; // the bottle once the four
 
 } // namespace
 
-ItemPop::ItemPop() = default;
+ItemPop::ItemPop(const std::any& context) : PopClass(context) {}
 
 ItemPop::~ItemPop() = default;
 
@@ -81,19 +81,19 @@ void ItemPop::lookUpChildren() {
 
 // Handlers only record the press; the frame step carries it out.
 void ItemPop::bindButtons() {
-    if (!main) return;
+    if (!game) return;
     const auto press = [self = handle()](int no) {
         return [self, no](const rt::PointerEvent&) {
             if (auto pop = self.as<ItemPop>()) pop->buttonFlg = no;
         };
     };
     if (auto btn = closeBtn.lock())
-        main->buttonManager->addEventListenerDownUp(*btn, press(PRESS_CLOSE), PRESS_SCALE);
+        game->buttonManager->addEventListenerDownUp(*btn, press(PRESS_CLOSE), PRESS_SCALE);
     if (auto btn = kakudaiBackBtn.lock())
-        main->buttonManager->addEventListenerDownUp(*btn, press(PRESS_BACK), PRESS_SCALE);
-    if (auto area = itemHitAreaMC.lock()) main->myClickManager->addEventListener(*area, press(PRESS_ITEM));
+        game->buttonManager->addEventListenerDownUp(*btn, press(PRESS_BACK), PRESS_SCALE);
+    if (auto area = itemHitAreaMC.lock()) game->myClickManager->addEventListener(*area, press(PRESS_ITEM));
     if (auto haikei = haikeiMC.lock())
-        main->myClickManager->addEventListener(*haikei, [self = handle()](const rt::PointerEvent&) {
+        game->myClickManager->addEventListener(*haikei, [self = handle()](const rt::PointerEvent&) {
             if (auto pop = self.as<ItemPop>()) pop->buttonFlg = pop->backVisible() ? PRESS_BACK : PRESS_CLOSE;
         });
 }
@@ -103,7 +103,7 @@ void ItemPop::bindButtons() {
 void ItemPop::popOpen(const std::string& tag, int no, const std::string& openMode, OpenCallback callback) {
     stageTag = tag;
     auto item = itemMC();
-    if (!item || !main) return;
+    if (!item || !game) return;
     const bool sameItem = stat == 1 && openMode == "open" && item->getItemNo() == no && kakudaiFlg == 0;
     if (sameItem || (openMode == "get" && ItemPopRules::silentGain(tag, no))) return;
     mode = openMode;
@@ -113,7 +113,7 @@ void ItemPop::popOpen(const std::string& tag, int no, const std::string& openMod
     showButton(closeBtn, false);
     Tutility::setShown(kakudaiBackMC, true);
     Tutility::setShown(_itemMC, true);
-    setText(itemNameTxt, main->_tables->getStageItemName(main->pro->getStageSelectNo(), no));
+    setText(itemNameTxt, game->_tables->getStageItemName(game->pro->getStageSelectNo(), no));
     showContent(openMode, no);
     showLiveItem(itemSetMCFlg == 1);
     tellShown();
@@ -278,10 +278,10 @@ std::shared_ptr<KakudaiBaseMC> ItemPop::buildKakudai(int no) {
     if (no < 1 || no > KAKUDAI_MAX) return nullptr;
     if (auto view = kakudai(no)) return view;
     auto dialog = dialogMC.lock();
-    if (!main || !dialog) return nullptr;
+    if (!game || !dialog) return nullptr;
     const std::string name = stageTag + "_KAKUDAI_" + std::to_string(no) + "_MC";
     auto view = std::dynamic_pointer_cast<KakudaiBaseMC>(
-        main->registry().createBuilt(name, main->library(), std::any(main)));
+        game->registry().createBuilt(name, game->library(), game->registryContext()));
     if (!view) return nullptr;
     view->setName(name); // found by its class name, as the item view's content
     if (auto anim = itemAnimMC.lock()) view->setPosition({anim->x(), anim->y()});
@@ -295,9 +295,9 @@ std::shared_ptr<KakudaiBaseMC> ItemPop::buildKakudai(int no) {
 bool ItemPop::buildLiveItem(const char* className) {
     if (liveItem()) return true;
     auto item = itemMC();
-    if (!main || !item) return false;
+    if (!game || !item) return false;
     auto live = std::dynamic_pointer_cast<KakudaiBaseMC>(
-        main->registry().createBuilt(className, main->library(), std::any(main)));
+        game->registry().createBuilt(className, game->library(), game->registryContext()));
     if (!live) return false;
     live->setName(className);
     item->addChild(live);
@@ -576,14 +576,14 @@ void ItemPop::clearDentatu() {
     showButton(itemHitAreaMC, false);
     Tutility::toEnabled(haikeiMC, false);
     kaiwaFlg = 0;
-    if (solved == 1 || !main) return;
+    if (solved == 1 || !game) return;
     solved = 1;
-    main->myClickManager->addEventListener(*this, [self = handle()](const rt::PointerEvent&) {
+    game->myClickManager->addEventListener(*this, [self = handle()](const rt::PointerEvent&) {
         auto pop = self.as<ItemPop>();
-        if (!pop || !pop->main) return;
+        if (!pop || !pop->game) return;
         pop->onClose();
-        pop->main->myClickManager->removeEventListenerAll(*pop);
-        pop->main->buttonManager->removeEventListenerAll(*pop);
+        pop->game->myClickManager->removeEventListenerAll(*pop);
+        pop->game->buttonManager->removeEventListenerAll(*pop);
     });
 }
 
@@ -621,11 +621,11 @@ int ItemPop::getItemNo() const {
 }
 
 void ItemPop::_remove() {
-    if (main) {
+    if (game) {
         for (const rt::Handle& button : {closeBtn, kakudaiBackBtn})
-            if (auto node = button.lock()) main->buttonManager->removeEventListenerAll(*node);
+            if (auto node = button.lock()) game->buttonManager->removeEventListenerAll(*node);
         for (const rt::Handle& area : {haikeiMC, itemHitAreaMC})
-            if (auto node = area.lock()) main->myClickManager->removeEventListenerAll(*node);
+            if (auto node = area.lock()) game->myClickManager->removeEventListenerAll(*node);
     }
     auto dialog = dialogMC.lock();
     for (rt::Handle& entry : KAKUDAI_ITEM_ARR)
@@ -675,9 +675,9 @@ void ItemPop::setText(const rt::Handle& field, const std::string& text) {
 }
 
 void ItemPop::playSE(const char* name) {
-    if (main && main->soundMaster) main->soundMaster->playSE(name);
+    if (game && game->soundMaster) game->soundMaster->playSE(name);
 }
 
 std::string ItemPop::selectedStageTag() const {
-    return main ? main->_tables->getStageTag(main->pro->getStageSelectNo()) : std::string();
+    return game ? game->_tables->getStageTag(game->pro->getStageSelectNo()) : std::string();
 }

@@ -36,7 +36,7 @@ public:
     static constexpr int STEP_CLOSEBTN_CHECK = 5; // one frame that settles the buttons
     static constexpr int KAKUDAI_MAX = 8;         // zoom numbers 1..8
 
-    ItemPop();
+    explicit ItemPop(const std::any& context);
     ~ItemPop() override;
     static constexpr const char* SYMBOL = "ItemPop";
 

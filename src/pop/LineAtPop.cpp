@@ -1,6 +1,6 @@
 #include "pop/LineAtPop.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "common/MyUtil.h"
 #include "lib/DrawnPath.h"
 #include "lib/Tutility.h"
@@ -25,7 +25,7 @@ bool LineAtPop::play_loop() {
     const int flg = takePress();
     if (isPlaying()) return true;
     if (flg == BTN_TUIKA)
-        MyUtil::_line_friend(main->domain, main->appID);
+        MyUtil::_line_friend(game->domain, game->appID);
     else if (flg == BTN_CLOSE)
         closeCommon();
     return true;

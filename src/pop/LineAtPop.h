@@ -10,6 +10,7 @@
 
 class LineAtPop : public PopClass<LineAtPop> {
 public:
+    using PopClass::PopClass;
     static constexpr int BTN_TUIKA = 1;
     static constexpr int BTN_CLOSE = 2;
 

@@ -1,8 +1,9 @@
 #include "pop/LogHintPop.h"
 
 #include "ButtonManager.h"
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/MyScroll.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -28,7 +29,7 @@ rt::Clip& asClip(rt::Node& node) {
 
 } // namespace
 
-LogHintPop::LogHintPop() = default;
+LogHintPop::LogHintPop(const std::any& context) : PopClass(context) {}
 LogHintPop::~LogHintPop() = default;
 
 rt::Contract LogHintPop::contract() {
@@ -83,7 +84,7 @@ void LogHintPop::init() {
 
 // Handlers only record the press; the frame step carries it out.
 void LogHintPop::bindButtons() {
-    ButtonManager& buttons = *main->buttonManager;
+    ButtonManager& buttons = *game->buttonManager;
     for (auto [path, flg] : {std::pair{"_hintBtn", BTN_HINT}, std::pair{"_anserBtn", BTN_ANSER}}) {
         const auto press = [self = handle(), flg = flg](const rt::PointerEvent&) {
             if (auto pop = self.as<LogHintPop>()) pop->buttonFlg = flg;
@@ -98,7 +99,7 @@ void LogHintPop::bindButtons() {
 
 // "Not now" closes like the close button, with the tap sound of its own.
 void LogHintPop::minaiBtn() {
-    main->soundMaster->playSE("SE_TAP");
+    game->soundMaster->playSE("SE_TAP");
     buttonFlg = BTN_CLOSE;
 }
 
@@ -117,7 +118,7 @@ void LogHintPop::popOpen(const std::string& page) {
     const bool wasOpen = stat == 1;
     asClip(part("_hintBtn")).showFrame(1);
     asClip(part("_anserBtn")).showFrame(1);
-    if (wasOpen) main->soundMaster->playSE("SE_TAP");
+    if (wasOpen) game->soundMaster->playSE("SE_TAP");
     hideAll();
     if (pageTag == "hint" || pageTag == "anser") {
         if (wasOpen) pageTag = page;
@@ -137,7 +138,7 @@ void LogHintPop::popOpen(const std::string& page) {
         changeHintAns();
     if (wasOpen) return;
     part("_containerMC").setVisible(true);
-    main->soundMaster->playSE("SE_TAP");
+    game->soundMaster->playSE("SE_TAP");
     openCommon();
 }
 
@@ -164,8 +165,8 @@ void LogHintPop::changeHintAns() {
                              kAnserArea, "_containerMC/_ansBallMC", "_containerMC/_ansBarMC",
                              "_containerMC/_adBtn", "_containerMC/_minaiBtn"})
         part(path).setVisible(false);
-    const int stageNo = main->pro->getStageSelectNo();
-    const std::string tag = main->_tables->getStageTag(stageNo);
+    const int stageNo = game->pro->getStageSelectNo();
+    const std::string tag = game->_tables->getStageTag(stageNo);
     if (pageTag == "hint")
         showHintPage(stageNo, tag);
     else if (pageTag == "anser")
@@ -176,11 +177,11 @@ void LogHintPop::showHintPage(int stageNo, const std::string& tag) {
     rt::Node& hintTab = part("_hintBtn");
     hintTab.setVisible(true);
     asClip(hintTab).showFrame(1);
-    if (main->pro->getHintKaihoFlg(stageNo) > 0) {
+    if (game->pro->getHintKaihoFlg(stageNo) > 0) {
         part(kHintArea).setVisible(true);
         part("_anserBtn").setVisible(true);
         asClip(part("_anserBtn")).showFrame(2);
-        if (hintText.empty()) hintText = "[ぼく]\n" + main->_tables->getHint(tag);
+        if (hintText.empty()) hintText = "[ぼく]\n" + game->_tables->getHint(tag);
         field(kHintArea).setText(hintText);
         TextAutoSize::fitHeight(field(kHintArea));
         return;
@@ -193,7 +194,7 @@ void LogHintPop::showHintPage(int stageNo, const std::string& tag) {
 // stepped once, so that knob and picture agree.
 void LogHintPop::showAnserPage(int stageNo, const std::string& tag) {
     rt::Node& anserTab = part("_anserBtn");
-    if (main->pro->getAnserKaihoFlg(stageNo) <= 0 && main->pro->getHintKaihoFlg(stageNo) <= 0) {
+    if (game->pro->getAnserKaihoFlg(stageNo) <= 0 && game->pro->getHintKaihoFlg(stageNo) <= 0) {
         anserTab.setVisible(false);
         return;
     }
@@ -201,7 +202,7 @@ void LogHintPop::showAnserPage(int stageNo, const std::string& tag) {
     asClip(anserTab).showFrame(1);
     part("_hintBtn").setVisible(true);
     asClip(part("_hintBtn")).showFrame(2);
-    if (main->pro->getAnserKaihoFlg(stageNo) <= 0) {
+    if (game->pro->getAnserKaihoFlg(stageNo) <= 0) {
         for (const char* path :
              {"_containerMC/_ansSetumeiMC", "_containerMC/_adBtn", "_containerMC/_minaiBtn"})
             part(path).setVisible(true);
@@ -229,7 +230,7 @@ void LogHintPop::showAnserPage(int stageNo, const std::string& tag) {
 void LogHintPop::buildAnserPicture(const std::string& tag) {
     anserBuilt = true;
     const std::string name = "ANS_" + tag + "_BMP";
-    auto bmp = main->bitmapDataMaster->getAnsBmp(name);
+    auto bmp = game->bitmapDataMaster->getAnsBmp(name);
     if (!bmp) return;
     auto picture = std::make_shared<rt::Picture>(bmp, name);
     picture->setName("_anserPicture");
@@ -264,20 +265,20 @@ void LogHintPop::play_loop() {
 }
 
 void LogHintPop::pressAd() {
-    if (!main->videoRewards->isAdAvailable()) {
+    if (!game->videoRewards->isAdAvailable()) {
         if (noAdPop) noAdPop->popOpen();
         return;
     }
     Tutility::toEnabled(part("_containerMC/_adBtn"), false);
     videoPageTag = pageTag;
-    videoStageNo = main->pro->getStageSelectNo();
-    main->videoRewards->playAd([self = handle()](const std::string& result) {
+    videoStageNo = game->pro->getStageSelectNo();
+    game->videoRewards->playAd([self = handle()](const std::string& result) {
         if (auto pop = self.as<LogHintPop>()) pop->rewardCallBack(result);
     });
 }
 
 void LogHintPop::rewardCallBack(const std::string& result) {
-    if (!main) return; // removed while the video played
+    if (!game) return; // removed while the video played
     Tutility::toEnabled(part("_containerMC/_adBtn"), true);
     const std::string page = std::exchange(videoPageTag, "");
     if (result == VideoRewardBase::VIDEO_FAILED) {
@@ -286,9 +287,9 @@ void LogHintPop::rewardCallBack(const std::string& result) {
     }
     if (result != VideoRewardBase::VIDEO_FINISHED) return;
     if (page == "hint")
-        main->pro->setHintKaihoFlg(videoStageNo);
+        game->pro->setHintKaihoFlg(videoStageNo);
     else if (page == "anser")
-        main->pro->setAnserKaihoFlg(videoStageNo);
+        game->pro->setAnserKaihoFlg(videoStageNo);
     else
         return;
     if (stat == 1 && modeTag != "log") changeHintAns();
@@ -305,7 +306,7 @@ void LogHintPop::stopScrollers() {
 }
 
 void LogHintPop::_remove() {
-    if (!main) return;
+    if (!game) return;
     if (noAdPop) noAdPop->_remove();
     noAdPop.reset();
     for (auto* scroll : {&logScroll, &anserScroll})

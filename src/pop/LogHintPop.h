@@ -35,7 +35,7 @@ public:
     static constexpr int BTN_CLOSE = 4; // close or decline
     static constexpr int BTN_AD = 5;    // watch a video
 
-    LogHintPop();
+    explicit LogHintPop(const std::any& context);
     ~LogHintPop() override;
     static constexpr const char* SYMBOL = "LogHintPop";
 

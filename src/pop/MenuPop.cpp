@@ -1,7 +1,7 @@
 #include "pop/MenuPop.h"
 
 #include "ButtonManager.h"
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/SoundMaster.h"
 #include "system/SceneController.h"
 
@@ -14,7 +14,7 @@ rt::Contract MenuPop::contract() {
 
 // The button plays "SE_TAP" itself as it leaves, so the press sound is off.
 void MenuPop::init() {
-    main->buttonManager->changeSoundEfect(bindPress("_selectBtn", BTN_SELECT), "");
+    game->buttonManager->changeSoundEfect(bindPress("_selectBtn", BTN_SELECT), "");
 }
 
 void MenuPop::popOpen() {
@@ -27,8 +27,8 @@ bool MenuPop::play_loop() {
     const int flg = takePress();
     if (popAnimStat != STEP_END) return true;
     if (flg == BTN_SELECT) {
-        main->soundMaster->playSE("SE_TAP");
-        main->sceneController->toScene("SelectScene");
+        game->soundMaster->playSE("SE_TAP");
+        game->sceneController->toScene("SelectScene");
     }
     return false;
 }

@@ -14,6 +14,7 @@
 
 class MenuPop : public PopClass<MenuPop> {
 public:
+    using PopClass::PopClass;
     static constexpr int BTN_SELECT = 1; // pending press: back to the selection
 
     static constexpr const char* SYMBOL = "MenuPop";

@@ -1,6 +1,6 @@
 #include "pop/NoAdPop.h"
 
-#include "Main.h"
+#include "GameContext.h"
 
 rt::Contract NoAdPop::contract() {
     rt::Contract c;

@@ -10,6 +10,7 @@
 
 class NoAdPop : public PopClass<NoAdPop> {
 public:
+    using PopClass::PopClass;
     static constexpr const char* SYMBOL = "NoAdPop";
 
     static rt::Contract contract(); // its own names

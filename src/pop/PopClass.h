@@ -12,6 +12,7 @@
 
 template <class Pop> class PopClass : public DrawnClass<Pop, BasePop> {
 public:
+    explicit PopClass(const std::any& context) : DrawnClass<Pop, BasePop>(context) {}
     static rt::Contract registeredContract() { return BasePop::withTimeline(Pop::contract()); }
 
 protected:

@@ -1,7 +1,7 @@
 #include "pop/ResultPop.h"
 
 #include "ButtonManager.h"
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/DrawnPath.h"
 #include "lib/MyScroll.h"
@@ -33,7 +33,7 @@ double distance(rt::Point a, rt::Point b) {
 
 } // namespace
 
-ResultPop::ResultPop() = default;
+ResultPop::ResultPop(const std::any& context) : PopClass(context) {}
 ResultPop::~ResultPop() = default;
 
 rt::Contract ResultPop::contract() {
@@ -94,21 +94,21 @@ void ResultPop::bindButtons() {
                                                  {"_logMC/_closeBtn", BTN_LOG_CLOSE}};
     for (auto [path, flg] : bound)
         bindPress(path, flg);
-    main->buttonManager->changeSoundEfect(part("_selectBtn"), ""); // it plays "SE_TAP" itself as it leaves
+    game->buttonManager->changeSoundEfect(part("_selectBtn"), ""); // it plays "SE_TAP" itself as it leaves
 }
 
 void ResultPop::popOpen(const std::string& /*scene*/) {
     openCommon();
     if (rt::Node* owner = parent()) owner->setChildIndex(*this, owner->numChildren() - 1);
-    const int stageNo = main->pro->getStageSelectNo();
+    const int stageNo = game->pro->getStageSelectNo();
     textOf(part("_headerMC/_stageNoTxt")).setText((stageNo < 10 ? "0" : "") + std::to_string(stageNo));
-    textOf(part("_headerMC/_stageNameTxt")).setText(main->_tables->getStageName(stageNo));
+    textOf(part("_headerMC/_stageNameTxt")).setText(game->_tables->getStageName(stageNo));
     part("_headerMC").setPosition(headerStartPos);
     part("_tagMC").setPosition(tagStartPos);
     part("_tagMC").setVisible(false);
     for (const char* path : {"_footerMC", "_selectBtn", "_logBtn", "_adWakuMC", "_logMC"})
         part(path).setVisible(false);
-    if (main->ad_fotter) main->ad_fotter->_stop();
+    if (game->ad_fotter) game->ad_fotter->_stop();
 }
 
 void ResultPop::logTxtSet(const std::string& text) {
@@ -132,7 +132,7 @@ bool ResultPop::play_loop() {
     case STEP_FADE_IN:
         return stepFadeIn();
     case STEP_ANIM_YOKO_DALAY:
-        if (++popDelayCnt >= main->fps) startYoko();
+        if (++popDelayCnt >= game->fps) startYoko();
         return true;
     case STEP_ANIM_YOKO:
         if (moveStep(part("_tagMC"), tagStartPos, tagEndPos, tagDis, tagDisMax)) {
@@ -141,7 +141,7 @@ bool ResultPop::play_loop() {
         }
         return true;
     case STEP_ANIM_TATE_DALAY:
-        if (++popDelayCnt >= main->fps) startTate();
+        if (++popDelayCnt >= game->fps) startTate();
         return true;
     case STEP_ANIM_TATE: {
         const bool arrived =
@@ -176,7 +176,7 @@ bool ResultPop::stepFadeIn() {
 
 void ResultPop::startYoko() {
     popAnimStat = STEP_ANIM_YOKO;
-    main->soundMaster->playSE("SE_MEKURU");
+    game->soundMaster->playSE("SE_MEKURU");
     part("_tagMC").setVisible(true);
     tagDis = tagDisMax = distance(tagStartPos, tagEndPos);
 }
@@ -221,13 +221,13 @@ void ResultPop::handleButton(int flg) {
         openLineAtPop();
         break;
     case BTN_OSUSUME:
-        main->adManager->_start_jishaWall();
+        game->adManager->_start_jishaWall();
         break;
     case BTN_SELECT:
-        main->sceneController->toScene("SelectScene");
+        game->sceneController->toScene("SelectScene");
         stopRectangle();
-        main->soundMaster->playSE("SE_TAP");
-        main->soundMaster->stopFadeBGM(600);
+        game->soundMaster->playSE("SE_TAP");
+        game->soundMaster->stopFadeBGM(600);
         popAnimStat = STEP_END;
         break;
     case BTN_LOG:
@@ -243,7 +243,7 @@ void ResultPop::handleButton(int flg) {
 
 void ResultPop::openSharePop() {
     if (!sharePop) {
-        sharePop = SharePop::create(main->library());
+        sharePop = SharePop::create(game->library(), game->registryContext());
         sharePop->init();
         adopt(*sharePop);
     }
@@ -254,7 +254,7 @@ void ResultPop::openSharePop() {
 
 void ResultPop::openLineAtPop() {
     if (!lineAtPop) {
-        lineAtPop = LineAtPop::create(main->library());
+        lineAtPop = LineAtPop::create(game->library(), game->registryContext());
         lineAtPop->init();
         adopt(*lineAtPop);
     }
@@ -289,16 +289,16 @@ void ResultPop::closeLog() {
 }
 
 void ResultPop::startRectangle() {
-    if (main && main->ad_rectan_600)
-        main->ad_rectan_600->_start(DrawnPath::at(*this, "_adDummy").boundsIn(nullptr));
+    if (game && game->ad_rectan_600)
+        game->ad_rectan_600->_start(DrawnPath::at(*this, "_adDummy").boundsIn(nullptr));
 }
 
 void ResultPop::stopRectangle() {
-    if (main->ad_rectan_600) main->ad_rectan_600->_stop();
+    if (game->ad_rectan_600) game->ad_rectan_600->_stop();
 }
 
 void ResultPop::_remove() {
-    if (!main) return;
+    if (!game) return;
     if (myScrollLog) myScrollLog->_remove();
     myScrollLog.reset();
     for (BasePop* pop : {static_cast<BasePop*>(sharePop.get()), static_cast<BasePop*>(lineAtPop.get())}) {

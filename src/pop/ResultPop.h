@@ -44,7 +44,7 @@ public:
     static constexpr double HEADER_END_Y = 200; // ... and its last
     static constexpr double MOVE_SPEED = 0.8;   // share of a move's distance left after each frame
 
-    ResultPop();
+    explicit ResultPop(const std::any& context);
     ~ResultPop() override;
     static constexpr const char* SYMBOL = "ResultPop";
 

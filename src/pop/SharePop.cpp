@@ -1,7 +1,8 @@
 #include "pop/SharePop.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
+#include "lib/BitmapDataMaster.h"
 #include "lib/Pro.h"
 #include "runtime/TextField.h"
 #include "system/MyShare.h"
@@ -23,12 +24,12 @@ void SharePop::init() {
 
 void SharePop::popOpen(const std::string& /*scene*/) {
     openCommon();
-    const int stageNo = main->pro->getStageSelectNo();
+    const int stageNo = game->pro->getStageSelectNo();
     const std::string no = (stageNo < 10 ? "0" : "") + std::to_string(stageNo);
-    shareTitlStr = "ステージ" + no + "「" + main->_tables->getStageName(stageNo) + "」";
-    const std::string address = "http://" + main->domain + "/" + main->push_app_id;
-    shareStr = "なぞ解きゲーム「ひなたみちのき」\nアプリ→" + address + "\n#" + main->appName;
-    shareBitmap = main->bitmapDataMaster->getShareBmp("SHARE_BMP");
+    shareTitlStr = "ステージ" + no + "「" + game->_tables->getStageName(stageNo) + "」";
+    const std::string address = "http://" + game->domain + "/" + game->push_app_id;
+    shareStr = "なぞ解きゲーム「ひなたみちのき」\nアプリ→" + address + "\n#" + game->appName;
+    shareBitmap = game->bitmapDataMaster->getShareBmp("SHARE_BMP");
     if (auto* dialog = childByName("_dialogMC")) {
         dialog->childAs<rt::TextField>("_shareTitleTxt")->setText(shareTitlStr);
         dialog->childAs<rt::TextField>("_shareTxt")->setText(shareStr);
@@ -41,7 +42,7 @@ bool SharePop::play_loop() {
     const int flg = takePress();
     if (isPlaying()) return true;
     if (flg == BTN_SHARE)
-        main->myShare->shareStrImage(shareTitlStr + " \n" + shareStr, shareBitmap);
+        game->myShare->shareStrImage(shareTitlStr + " \n" + shareStr, shareBitmap);
     else if (flg == BTN_CLOSE)
         closeCommon();
     return true;

@@ -13,6 +13,7 @@
 
 class SharePop : public PopClass<SharePop> {
 public:
+    using PopClass::PopClass;
     static constexpr int BTN_CLOSE = 4;
     static constexpr int BTN_SHARE = 5;
 

@@ -1,6 +1,6 @@
 #include "stage/STAGE_BASE.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -19,11 +19,11 @@ void showIf(const rt::Handle& slot, bool show) {
 
 } // namespace
 
-STAGE_BASE::STAGE_BASE() : main(Main::getInstance()) {
-    if (!main || !main->pro || !main->_tables) return; // made headless by the class lint
-    const int stageNo = main->pro->getStageSelectNo();
-    TALK1_MAX = main->_tables->getStageTalk1Num(stageNo);
-    TALK2_MAX = main->_tables->getStageTalk2Num(stageNo);
+STAGE_BASE::STAGE_BASE(const std::any& context) : game(context) {
+    if (!game || !game->pro || !game->_tables) return; // made headless by the class lint
+    const int stageNo = game->pro->getStageSelectNo();
+    TALK1_MAX = game->_tables->getStageTalk1Num(stageNo);
+    TALK2_MAX = game->_tables->getStageTalk2Num(stageNo);
 }
 
 STAGE_BASE::~STAGE_BASE() = default;
@@ -46,7 +46,7 @@ void STAGE_BASE::play_loop() {
         return;
     }
     if (tapped != CHAR1_TAP && tapped != CHAR2_TAP) return;
-    if (main && main->soundMaster) main->soundMaster->playSE("SE_TAP");
+    if (game && game->soundMaster) game->soundMaster->playSE("SE_TAP");
     if (tapped == CHAR1_TAP)
         talkSet(1, talk1Flg);
     else
@@ -86,7 +86,7 @@ void STAGE_BASE::stepEnter() {
 }
 
 int STAGE_BASE::fps() const {
-    return main ? main->fps : 24;
+    return game ? game->fps : 24;
 }
 
 void STAGE_BASE::talkSet(int charNo, int no) {
@@ -223,8 +223,8 @@ void STAGE_BASE::addChar2Event(rt::Node* hitArea) {
 }
 
 void STAGE_BASE::bindTap(rt::Node& hitArea, Handler handler) {
-    if (!main || !main->myClickManager) return;
-    main->myClickManager->addEventListener(hitArea, [handler = std::move(handler)](const rt::PointerEvent&) {
+    if (!game || !game->myClickManager) return;
+    game->myClickManager->addEventListener(hitArea, [handler = std::move(handler)](const rt::PointerEvent&) {
         if (handler) handler();
     });
 }
@@ -245,7 +245,7 @@ bool STAGE_BASE::hitTestPoint(const rt::Node& item, const rt::Handle& target) {
 }
 
 void STAGE_BASE::_remove() {
-    if (main && main->myClickManager) main->myClickManager->removeEventListenerAll(*this);
+    if (game && game->myClickManager) game->myClickManager->removeEventListenerAll(*this);
     for (const NamedSlot& named : NAMED_SLOTS)
         this->*named.slot = {};
     kyakuExitMC = {};
@@ -253,6 +253,6 @@ void STAGE_BASE::_remove() {
     stageItemMC = {};
     stageKakudaiMC = {};
     stageMC = {};
-    main = nullptr;
+    game = GameRef();
     removeChildren();
 }

@@ -8,6 +8,7 @@
 // `chengeStep` as the story moves on, drives `play_loop` itself (the clip has no timer of its own)
 // and calls `_remove` when it is deleted. Every slot may stay empty; every operation skips empty
 // slots. Glossary: kyaku guest, kakudai zoom, hukidasi speech bubble, nazotoki puzzle solving.
+#include "GameContext.h"
 #include "runtime/Clip.h"
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
@@ -18,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class Main;
 class SwipeItemMC;
 
 class STAGE_BASE : public rt::Clip {
@@ -29,7 +29,8 @@ public:
     static constexpr int CHAR1_TAP = 4;  // `buttonFlg` of a tap on character 1's bubble
     static constexpr int CHAR2_TAP = 8;  // ... on character 2's
 
-    STAGE_BASE(); // takes main and reads the talk counts of the selected stage
+    // Takes the game from the registry context and reads the talk counts of the selected stage.
+    explicit STAGE_BASE(const std::any& context);
     ~STAGE_BASE() override;
     const char* kind() const override { return "STAGE_BASE"; }
 
@@ -119,7 +120,7 @@ protected:
 
     static constexpr double SECTION2_STEP = 0.05; // opacity lost per call of the closing fade
 
-    Main* main = nullptr;
+    GameRef game;
 
     // Clip slots.
     rt::Handle haikeiSotoMC, haikeiAfterMC, sagyodaiHakoMC;

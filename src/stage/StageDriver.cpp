@@ -1,6 +1,6 @@
 #include "stage/StageDriver.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "Tables.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -68,7 +68,8 @@ KeyNumbers stagedef::remarkNumbers(const std::string& key) {
     return numbersAfter(key, Tables::TAG_BOKU_TALK);
 }
 
-StageDriver::StageDriver(const StageDef& d) : def(d), className(std::string("STAGE_") + d.tag) {
+StageDriver::StageDriver(const StageDef& d, const std::any& context)
+    : STAGE_BASE(context), def(d), className(std::string("STAGE_") + d.tag) {
     for (const char* name : def.flags)
         flags[name] = 0;
 }
@@ -112,7 +113,7 @@ void StageDriver::regist(rt::Registry& registry, const StageDef& def, Make make)
     registry.add(
         name,
         [&def, name, make](const rt::Library& library, const std::any& context) {
-            std::shared_ptr<StageDriver> clip = make ? make() : std::make_shared<StageDriver>(def);
+            std::shared_ptr<StageDriver> clip = make ? make(context) : std::make_shared<StageDriver>(def, context);
             library.build(*clip, name, context);
             return clip;
         },
@@ -164,7 +165,7 @@ void StageDriver::chengeStep(const std::string& _step) {
         if (_step != step.step) continue;
         for (const Show& s : step.show)
             showIf(clip(s.name), true, s.alpha);
-        if (step.sound && main && main->soundMaster) main->soundMaster->playSE(step.sound);
+        if (step.sound && game && game->soundMaster) game->soundMaster->playSE(step.sound);
     }
     onStep(_step);
 }
@@ -196,7 +197,7 @@ void StageDriver::chooseTalk(int charNo) {
 void StageDriver::onArea(const std::string& area, const std::function<void()>& fallback) {
     for (const Tap& tap : def.taps) {
         if (area != tap.area || !applies(tap.when)) continue;
-        if (tap.sound && main && main->soundMaster) main->soundMaster->playSE(tap.sound);
+        if (tap.sound && game && game->soundMaster) game->soundMaster->playSE(tap.sound);
         remark(tap.remark);
         if (tap.toggle)
             if (auto mc = clip(tap.toggle).lock()) mc->setVisible(!mc->visible());

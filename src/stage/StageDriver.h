@@ -12,6 +12,7 @@
 
 #include "runtime/Contract.h"
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,14 +24,14 @@ class Registry;
 
 class StageDriver : public STAGE_BASE {
 public:
-    explicit StageDriver(const stagedef::StageDef& def);
+    StageDriver(const stagedef::StageDef& def, const std::any& context); // context: the registry's
     const char* kind() const override { return className.c_str(); }
     const stagedef::StageDef& definition() const { return def; }
 
     // The names the definition asks of the library, for the class registry.
     static rt::Contract contract(const stagedef::StageDef& def);
     // Registers "STAGE_<tag>"; `make` gives a subclass with hooks.
-    using Make = std::function<std::shared_ptr<StageDriver>()>;
+    using Make = std::function<std::shared_ptr<StageDriver>(const std::any& context)>;
     static void regist(rt::Registry& registry, const stagedef::StageDef& def, Make make = {});
 
     void _start(bool _isAfter = false) override;

@@ -1,6 +1,6 @@
 #include "system/DataIkouPop.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "common/MyUtil.h"
 #include "platform/UrlForm.h"
 #include "runtime/Library.h"
@@ -80,9 +80,9 @@ void makeNotice(rt::Clip& notice) {
 } // namespace
 
 void DataIkouPop::show() {
-    Main* running = Main::getInstance();
+    GameContext* running = GameContext::getInstance();
     if (!running) return;
-    if (!instance || instance->owner.lock().get() != running) instance.reset(new DataIkouPop(*running));
+    if (!instance || !instance->owner.is(running)) instance.reset(new DataIkouPop(*running));
     instance->_show();
 }
 
@@ -91,8 +91,8 @@ void DataIkouPop::close() {
 }
 
 DataIkouPop* DataIkouPop::getInstance() {
-    Main* running = Main::getInstance();
-    return instance && running && instance->owner.lock().get() == running ? instance.get() : nullptr;
+    GameContext* running = GameContext::getInstance();
+    return instance && running && instance->owner.is(running) ? instance.get() : nullptr;
 }
 
 void DataIkouPop::regist(rt::Registry& registry) {
@@ -114,8 +114,9 @@ platform::TextInput& DataIkouPop::textInput() const {
     return *main().def.services.textInput;
 }
 
-DataIkouPop::DataIkouPop(Main& running) : owner(running.handle()) {
-    mc = std::dynamic_pointer_cast<rt::Clip>(running.library().create("DataIkouMC"));
+DataIkouPop::DataIkouPop(GameContext& running) : owner(&running) {
+    mc = std::dynamic_pointer_cast<rt::Clip>(
+        running.library().create("DataIkouMC", running.registryContext()));
     if (!mc) throw std::runtime_error("DataIkouPop: the library has no clip \"DataIkouMC\"");
     mc->setName("DataIkouMC");
     at("umeume").setVisible(false);
@@ -129,7 +130,7 @@ void DataIkouPop::_show() {
     else
         addListeners();
     showFlg = 1;
-    main().addChild(mc);
+    main().root().addChild(mc);
     if (so().torikomiSaikidou) return; // the screen last shown stays
     hideAll();
     if (SaveValueCodec::toNumber(so().data.value("dataikou", nlohmann::json(0))) == 1) {
@@ -203,10 +204,6 @@ rt::Node& DataIkouPop::at(const std::string& path) const {
 
 rt::TextField& DataIkouPop::field(const std::string& path) const {
     return dynamic_cast<rt::TextField&>(at(path));
-}
-
-Main& DataIkouPop::main() const {
-    return *Main::getInstance();
 }
 
 MySqlLite& DataIkouPop::so() const {

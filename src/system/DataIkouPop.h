@@ -13,6 +13,7 @@
 //
 // Codes are typed into a tapped field through the text entry of the platform's services, or pasted
 // from its clipboard by the paste buttons.
+#include "GameContext.h"
 #include "platform/Clipboard.h"
 #include "platform/TextInput.h"
 #include "runtime/Clip.h"
@@ -21,7 +22,6 @@
 #include <memory>
 #include <string>
 
-class Main;
 class MySqlLite;
 
 namespace rt {
@@ -44,7 +44,7 @@ public:
     int showFlg = 0; // 1 while the dialog is on screen
 
 private:
-    explicit DataIkouPop(Main& main);
+    explicit DataIkouPop(GameContext& main);
     void _show();
     void _close();
     void addListeners();
@@ -54,7 +54,7 @@ private:
     void setShown(const std::string& path, bool on);
     rt::Node& at(const std::string& path) const; // a named descendant of the clip, by '/' path
     rt::TextField& field(const std::string& path) const;
-    Main& main() const;
+    GameContext& main() const { return *owner; }
     MySqlLite& so() const;
     platform::Clipboard& clipboard() const;
     platform::TextInput& textInput() const;
@@ -79,6 +79,6 @@ private:
     void contactButton();
     void closeBtn();
 
-    rt::Handle owner;             // the Main it was made for
+    GameRef owner;                // the game it was made for
     std::shared_ptr<rt::Clip> mc; // `DataIkouMC`
 };

@@ -1,7 +1,9 @@
 #include "system/MainShori.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/SoundMaster.h"
+#include "runtime/AudioOut.h"
+#include "runtime/Stage.h"
 #include "system/AdManager.h"
 #include "system/MyClickManager.h"
 #include "system/MyOptIn.h"
@@ -16,7 +18,7 @@ namespace {
 
 // The visible area from the screen's pixels: a relatively wider screen widens the area, a relatively
 // taller one heightens it (each cut to a whole number); the stage's own ratio keeps 640 x 1120.
-void applyVisibleArea(Main& main, double x, double y) {
+void applyVisibleArea(GameContext& main, double x, double y) {
     const double ratio = y / x;
     const double stageRatio = static_cast<double>(main.stageHeight) / main.stageWidth;
     if (ratio < stageRatio)
@@ -28,7 +30,7 @@ void applyVisibleArea(Main& main, double x, double y) {
 
 // After a long absence the player starts again from the title, with the ads and sounds of the old
 // scene stopped. The interstitial timing starts anew, so no change brings one for a while.
-void returnToTitle(Main& main) {
+void returnToTitle(GameContext& main) {
     main.adManager->interAdMC->timeReset();
     main.adManager->lastCMTime = main.unixSeconds();
     main.adManager->houchiFPSCntNow = 0;
@@ -39,7 +41,7 @@ void returnToTitle(Main& main) {
     main.sceneController->toScene("TitleScene");
 }
 
-void showResumeInterstitial(Main& main) {
+void showResumeInterstitial(GameContext& main) {
     BaseInterAdMC& clip = *main.adManager->interAdMC;
     if (!clip.getChudanFukkiOn()) return;
     clip.ad._active();
@@ -48,7 +50,7 @@ void showResumeInterstitial(Main& main) {
 
 } // namespace
 
-void MainShori::_constract(Main& main) {
+void MainShori::_constract(GameContext& main) {
     STAGE_WIDTH = main.def.screenWidth;
     STAGE_HEIGHT = main.def.screenHeight;
     main.fps = main.loop().frameRate();
@@ -66,7 +68,7 @@ std::string MainShori::versionOf(const std::string& descriptor) {
 
 // The scene gets its pause after sound and ads are silenced; the stored time is flushed at once, as
 // the application may never come back.
-void MainShori::_chudan(Main& main) {
+void MainShori::_chudan(GameContext& main) {
     if (main.chudanFlg == 1) return;
     main.chudanFlg = 1;
     main.adManager->_adChudanAll();
@@ -77,7 +79,7 @@ void MainShori::_chudan(Main& main) {
     main.so->data["lastAppData"] = main.unixSeconds();
     main.so->flush();
     rt::AudioOut* audio = main.def.audio;
-    main.chudanTickListener = main.loop().onTick([audio] { audio->stopAll(); }, main.handle().owner());
+    main.chudanTickListener = main.loop().onTick([audio] { audio->stopAll(); }, main.root().handle().owner());
     main.myClickManager->moveTimerStopAll();
     main.fps = main.loop().frameRate();
     main.loop().setFrameRate(0);
@@ -85,7 +87,7 @@ void MainShori::_chudan(Main& main) {
 
 // The pause flag is cleared before the return to the title, so the sound manager takes its stops and
 // the scene controller runs the change.
-void MainShori::_active(Main& main, int sec) {
+void MainShori::_active(GameContext& main, int sec) {
     if (main.chudanFlg == 0 || main.adManager->auto_active_ng == 1 || chudanSystemFlg == 1) return;
     main.loop().removeTickListener(main.chudanTickListener);
     main.chudanTickListener = 0;
@@ -114,7 +116,7 @@ void MainShori::_active(Main& main, int sec) {
     showResumeInterstitial(main);
 }
 
-void MainShori::_exit(Main& main) {
+void MainShori::_exit(GameContext& main) {
     if (main.def.exit) main.def.exit(0);
 }
 

@@ -13,7 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-class Main;
+class GameContext;
 
 class MainShori {
 public:
@@ -21,12 +21,12 @@ public:
 
     static constexpr int TITLE_RETURN_SEC = 900; // an absence this long returns to the title
 
-    static void _constract(Main& main); // the start-up settings, before any manager but the save store
-    static void _chudan(Main& main);    // pause; again while paused does nothing
+    static void _constract(GameContext& main); // the start-up settings, before any manager but the save store
+    static void _chudan(GameContext& main);    // pause; again while paused does nothing
     // Resume; does nothing while running, and is declined while a system screen or a video holds
     // the pause. `sec`: the absence that returns to the title.
-    static void _active(Main& main, int sec = TITLE_RETURN_SEC);
-    static void _exit(Main& main); // ends the application with exit code 0
+    static void _active(GameContext& main, int sec = TITLE_RETURN_SEC);
+    static void _exit(GameContext& main); // ends the application with exit code 0
 
     static inline int chudanSystemFlg = 0; // 1 while a system screen holds the pause
     static inline double STAGE_WIDTH = 0;  // display size in device pixels, taken at start-up

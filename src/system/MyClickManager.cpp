@@ -1,9 +1,9 @@
 #include "system/MyClickManager.h"
 
-#include "Main.h"
 #include "system/IFScene.h"
 
 #include <algorithm>
+#include <string_view>
 
 MyClickManager::MyClickManager(double lightness, rt::Loop& loop) : commonDownMeido(lightness), m_loop(loop) {}
 
@@ -105,7 +105,7 @@ MyClick* MyClickManager::find(const rt::Node& obj) const {
 MyClick& MyClickManager::findOrCreate(rt::Node& obj) {
     if (MyClick* binding = find(obj)) return *binding;
     std::erase_if(myClickArr, [](const auto& b) { return !b->object(); });
-    const bool neverRecolour = dynamic_cast<const IFScene*>(&obj) || dynamic_cast<const Main*>(&obj);
+    const bool neverRecolour = dynamic_cast<const IFScene*>(&obj) || std::string_view(obj.kind()) == "Main";
     return *myClickArr.emplace_back(std::make_shared<MyClick>(obj, m_loop, neverRecolour));
 }
 

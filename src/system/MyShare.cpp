@@ -1,6 +1,6 @@
 #include "system/MyShare.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "system/AdManager.h"
 #include "system/MainShori.h"
 
@@ -29,7 +29,7 @@ MyShare::MyShare(platform::ShareSheet& shareSheet) : isSupport(shareSheet.suppor
     sheet.listen([this](platform::ShareSheet::Event event) {
         log.push_back(eventName(event));
         if (event != platform::ShareSheet::Event::Closed) return;
-        if (Main* main = Main::getInstance()) sheetClosed(*main);
+        if (GameContext* main = GameContext::getInstance()) sheetClosed(*main);
     });
 }
 
@@ -38,19 +38,19 @@ MyShare::MyShare(platform::ShareSheet& shareSheet) : isSupport(shareSheet.suppor
 void MyShare::shareStrImage(const std::string& text, const std::shared_ptr<const rt::Bitmap>& picture,
                             const std::string& address) {
     log.push_back("shareStrImage " + text + (picture ? " +picture" : ""));
-    Main* main = Main::getInstance();
+    GameContext* main = GameContext::getInstance();
     if (!isSupport || !main) return;
     sheetShown(*main);
     if (!sheet.share(text, picture, address)) sheetClosed(*main);
 }
 
-void MyShare::sheetShown(Main& main) {
+void MyShare::sheetShown(GameContext& main) {
     log.push_back("sheetShown");
     MainShori::chudanSystemFlg = 1;
     MainShori::_chudan(main);
 }
 
-void MyShare::sheetClosed(Main& main) {
+void MyShare::sheetClosed(GameContext& main) {
     log.push_back("sheetClosed");
     MainShori::chudanSystemFlg = 0;
     main.adManager->fukki_no_ad = 1;

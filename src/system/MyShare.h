@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class Main;
+class GameContext;
 
 class MyShare {
 public:
@@ -23,8 +23,8 @@ public:
 
     // Around the sheet: it holds the application paused until it closes, and the resume after it
     // neither returns to the title nor shows an interstitial.
-    void sheetShown(Main& main);
-    void sheetClosed(Main& main);
+    void sheetShown(GameContext& main);
+    void sheetClosed(GameContext& main);
 
     const bool isSupport;         // the device has a share sheet
     std::vector<std::string> log; // every request and event, in order

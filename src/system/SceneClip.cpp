@@ -1,34 +1,26 @@
 #include "system/SceneClip.h"
 
 #include "ButtonManager.h"
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 
 #include <utility>
 
-SceneClip::SceneClip(const char* symbol) {
-    main().library().build(*this, symbol);
+SceneClip::SceneClip(GameContext& game, const char* symbol) : m_game(&game) {
+    game.library().build(*this, symbol, game.registryContext());
     stop();
-}
-
-Main& SceneClip::main() {
-    return *Main::getInstance();
-}
-
-rt::Loop& SceneClip::loopOf() {
-    return main().loop();
 }
 
 void SceneClip::_remove() {
     detachLoop();
-    main().buttonManager->removeEventListenerAll(*this);
-    main().soundMaster->stopSEAll();
+    game().buttonManager->removeEventListenerAll(*this);
+    game().soundMaster->stopSEAll();
     Tutility::_stopAllMovieClips(*this);
 }
 
 void SceneClip::bindButton(rt::Node& button, int code) {
-    main().buttonManager->addEventListenerDownUp(
+    game().buttonManager->addEventListenerDownUp(
         button, [this, code](const rt::PointerEvent&) { pendingButton = code; });
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 // What every scene of the game shares: a clip drawn from its own symbol that implements `IFScene`,
-// reaches the application object, and takes taps on its buttons as pending codes that its frame step
+// reaches the game context, and takes taps on its buttons as pending codes that its frame step
 // reads (the last tap of a frame wins). Pause, resume, wait and return detach and attach the frame
 // step; `_remove` also removes the scene's touch bindings, stops its sound effects and freezes its
 // clips, so a scene being left stays frozen under the closing curtain.
 //
 // The scene controller makes scenes through their factories and owns them; a scene is set up by the
 // controller's `_start` (or `_fukki`), not by its constructor.
+#include "GameContext.h"
 #include "runtime/Clip.h"
 #include "system/IFScene.h"
-
-class Main;
 
 class SceneClip : public rt::Clip, public IFScene {
 public:
@@ -22,15 +21,16 @@ public:
     void _active() override { attachLoop(loopOf(), *this); }
 
 protected:
-    explicit SceneClip(const char* symbol); // draws the symbol from the application's library
+    SceneClip(GameContext& game, const char* symbol); // draws the symbol from the game's library
 
-    static Main& main(); // the application object; it exists while scenes do
+    GameContext& game() const { return *m_game; } // throws once the game is gone
     void startLoop() { attachLoop(loopOf(), *this); }
     void bindButton(rt::Node& button, int code); // a tap (release over it) makes `code` pending
     int takeButton();                            // the pending code, 0 for none; clears it
 
 private:
-    static rt::Loop& loopOf();
+    rt::Loop& loopOf() const { return game().loop(); }
 
+    GameRef m_game;        // the game that made the scene
     int pendingButton = 0; // recorded by the last tap, taken by the frame step
 };

@@ -1,6 +1,6 @@
 #include "system/SceneController.h"
 
-#include "Main.h"
+#include "GameContext.h"
 #include "lib/SoundMaster.h"
 #include "runtime/Clip.h"
 #include "runtime/Picture.h"
@@ -42,7 +42,7 @@ void deleteObject(rt::Node& object) {
 
 } // namespace
 
-SceneController::SceneController(Main& app, AdManager& ads, ChangeCallback callback)
+SceneController::SceneController(GameContext& app, AdManager& ads, ChangeCallback callback)
     : main(app), adManager(ads), callChangeFunction(std::move(callback)) {
     loading = Loading::create(main.library());
 }
@@ -156,7 +156,7 @@ void SceneController::startChange() {
     use_fps_ok_sec = onetime_fps_ok_sec > 0 ? onetime_fps_ok_sec : def_fps_ok_sec;
     if (tickListener == 0) tickListener = main.loop().onTick([this] { onTick(); }, life);
     fps_ok_flg = 0;
-    main.addChild(loading);
+    main.root().addChild(loading);
     loading->in()->showFrame(showInterFlg ? 2 : 1);
     loading->playFrom(2);
     main.soundMaster->sm.no_play_del_all();
@@ -241,9 +241,9 @@ void SceneController::swap() {
     createScene();
     main.so->backupEXE();
     swapTime = main.loop().now();
-    main.addChild(loading);
+    main.root().addChild(loading);
     loading->showFrame(Loading::HOLD_FRAME);
-    if (adManager._is_disp_interAdMC()) main.addChild(adManager.interAdMC);
+    if (adManager._is_disp_interAdMC()) main.root().addChild(adManager.interAdMC);
 }
 
 void SceneController::deleteScenes() {
@@ -267,7 +267,7 @@ void SceneController::deleteScenes() {
 
 void SceneController::createScene() {
     if (changeDiv == RETURN) {
-        if (targetScene) main.addChild(targetScene.node);
+        if (targetScene) main.root().addChild(targetScene.node);
         return;
     }
     if (firstLoadFlg == 0) {
@@ -275,14 +275,14 @@ void SceneController::createScene() {
         adManager.ad_id = main.myOptIn->idfa.value_or("");
     }
     targetScene = makeScene(targetClass);
-    main.addChild(targetScene.node);
+    main.root().addChild(targetScene.node);
 }
 
 SceneController::Held SceneController::makeScene(const std::string& className) {
     for (const SceneClass& entry : sceneArr) {
         if (entry.name != className) continue;
         Held held;
-        held.node = entry.make();
+        held.node = entry.make(main);
         held.scene = dynamic_cast<IFScene*>(held.node.get());
         if (!held.scene) throw std::logic_error("scene class " + className + " does not implement IFScene");
         held.node->setName(className);

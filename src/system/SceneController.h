@@ -6,7 +6,7 @@
 // two levels deep. It tears deleted scenes down, passes pause and resume on to the started scene and
 // backs the save database up at every swap. Glossary: taiki wait, fukki return, chudan pause.
 //
-// The application object creates it at start-up with itself, the ad manager and its scene-change
+// The application object creates it at start-up with the game context, the ad manager and its scene-change
 // callback, and owns it for the run. Scenes are registered by class name with a factory; changes
 // name the class. The controller owns every scene it holds (current, waiting, being left); a scene
 // off the display lives on while it waits. The per-tick handler and the video callback carry the
@@ -25,15 +25,16 @@
 #include <vector>
 
 class AdManager;
-class Main;
+class GameContext;
 
 class SceneController {
 public:
-    using SceneFactory = std::function<std::shared_ptr<rt::Node>()>; // makes a node that is an IFScene
+    // Makes a node that is an IFScene, for the game.
+    using SceneFactory = std::function<std::shared_ptr<rt::Node>(GameContext& game)>;
     using ChangeCallback = std::function<void(const std::string& maeScene, const std::string& tugiScene)>;
 
     // Creates the curtain (on its frame 1, `_in` on frame 1) and takes the save store.
-    SceneController(Main& main, AdManager& adManager, ChangeCallback callChangeFunction);
+    SceneController(GameContext& game, AdManager& adManager, ChangeCallback callChangeFunction);
     ~SceneController();
     SceneController(const SceneController&) = delete;
     SceneController& operator=(const SceneController&) = delete;
@@ -97,7 +98,7 @@ private:
     void resetInterTiming();
     std::int64_t nowMs() const;
 
-    Main& main;
+    GameContext& main;
     Held beforeScene;        // the scene being left
     std::string beforeClass; // its class; stays set after the change
     Held taikiScene, taikiScene2;

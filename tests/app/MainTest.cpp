@@ -25,13 +25,13 @@ TEST(MainStartUp, RunsItsStepsInOrderAndEndsWithTheTitle) {
                    "TextManager Tables", "Pro", "SoundMaster", "BitmapDataMaster", "TextManager.addDataFiles",
                    "MyTenjin MyFireBase MyShare", "ButtonManager SE_TAP", "Pro.createPlayData",
                    "MyDB._install", "toScene TitleScene"}));
-    EXPECT_EQ(h.main().adManager->log,
+    EXPECT_EQ(h.game().adManager->log,
               (Log{"create api.hinatamichinoki.invalid 170 vemo 1.0.0", "useJishaZengamen 0.6",
                    "useJishaWall JishaHikei JishaCloseBtn JishaTitle", "useInterAdMC", "addFotter",
                    "addRectangle 600", "_stop_jishaZengamen", "_stop_jishaWall", "_stop_interAdMC"}));
-    EXPECT_EQ(h.main().adManager->interAdMC->log,
+    EXPECT_EQ(h.game().adManager->interAdMC->log,
               (Log{"setHouchiDispSec 60", "setHouchiOn false", "setChudanFukkiOn false"}));
-    EXPECT_EQ(MySqlLite::getInstance(), h.main().so.get());
+    EXPECT_EQ(MySqlLite::getInstance(), h.game().so.get());
     ASSERT_EQ(h.http().size(), 1u); // the install report
     EXPECT_NE(h.http()[0].request.url.find("/install/vemo_install.php"), std::string::npos);
 }
@@ -44,10 +44,11 @@ TEST(MainStartUp, ASecondMainSetsNothingUp) {
     auto second = std::make_shared<Main>(again);
     EXPECT_EQ(Main::getInstance(), &h.main());
     EXPECT_TRUE(second->trace().empty());
-    EXPECT_EQ(second->so, nullptr);
-    EXPECT_EQ(second->sceneController, nullptr);
+    EXPECT_EQ(second->context().so, nullptr);
+    EXPECT_EQ(second->context().sceneController, nullptr);
+    EXPECT_EQ(GameContext::getInstance(), &h.game());
     second->onDeactivate();
-    EXPECT_EQ(h.main().chudanFlg, 0);
+    EXPECT_EQ(h.game().chudanFlg, 0);
     second.reset();
     EXPECT_EQ(Main::getInstance(), &h.main());
 }
@@ -55,8 +56,10 @@ TEST(MainStartUp, ASecondMainSetsNothingUp) {
 TEST(MainStartUp, TheInstanceIsClearedWithItsMain) {
     { Harness h; }
     EXPECT_EQ(Main::getInstance(), nullptr);
+    EXPECT_EQ(GameContext::getInstance(), nullptr);
     Harness next;
     EXPECT_EQ(Main::getInstance(), &next.main());
+    EXPECT_EQ(GameContext::getInstance(), &next.game());
 }
 
 TEST(MainStartUp, TheVisibleAreaFollowsTheScreensAspect) {
@@ -77,9 +80,9 @@ TEST(MainStartUp, TheVisibleAreaFollowsTheScreensAspect) {
         def.screenWidth = c.screenW;
         def.screenHeight = c.screenH;
         Harness h(def);
-        EXPECT_EQ(h.main().displayWidth, c.width);
-        EXPECT_EQ(h.main().displayHeight, c.height);
-        EXPECT_EQ(h.main().displaynHeight, c.height);
+        EXPECT_EQ(h.game().displayWidth, c.width);
+        EXPECT_EQ(h.game().displayHeight, c.height);
+        EXPECT_EQ(h.game().displaynHeight, c.height);
         EXPECT_EQ(h.stage().visibleArea().height, c.height);
     }
 }
@@ -93,7 +96,7 @@ TEST(MainStartUp, AnIdentifierReloadsTheAdsOnlyWhenItChanges) {
         game.services.consent = consent;
     };
     Harness h(def);
-    Main& m = h.main();
+    GameContext& m = h.game();
     auto& video = static_cast<VideoRewardMax&>(*m.videoRewards);
     auto reloads = [&] {
         return std::count(m.adManager->log.begin(), m.adManager->log.end(), "_adReloadAll");
@@ -138,7 +141,7 @@ TEST(MainSceneChange, InterstitialDecision) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h;
-        Main& m = h.main();
+        GameContext& m = h.game();
         for (int stageNo = 1; stageNo <= c.solved; ++stageNo)
             for (int state = m.pro->getStageStatFlg(stageNo); state < 3; ++state)
                 m.pro->changeStageStat(stageNo, state + 1);
@@ -146,7 +149,7 @@ TEST(MainSceneChange, InterstitialDecision) {
         m.adManager->lastCMTime = m.unixSeconds() - c.sinceInter;
         auto& video = static_cast<VideoRewardMax&>(*m.videoRewards);
         video.log.clear();
-        m.callSceneChange(c.mae, c.tugi);
+        h.main().callSceneChange(c.mae, c.tugi);
         EXPECT_EQ(video.log == Log{"isAdAvailable_Inter false"}, c.asked);
         EXPECT_EQ(m.pro->stageClearFlg == 0 && c.clearMark == 1, c.consumed);
     }
@@ -154,9 +157,9 @@ TEST(MainSceneChange, InterstitialDecision) {
 
 TEST(MainSceneChange, TheFirstChangeNeverAsksForAnInterstitial) {
     Harness h;
-    auto& video = static_cast<VideoRewardMax&>(*h.main().videoRewards);
+    auto& video = static_cast<VideoRewardMax&>(*h.game().videoRewards);
     EXPECT_EQ(std::count(video.log.begin(), video.log.end(), "isAdAvailable_Inter false"), 0);
-    EXPECT_EQ(h.main().sceneController->loading->in()->currentFrame(), 1);
+    EXPECT_EQ(h.game().sceneController->loading->in()->currentFrame(), 1);
 }
 
 } // namespace

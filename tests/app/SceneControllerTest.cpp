@@ -23,11 +23,12 @@ protected:
     }
 
     void registerProbe(const std::string& id, int children = 0) {
-        controller().registScence(
-            id, [id, children, log = log] { return std::make_shared<ProbeScene>(id, log, children); });
+        controller().registScence(id, [id, children, log = log](GameContext&) {
+            return std::make_shared<ProbeScene>(id, log, children);
+        });
     }
 
-    SceneController& controller() { return *h.main().sceneController; }
+    SceneController& controller() { return *h.game().sceneController; }
     Loading& curtain() { return *controller().loading; }
     std::string startedClass() { return controller().getStartSceneClass(); }
     bool startWithin(const std::string& cls, int maxFrames) {
@@ -48,7 +49,7 @@ protected:
 
 TEST(SceneControllerFirstChange, TitleIsCreatedOnFrame10AndStartedByTheLenientCheck) {
     Harness h;
-    SceneController& sc = *h.main().sceneController;
+    SceneController& sc = *h.game().sceneController;
     struct Tick {
         int tick;       // ticks since start-up
         int curtain;    // curtain frame after the tick
@@ -209,19 +210,19 @@ class InterstitialTest : public SceneControllerTest {
 protected:
     void SetUp() override {
         SceneControllerTest::SetUp();
-        h.main().pro->setSelectStageNo(1); // the game scene plays the chosen stage
+        h.game().pro->setSelectStageNo(1); // the game scene plays the chosen stage
         controller().toScene("GameScene");
         ASSERT_TRUE(startWithin("GameScene", 40));
         h.frames(10);
-        Pro& pro = *h.main().pro;
+        Pro& pro = *h.game().pro;
         for (int stageNo = 1; stageNo <= 3; ++stageNo)
             for (int state = pro.getStageStatFlg(stageNo); state < 3; ++state)
                 pro.changeStageStat(stageNo, state + 1);
         pro.stageClearFlg = 1;
-        ads().lastCMTime = h.main().unixSeconds() - 200;
+        ads().lastCMTime = h.game().unixSeconds() - 200;
     }
-    AdManager& ads() { return *h.main().adManager; }
-    VideoRewardMax& video() { return static_cast<VideoRewardMax&>(*h.main().videoRewards); }
+    AdManager& ads() { return *h.game().adManager; }
+    VideoRewardMax& video() { return static_cast<VideoRewardMax&>(*h.game().videoRewards); }
 };
 
 TEST_F(InterstitialTest, TheCurtainHoldsWhileTheVideoPlays) {
@@ -277,11 +278,11 @@ TEST_F(SceneControllerTest, PauseAndResumeReachTheStartedSceneOnce) {
     ASSERT_TRUE(startWithin("A", 40));
     h.deactivate();
     h.deactivate();
-    EXPECT_EQ(h.main().chudanFlg, 1);
+    EXPECT_EQ(h.game().chudanFlg, 1);
     EXPECT_EQ(h.loop().frameRate(), 0);
     h.activate();
     h.activate();
-    EXPECT_EQ(h.main().chudanFlg, 0);
+    EXPECT_EQ(h.game().chudanFlg, 0);
     EXPECT_EQ(h.loop().frameRate(), 24);
     EXPECT_EQ(*log, (Log{"A._start", "A._chudan", "A._active"}));
 }

@@ -10,9 +10,9 @@ namespace {
 
 class ScenesTest : public ::testing::Test {
 protected:
-    std::string started() { return h.main().sceneController->getStartSceneClass(); }
+    std::string started() { return h.game().sceneController->getStartSceneClass(); }
     bool reach(const std::string& cls) {
-        return h.until([&] { return started() == cls && !h.main().sceneController->loading->parent(); }, 60);
+        return h.until([&] { return started() == cls && !h.game().sceneController->loading->parent(); }, 60);
     }
 
     Harness h;
@@ -24,9 +24,9 @@ TEST_F(ScenesTest, ThePlayerGoesFromTheTitleThroughTheSelectionIntoAStage) {
     h.tap("TitleScene/_startBtn");
     ASSERT_TRUE(reach("GameScene")); // the first-play tutorial goes straight to stage 1
     EXPECT_EQ(h.text("GameScene/_titleMC/_stageNoTxt"), "01");
-    h.main().sceneController->toScene("SelectScene"); // the in-game menu leads back once it is built
+    h.game().sceneController->toScene("SelectScene"); // the in-game menu leads back once it is built
     ASSERT_TRUE(reach("SelectScene"));
-    EXPECT_EQ(h.main().adManager->interAdMC->getChudanFukkiOn(), true);
+    EXPECT_EQ(h.game().adManager->interAdMC->getChudanFukkiOn(), true);
     EXPECT_TRUE(h.shown("SelectScene/_stage1"));
     EXPECT_EQ(h.text("SelectScene/_stage1/_nameTxt").substr(0, 3), "01\n");
     h.tap("SelectScene/_stage40"); // locked: takes no touch
@@ -41,7 +41,7 @@ TEST_F(ScenesTest, TheTitleIsDrawnOnTheScreenshot) {
     const rt::Bitmap shot = h.screenshot();
     EXPECT_EQ(shot.width(), 640);
     EXPECT_EQ(shot.height(), 1120);
-    EXPECT_EQ(shot.pixel(10, 10), rt::Color::rgb(0xbfe3f0)); // the title's background, no curtain
+    EXPECT_EQ(shot.pixel(10, 10), rt::Color::rgb(0xcfeaf6)); // the title's sky, no curtain
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace {
 // under Xvfb. The test below re-runs this program under xvfb-run with the DISABLED_ test, which opens
 // the window; it skips when xvfb-run is not installed.
 
-constexpr rt::Color TITLE_BACKGROUND = rt::Color::rgb(0xbfe3f0);
+constexpr rt::Color TITLE_BACKGROUND = rt::Color::rgb(0xcfeaf6); // the sky
 constexpr const char* kOutVariable = "HINATA_TITLE_OUT";
 
 TEST(TitleUnderX, DISABLED_TheWindowShowsTheTitle) {
@@ -33,7 +33,7 @@ TEST(TitleUnderX, DISABLED_TheWindowShowsTheTitle) {
     rt::Window shown(session.stage(), session, window);
     shown.handleEvents();
     session.loop().frames(30); // the first change: title started on tick 11, curtain gone on tick 18
-    ASSERT_EQ(session.main().sceneController->getStartSceneClass(), "TitleScene");
+    ASSERT_EQ(session.game().sceneController->getStartSceneClass(), "TitleScene");
     shown.present();
     rt::Png::write(shown.readShown(), out / "title.png");
 }

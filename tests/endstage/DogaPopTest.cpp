@@ -10,8 +10,9 @@ namespace {
 class DogaPopTest : public EndStageFixture {
 protected:
     DogaPopTest() {
-        result = place(ResultPop::create(h.main().library()), [](ResultPop& p) { p.play_loop(); });
-        offer = place(DogaPop::create(h.main().library()), [](DogaPop&) {});
+        result = place(ResultPop::create(h.game().library(), h.game().registryContext()),
+                       [](ResultPop& p) { p.play_loop(); });
+        offer = place(DogaPop::create(h.game().library(), h.game().registryContext()), [](DogaPop&) {});
         offer->popOpen([this](const std::string& r) { results.push_back(r); },
                        [this](const std::string& scene) {
                            closeScene = scene;

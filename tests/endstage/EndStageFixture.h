@@ -15,8 +15,8 @@
 class EndStageFixture : public ::testing::Test {
 protected:
     EndStageFixture() {
-        h.main()._tables->loadStageData();
-        h.main().pro->setSelectStageNo(1);
+        h.game()._tables->loadStageData();
+        h.game().pro->setSelectStageNo(1);
     }
 
     // Adds the pop-up on top of the stage, sets it up and runs `step` every tick; then waits out the
@@ -45,7 +45,7 @@ protected:
         return n;
     }
 
-    VideoRewardMax& video() const { return dynamic_cast<VideoRewardMax&>(*h.main().videoRewards); }
+    VideoRewardMax& video() const { return dynamic_cast<VideoRewardMax&>(*h.game().videoRewards); }
 
     Harness h;
 };

@@ -11,7 +11,8 @@ namespace {
 class LogHintPopTest : public EndStageFixture {
 protected:
     LogHintPopTest() {
-        pop = place(LogHintPop::create(h.main().library()), [](LogHintPop& p) { p.play_loop(); });
+        pop = place(LogHintPop::create(h.game().library(), h.game().registryContext()),
+                    [](LogHintPop& p) { p.play_loop(); });
     }
 
     rt::Node& part(const char* path) const { return DrawnPath::at(*pop, std::string("_dialogMC/") + path); }
@@ -74,7 +75,7 @@ TEST_P(LogHintVideoTest, OnlyAFinishedVideoUnlocksTheHint) {
         EXPECT_FALSE(inside("_adBtn").touchEnabled());  // while the video plays
     }
     h.ms(5'100);
-    EXPECT_EQ(h.main().pro->getHintKaihoFlg(1) > 0, c.unlocked);
+    EXPECT_EQ(h.game().pro->getHintKaihoFlg(1) > 0, c.unlocked);
     EXPECT_EQ(inside("_hintContainerMC").visible(), c.unlocked);
     EXPECT_EQ(part("_anserBtn").visible(), c.unlocked);
     EXPECT_EQ(inside("_hintSetumeiMC").visible(), !c.unlocked);
@@ -83,7 +84,7 @@ TEST_P(LogHintVideoTest, OnlyAFinishedVideoUnlocksTheHint) {
     if (!c.unlocked) return;
     EXPECT_EQ(tabFrame("_anserBtn"), 2);
     EXPECT_EQ(text("_hintContainerMC").rfind("[ぼく]\n", 0), 0u);
-    EXPECT_EQ(h.main().pro->getAnserKaihoFlg(1), 0);
+    EXPECT_EQ(h.game().pro->getAnserKaihoFlg(1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, LogHintVideoTest,
@@ -94,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Results, LogHintVideoTest,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LogHintPopTest, TheAnswerShowsItsPictureScrolledToTheTop) {
-    h.main().pro->setHintKaihoFlg(1);
+    h.game().pro->setHintKaihoFlg(1);
     open("hint");
     tapOn(part("_anserBtn"));
     EXPECT_EQ(pop->getPageTag(), "anser");
     EXPECT_TRUE(inside("_ansSetumeiMC").visible());
     watch("finished");
-    EXPECT_GT(h.main().pro->getAnserKaihoFlg(1), 0);
+    EXPECT_GT(h.game().pro->getAnserKaihoFlg(1), 0);
     rt::Node& area = inside("_ansContainerMC");
     EXPECT_TRUE(area.visible());
     auto* picture = area.childAs<rt::Picture>("_anserPicture");
@@ -115,21 +116,21 @@ TEST_F(LogHintPopTest, TheAnswerShowsItsPictureScrolledToTheTop) {
 }
 
 TEST_F(LogHintPopTest, TheVideoUnlocksThePageShownWhenItStarted) {
-    h.main().pro->setHintKaihoFlg(1);
+    h.game().pro->setHintKaihoFlg(1);
     open("hint");
     tapOn(part("_anserBtn"));
     video().script.rewardReady = true;
     tapOn(inside("_adBtn"));
     tapOn(part("_hintBtn")); // turned back to the hint before the video ends
     h.ms(5'100);
-    EXPECT_GT(h.main().pro->getAnserKaihoFlg(1), 0);
+    EXPECT_GT(h.game().pro->getAnserKaihoFlg(1), 0);
     EXPECT_EQ(pop->getPageTag(), "hint");
     EXPECT_TRUE(inside("_hintContainerMC").visible());
     EXPECT_FALSE(inside("_ansContainerMC").visible());
 }
 
 TEST_F(LogHintPopTest, ReopeningReturnsToTheLastPage) {
-    h.main().pro->setHintKaihoFlg(1);
+    h.game().pro->setHintKaihoFlg(1);
     open("hint");
     tapOn(part("_anserBtn"));
     closeAndWait();
@@ -143,7 +144,7 @@ TEST_F(LogHintPopTest, ReopeningReturnsToTheLastPage) {
 }
 
 TEST_F(LogHintPopTest, EveryOpeningPlaysTheTapOnce) {
-    h.main().pro->setHintKaihoFlg(1);
+    h.game().pro->setHintKaihoFlg(1);
     struct Case {
         const char* name;
         bool closeFirst; // close the view (its button has a press sound of its own) before the count

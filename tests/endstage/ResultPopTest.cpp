@@ -16,14 +16,14 @@ namespace {
 class ResultPopTest : public EndStageFixture {
 protected:
     ResultPopTest() {
-        pop = place(ResultPop::create(h.main().library()), [this](ResultPop& p) {
+        pop = place(ResultPop::create(h.game().library(), h.game().registryContext()), [this](ResultPop& p) {
             ++framesIn[p.getAnimStat()];
             p.play_loop();
         });
     }
 
     rt::Node& part(const std::string& path) const { return DrawnPath::at(*pop, "_dialogMC/" + path); }
-    Ad& rectangle() const { return *h.main().ad_rectan_600; }
+    Ad& rectangle() const { return *h.game().ad_rectan_600; }
 
     void openToReady() {
         pop->popOpen();
@@ -35,9 +35,9 @@ protected:
 };
 
 TEST_F(ResultPopTest, TheAnimationRunsItsStatesForTheirFrames) {
-    h.main().ad_fotter->_start({0, 1020, 640, 100});
+    h.game().ad_fotter->_start({0, 1020, 640, 100});
     pop->popOpen("scenario_doga");
-    EXPECT_FALSE(h.main().ad_fotter->shown);
+    EXPECT_FALSE(h.game().ad_fotter->shown);
     EXPECT_EQ(dynamic_cast<rt::TextField&>(part("_headerMC/_stageNoTxt")).text(), "01");
     EXPECT_EQ(dynamic_cast<rt::TextField&>(part("_headerMC/_stageNameTxt")).text(), "おばあちゃんのトマト");
     EXPECT_FALSE(part("_tagMC").visible());
@@ -116,7 +116,7 @@ TEST_F(ResultPopTest, TheShareButtonHandsTheStageTextToTheShareSheet) {
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0].text, "ステージ01「おばあちゃんのトマト」 "
                               "\nなぞ解きゲーム「ひなたみちのき」\nアプリ→http://" +
-                                  h.main().domain + "/tw-vemo\n#ひなたみちのき");
+                                  h.game().domain + "/tw-vemo\n#ひなたみちのき");
     EXPECT_TRUE(shared[0].picture);
 }
 
@@ -161,7 +161,7 @@ TEST_F(ResultPopTest, TheLogShowsItsMeterOnlyWhenLongAndOpensAtItsFirstLine) {
 TEST_F(ResultPopTest, TheRecommendationButtonOpensTheWall) {
     openToReady();
     tapOn(part("_footerMC/_osusumeBtn"));
-    const auto& log = h.main().adManager->log;
+    const auto& log = h.game().adManager->log;
     EXPECT_NE(std::find(log.begin(), log.end(), "_start_jishaWall"), log.end());
 }
 

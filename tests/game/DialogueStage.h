@@ -12,6 +12,7 @@
 
 class DialogueStage : public STAGE_BASE {
 public:
+    using STAGE_BASE::STAGE_BASE;
     const char* kind() const override { return "DialogueStage"; }
 
     void _start(bool /*_isAfter*/ = false) override {

@@ -93,16 +93,16 @@ FixtureGame::FixtureGame(const std::vector<FixtureRow>& rows, bool withClass, in
     HarnessDef def;
     def.adjust = [this](MainDef& game) { game.assets = m_assets; };
     m_harness = std::make_unique<Harness>(def);
-    Main& app = m_harness->main();
+    GameContext& app = m_harness->game();
     m_stages = std::make_unique<rt::Library>(rt::Library::load(
         {HINATA_TEST_DATA "/game/library", HINATA_ASSETS "/pictures/pictures.json", &app.registry()}));
     if (!withClass) return;
     // The game's registry is read-only from outside on purpose; only this test stage is ever added
     // after start-up, before any game scene looks it up.
     auto& registry = const_cast<rt::Registry&>(app.registry());
-    registry.add("STAGE_FIXTURE", [stages = m_stages.get()](const rt::Library&, const std::any&) {
-        auto stage = std::make_shared<DialogueStage>();
-        stages->build(*stage, "STAGE_FIXTURE");
+    registry.add("STAGE_FIXTURE", [stages = m_stages.get()](const rt::Library&, const std::any& context) {
+        auto stage = std::make_shared<DialogueStage>(context);
+        stages->build(*stage, "STAGE_FIXTURE", context);
         return stage;
     });
 }
@@ -116,17 +116,17 @@ FixtureGame::~FixtureGame() {
 bool FixtureGame::reach(const std::string& sceneClass) {
     return h().until(
         [&] {
-            return h().main().sceneController->getStartSceneClass() == sceneClass &&
-                   !h().main().sceneController->loading->parent();
+            return h().game().sceneController->getStartSceneClass() == sceneClass &&
+                   !h().game().sceneController->loading->parent();
         },
         240);
 }
 
 void FixtureGame::enter() {
     if (!reach("TitleScene")) throw std::runtime_error("the title never started");
-    h().main().pro->setSelectStageNo(STAGE_NO);
-    h().main().sceneController->toScene("GameScene");
-    if (!h().until([&] { return h().main().sceneController->getStartSceneClass() == "GameScene"; }, 240))
+    h().game().pro->setSelectStageNo(STAGE_NO);
+    h().game().sceneController->toScene("GameScene");
+    if (!h().until([&] { return h().game().sceneController->getStartSceneClass() == "GameScene"; }, 240))
         throw std::runtime_error("the game scene never started");
 }
 

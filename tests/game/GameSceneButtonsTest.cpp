@@ -23,7 +23,7 @@ std::vector<FixtureRow> rows() {
 class ButtonsGame {
 public:
     ButtonsGame() : game(rows()) {
-        Pro& pro = *game.h().main().pro;
+        Pro& pro = *game.h().game().pro;
         pro.setSelectStageNo(1);
         pro.setStageClearFlg();
         game.enter();

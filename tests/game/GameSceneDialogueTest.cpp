@@ -245,7 +245,7 @@ TEST(GameSceneDialogueTest, TheClearDialogueFadesToBlackForSixtyFramesIntoTheClo
 TEST(GameSceneDialogueTest, AnAfterStoryReplayLogsTheMainStoryFirst) {
     FixtureGame game(baseRows());
     ASSERT_TRUE(game.reach("TitleScene"));
-    game.h().main().pro->setCheckAfterFlg(true);
+    game.h().game().pro->setCheckAfterFlg(true);
     game.enter();
     ASSERT_TRUE(
         game.h().until([&] { return game.scene().getStageStat() == GameScene::STEP_SCENARIO_3; }, 240));
@@ -262,8 +262,8 @@ TEST(GameSceneDialogueTest, AStageTagWithoutAClassGoesBackToTheSelectionSilently
     FixtureGame game(baseRows(), false);
     ASSERT_TRUE(game.reach("TitleScene"));
     const std::size_t heard = game.h().audio().size();
-    game.h().main().pro->setSelectStageNo(FixtureGame::STAGE_NO);
-    game.h().main().sceneController->toScene("GameScene");
+    game.h().game().pro->setSelectStageNo(FixtureGame::STAGE_NO);
+    game.h().game().sceneController->toScene("GameScene");
     ASSERT_TRUE(game.h().until([&] { return game.h().find("GameScene") != nullptr; }, 120));
     ASSERT_TRUE(game.reach("SelectScene"));
     game.h().frames(24 * 4); // the title intro's sounds would have come by now

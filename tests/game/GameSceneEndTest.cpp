@@ -83,13 +83,13 @@ void enterTomato(Harness& h) {
     const auto reach = [&](const char* cls) {
         return h.until(
             [&] {
-                return h.main().sceneController->getStartSceneClass() == cls &&
-                       !h.main().sceneController->loading->parent();
+                return h.game().sceneController->getStartSceneClass() == cls &&
+                       !h.game().sceneController->loading->parent();
             },
             240);
     };
     ASSERT_TRUE(reach("TitleScene"));
-    h.main().sceneController->toScene("SelectScene");
+    h.game().sceneController->toScene("SelectScene");
     ASSERT_TRUE(reach("SelectScene"));
     h.tap("SelectScene/_stage1");
     ASSERT_TRUE(reach("GameScene"));
@@ -118,11 +118,11 @@ TEST(GameSceneEndTest, TomatoGoesFromTheClosingFadeToTheResultWithItsTimingsAndB
         EXPECT_EQ(frames, expected[i]);
     }
     EXPECT_EQ(count(h.audio(), "SE_MEKURU"), mekuru + 1);
-    EXPECT_TRUE(h.main().ad_rectan_600->shown);
+    EXPECT_TRUE(h.game().ad_rectan_600->shown);
     h.frames(3);
     h.tap("GameScene/_resultPop/_dialogMC/_selectBtn");
     EXPECT_TRUE(
-        h.until([&] { return h.main().sceneController->getStartSceneClass() == "SelectScene"; }, 240));
+        h.until([&] { return h.game().sceneController->getStartSceneClass() == "SelectScene"; }, 240));
 
     // A restart reads the clear back from the save store.
     OneSQLDef def;
@@ -157,17 +157,17 @@ TEST(GameSceneEndTest, TheAfterStoryOfferOverTheVideosResult) {
         solveAndClose(g);
         ASSERT_EQ(doga(g).getStat(), 1);
         ASSERT_EQ(result(g).getStat(), 0);
-        auto& video = dynamic_cast<VideoRewardMax&>(*g.h().main().videoRewards);
+        auto& video = dynamic_cast<VideoRewardMax&>(*g.h().game().videoRewards);
         video.script.rewardReady = true;
         video.script.rewardResult = c.result;
         g.h().frames(3); // the buttons' 100 ms filter
         g.h().tap(std::string("GameScene/_dogaPop/_dialogMC/") + (*c.result ? "_adBtn" : "_closeBtn"));
         if (*c.result) g.h().ms(5'000 + 50);
-        EXPECT_EQ(g.h().main().pro->getDogaScenarioKaihoFlg(FixtureGame::STAGE_NO), c.unlocked ? 1 : 0);
+        EXPECT_EQ(g.h().game().pro->getDogaScenarioKaihoFlg(FixtureGame::STAGE_NO), c.unlocked ? 1 : 0);
         EXPECT_EQ(result(g).getStat(), c.resultOpen ? 1 : 0);
         EXPECT_EQ(doga(g).getStat() == 1 && doga(g).getAnimStat() != BasePop::STEP_FADE_OUT, c.offerOpen);
         EXPECT_EQ(g.h().at("GameScene/_dogaPop/_noAdPop").visible(), c.noAdNotice);
-        EXPECT_EQ(count(g.h().main().myTenjin->log, "after_2"), c.unlocked ? 1 : 0);
+        EXPECT_EQ(count(g.h().game().myTenjin->log, "after_2"), c.unlocked ? 1 : 0);
     }
 }
 
@@ -176,14 +176,14 @@ TEST(GameSceneEndTest,
     FixtureGame g(rows(), true, 1);
     g.enter();
     solveAndClose(g);
-    auto& video = dynamic_cast<VideoRewardMax&>(*g.h().main().videoRewards);
+    auto& video = dynamic_cast<VideoRewardMax&>(*g.h().game().videoRewards);
     video.script.rewardReady = true;
     video.script.length = 1'000'000;
     g.h().frames(3);
     g.h().tap("GameScene/_dogaPop/_dialogMC/_adBtn");
     ASSERT_TRUE(g.h().until([&] { return g.scene().getStageStat() == GameScene::STEP_SCENARIO_3; }, 48));
-    EXPECT_FALSE(g.h().main().ad_fotter->shown);
-    EXPECT_EQ(g.h().main().pro->stageClearFlg, 0);
+    EXPECT_FALSE(g.h().game().ad_fotter->shown);
+    EXPECT_EQ(g.h().game().pro->stageClearFlg, 0);
     const rt::Node& sheet = g.h().at("GameScene/_fadeMC");
     int frames = 0, musicAt = -1, typedAt = -1, musicStarts = 0;
     while (frames < 200 && (sheet.visible() || typedAt < 0)) {

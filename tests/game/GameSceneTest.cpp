@@ -12,17 +12,17 @@ namespace {
 class GameSceneTest : public ::testing::Test {
 protected:
     bool reach(const std::string& cls) {
-        return h.until([&] { return started(cls) && !h.main().sceneController->loading->parent(); }, 240);
+        return h.until([&] { return started(cls) && !h.game().sceneController->loading->parent(); }, 240);
     }
     bool started(const std::string& cls) const {
-        return h.main().sceneController->getStartSceneClass() == cls;
+        return h.game().sceneController->getStartSceneClass() == cls;
     }
     GameScene& scene() { return dynamic_cast<GameScene&>(h.at("GameScene")); }
 
     // Returns on the frame on which the game scene started.
     void enterTomato() {
         ASSERT_TRUE(reach("TitleScene"));
-        h.main().sceneController->toScene("SelectScene");
+        h.game().sceneController->toScene("SelectScene");
         ASSERT_TRUE(reach("SelectScene"));
         h.tap("SelectScene/_stage1");
         ASSERT_TRUE(h.until([&] { return started("GameScene"); }, 240));

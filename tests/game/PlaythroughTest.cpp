@@ -22,7 +22,7 @@ struct Row {
 
 std::string stagePath(const Player& p, const std::string& child = "") {
     return "GameScene/_gameAreaMC/STAGE_" +
-           p.h.main()._tables->getStageTag(p.h.main().pro->getStageSelectNo()) + child;
+           p.h.game()._tables->getStageTag(p.h.game().pro->getStageSelectNo()) + child;
 }
 
 std::string viewPath(const std::string& name) {
@@ -196,22 +196,22 @@ void resultToSelection(Player& p) {
 
 void watchTheAfterStory(Player& p, int stageNo) {
     ASSERT_TRUE(p.h.until([&] { return offer(p).getStat() == 1; }, 400));
-    auto& video = dynamic_cast<VideoRewardMax&>(*p.h.main().videoRewards);
+    auto& video = dynamic_cast<VideoRewardMax&>(*p.h.game().videoRewards);
     video.script.rewardReady = true;
     video.script.rewardResult = VideoRewardBase::VIDEO_FINISHED;
     p.h.frames(3);
     p.h.tap("GameScene/_dogaPop/_dialogMC/_adBtn");
     p.h.ms(5'000 + 50);
-    EXPECT_EQ(p.h.main().pro->getDogaScenarioKaihoFlg(stageNo), 1);
+    EXPECT_EQ(p.h.game().pro->getDogaScenarioKaihoFlg(stageNo), 1);
     readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_SCENARIO_3; });
     readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_END; });
 }
 
 // The selection has no replay button yet: the replay is asked for as its button will ask.
 void replayTheAfterStory(Player& p, int stageNo) {
-    p.h.main().pro->setSelectStageNo(stageNo);
-    p.h.main().pro->setCheckAfterFlg(true);
-    p.h.main().sceneController->toScene("GameScene");
+    p.h.game().pro->setSelectStageNo(stageNo);
+    p.h.game().pro->setCheckAfterFlg(true);
+    p.h.game().sceneController->toScene("GameScene");
     ASSERT_TRUE(p.reach("GameScene"));
     readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_SCENARIO_3; });
     readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_END; });
@@ -227,17 +227,17 @@ void playRow(Player& p, const Row& row, bool fromTitle) {
         p.h.tap("SelectScene/_stage" + std::to_string(row.stageNo));
     }
     ASSERT_TRUE(p.reach("GameScene"));
-    EXPECT_EQ(p.h.main().pro->getStageSelectNo(), row.stageNo);
+    EXPECT_EQ(p.h.game().pro->getStageSelectNo(), row.stageNo);
     p.playToPuzzle();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     row.solve(p);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 30))
         << "no clear after the solution";
-    EXPECT_EQ(p.h.main().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR_TAIKI);
+    EXPECT_EQ(p.h.game().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR_TAIKI);
     readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_SCENARIO_2; });
     readUntil(p, [&] { return p.scene().getStageStat() == GameScene::STEP_END; });
-    if (p.h.main()._tables->getStageDogaNum(row.stageNo) > 0) {
+    if (p.h.game()._tables->getStageDogaNum(row.stageNo) > 0) {
         watchTheAfterStory(p, row.stageNo);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         resultToSelection(p);
@@ -257,7 +257,7 @@ TEST(PlaythroughTest, EveryListedStageIsPlayedFromTheTitleToItsClearAndTheClears
         Player p(h);
         for (const Row& row : kRows) {
             SCOPED_TRACE(row.tag);
-            ASSERT_EQ(h.main()._tables->getStageTag(row.stageNo), row.tag);
+            ASSERT_EQ(h.game()._tables->getStageTag(row.stageNo), row.tag);
             playRow(p, row, &row == &kRows.front());
             ASSERT_FALSE(::testing::Test::HasFatalFailure());
         }
@@ -269,10 +269,10 @@ TEST(PlaythroughTest, EveryListedStageIsPlayedFromTheTitleToItsClearAndTheClears
     ASSERT_TRUE(p.reach("SelectScene"));
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.tag);
-        EXPECT_EQ(h.main().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR);
+        EXPECT_EQ(h.game().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR);
     }
     const int next = kRows.back().stageNo + 1;
-    EXPECT_GE(h.main().pro->getStageStatFlg(next), Tables::STEP_TAIKI);
+    EXPECT_GE(h.game().pro->getStageStatFlg(next), Tables::STEP_TAIKI);
 }
 
 } // namespace

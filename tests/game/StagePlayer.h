@@ -60,8 +60,8 @@ public:
     bool reach(const std::string& cls) {
         return h.until(
             [&] {
-                return h.main().sceneController->getStartSceneClass() == cls &&
-                       !h.main().sceneController->loading->parent();
+                return h.game().sceneController->getStartSceneClass() == cls &&
+                       !h.game().sceneController->loading->parent();
             },
             240);
     }

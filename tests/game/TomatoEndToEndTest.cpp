@@ -133,7 +133,7 @@ std::vector<Step> washTheTomato() {
              EXPECT_EQ(p.pop().getMode(), "change");
              EXPECT_EQ(p.pop().getItemNo(), 2);
              EXPECT_EQ(p.h.text("GameScene/_itemPop/_dialogMC/_itemNameMC/_itemNameTxt"),
-                       p.h.main()._tables->getStageItemName(1, 2));
+                       p.h.game()._tables->getStageItemName(1, 2));
              // The change left the view, whose close stopped the water in this frame.
              EXPECT_FALSE(p.h.shown(VIEW));
              EXPECT_EQ(p.stoppedAt("SE_MIZU"), p.startedAt("SE_WASH"));
@@ -141,7 +141,7 @@ std::vector<Step> washTheTomato() {
              EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_closeBtn"));
              EXPECT_FALSE(p.h.shown("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"));
              EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
-             EXPECT_EQ(p.h.main().pro->getStageStatFlg(1), Tables::STEP_TAIKI);
+             EXPECT_EQ(p.h.game().pro->getStageStatFlg(1), Tables::STEP_TAIKI);
          }},
     };
 }
@@ -164,9 +164,9 @@ TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
         // The next frame starts "clear_1" over the open view, records the clear and saves it.
         h.frames(1);
         EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
-        EXPECT_EQ(h.main().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
+        EXPECT_EQ(h.game().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
         EXPECT_EQ(folder.storedState(1), Tables::STEP_CLEAR_TAIKI);
-        EXPECT_FALSE(h.main().pro->getTutorialFlg());
+        EXPECT_FALSE(h.game().pro->getTutorialFlg());
         h.frames(1);
         EXPECT_EQ(h.text("GameScene/_kaiwaWindowMC/_kaiwaTxt"), "き");
         EXPECT_TRUE(h.shown("GameScene/_itemPop"));
@@ -183,8 +183,8 @@ TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
     ASSERT_TRUE(p.reach("TitleScene"));
     h.tap("TitleScene/_startBtn");
     ASSERT_TRUE(p.reach("SelectScene"));
-    EXPECT_EQ(h.main().pro->getStageStatFlg(1), Tables::STEP_CLEAR);
-    EXPECT_GE(h.main().pro->getStageStatFlg(2), Tables::STEP_TAIKI);
+    EXPECT_EQ(h.game().pro->getStageStatFlg(1), Tables::STEP_CLEAR);
+    EXPECT_GE(h.game().pro->getStageStatFlg(2), Tables::STEP_TAIKI);
     EXPECT_DOUBLE_EQ(h.at("SelectScene/_stage2").alpha(), 1);
     EXPECT_TRUE(h.at("SelectScene/_stage2").touchEnabled());
 }
@@ -230,7 +230,7 @@ TEST(TomatoEndToEndTest, TheFaucetSeenBeforeTheTomatoIsFoundKeepsItsViewAndOpens
     playSteps(p, washTheTomato());
     h.frames(1);
     EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
-    EXPECT_EQ(h.main().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
+    EXPECT_EQ(h.game().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
 }
 
 // With the view closed the tomato dropped on the stage only starts a talk; it stays in the bar.

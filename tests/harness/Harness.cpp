@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "runtime/Clip.h"
+#include "runtime/GridMetrics.h"
 #include "runtime/NodeDebug.h"
 #include "runtime/Png.h"
 #include "runtime/Renderer.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int GAME_FPS = 24;
+constexpr int GAME_FPS = GameSession::kFrameRate;
 
 std::filesystem::path makeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "hinata-harness-XXXXXX").string();
@@ -24,88 +25,99 @@ std::filesystem::path makeTempFolder() {
 
 Harness::Harness(HarnessDef def)
     : m_saveFolder(def.saveFolder.empty() ? makeTempFolder() : def.saveFolder),
-      m_keepSaveFolder(!def.saveFolder.empty()), m_loop(GAME_FPS),
-      m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(m_loop), m_audio(m_loop),
-      m_wallBase(def.wallClock * 1000), m_share(std::make_shared<platform::ScriptedShareSheet>(m_loop)),
-      m_textInput(std::make_shared<platform::ScriptedTextInput>(m_loop)),
-      m_extensions(std::make_shared<platform::ScriptedExtensionHost>(m_loop)) {
-    MainDef game;
-    game.loop = &m_loop;
-    game.stage = m_stage.get();
-    game.http = &m_http;
-    game.audio = &m_audio;
-    game.storageFolder = m_saveFolder / "data";
-    game.sources.unixMillis = [this] { return m_wallBase + m_loop.now() / 1000; };
-    game.sources.random = [](int min, int) { return min; };
-    game.screenWidth = def.screenWidth;
-    game.screenHeight = def.screenHeight;
-    game.services.browser = m_browser;
-    game.services.share = m_share;
-    game.services.clipboard = m_clipboard;
-    game.services.textInput = m_textInput;
-    game.services.extensions = m_extensions;
-    if (def.adjust) def.adjust(game);
-    m_main = std::make_shared<Main>(std::move(game));
-    m_stage->addChild(m_main);
+      m_keepSaveFolder(!def.saveFolder.empty()), m_wallBase(def.wallClock * 1000) {
+    GameSessionDef session;
+    session.screenWidth = def.screenWidth;
+    session.screenHeight = def.screenHeight;
+    session.saveFolder = m_saveFolder / "data";
+    session.replayable = true;
+    session.metrics = std::make_shared<rt::GridMetrics>();
+    session.sound = [this](rt::Loop& loop) {
+        auto audio = std::make_unique<rt::RecordingAudio>(loop);
+        m_audio = audio.get();
+        return audio;
+    };
+    session.http = [this](rt::Loop& loop) {
+        auto http = std::make_unique<platform::FakeHttpClient>(loop);
+        m_http = http.get();
+        return http;
+    };
+    session.services = [this](rt::Loop& loop) {
+        m_share = std::make_shared<platform::ScriptedShareSheet>(loop);
+        m_textInput = std::make_shared<platform::ScriptedTextInput>(loop);
+        m_extensions = std::make_shared<platform::ScriptedExtensionHost>(loop);
+        platform::Services services;
+        services.browser = m_browser;
+        services.share = m_share;
+        services.clipboard = m_clipboard;
+        services.textInput = m_textInput;
+        services.extensions = m_extensions;
+        return services;
+    };
+    session.adjust = [this, adjust = std::move(def.adjust)](MainDef& game) {
+        game.sources.unixMillis = [this, &clock = *game.loop] { return m_wallBase + clock.now() / 1000; };
+        game.sources.random = [](int min, int) { return min; };
+        if (adjust) adjust(game);
+    };
+    m_session = std::make_unique<GameSession>(session);
 }
 
 Harness::~Harness() {
-    m_stage->removeChildren();
-    m_main.reset();
+    m_session.reset();
     if (m_keepSaveFolder) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_saveFolder, ignored);
 }
 
 void Harness::frames(int n) {
-    m_loop.frames(n);
+    loop().frames(n);
 }
 
 void Harness::ms(int t) {
-    m_loop.advanceBy(static_cast<rt::Micros>(t) * 1000);
+    loop().advanceBy(static_cast<rt::Micros>(t) * 1000);
 }
 
 bool Harness::until(const std::function<bool()>& pred, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (pred()) return true;
-        m_loop.frames(1);
+        loop().frames(1);
     }
     return pred();
 }
 
 void Harness::down(rt::Point p, int id) {
-    m_stage->pointerDown(id, p);
-    m_loop.runPending();
+    stage().pointerDown(id, p);
+    loop().runPending();
 }
 
 void Harness::move(rt::Point p, int id) {
-    m_stage->pointerMove(id, p);
-    m_loop.runPending();
+    stage().pointerMove(id, p);
+    loop().runPending();
 }
 
 void Harness::leaveWindow() {
-    m_stage->pointerLeftWindow();
-    m_loop.runPending();
+    stage().pointerLeftWindow();
+    loop().runPending();
 }
 
 void Harness::type(const std::string& text) {
     m_textInput->type(text);
-    m_loop.runPending();
+    loop().runPending();
 }
 
 void Harness::erase() {
     m_textInput->erase();
-    m_loop.runPending();
+    loop().runPending();
 }
 
 void Harness::confirm() {
     m_textInput->confirm();
-    m_loop.runPending();
+    loop().runPending();
 }
 
 void Harness::up(rt::Point p, int id) {
-    m_stage->pointerUp(id, p);
-    m_loop.runPending();
+    stage().pointerUp(id, p);
+    loop().runPending();
 }
 
 void Harness::tap(const std::string& path) {
@@ -133,28 +145,28 @@ void Harness::drag(rt::Point from, rt::Point to, int steps) {
 }
 
 void Harness::deactivate() {
-    m_main->onDeactivate();
+    main().onDeactivate();
 }
 
 void Harness::activate() {
-    m_main->onActivate();
+    main().onActivate();
 }
 
 void Harness::wallClock(std::int64_t unixSeconds) {
-    m_wallBase = unixSeconds * 1000 - m_loop.now() / 1000;
+    m_wallBase = unixSeconds * 1000 - loop().now() / 1000;
 }
 
 void Harness::frameCost(rt::Micros cost) {
     const int rate = cost <= 0 ? GAME_FPS : static_cast<int>(1'000'000 / cost);
-    m_loop.setFrameRate(std::clamp(rate, 1, GAME_FPS));
+    loop().setFrameRate(std::clamp(rate, 1, GAME_FPS));
 }
 
 rt::Node* Harness::find(const std::string& path) const {
-    return rt::NodeDebug::find(*m_main, path).node;
+    return rt::NodeDebug::find(main(), path).node;
 }
 
 rt::Node& Harness::at(const std::string& path) const {
-    rt::FindResult found = rt::NodeDebug::find(*m_main, path);
+    rt::FindResult found = rt::NodeDebug::find(main(), path);
     if (!found.node) throw std::runtime_error("no node at \"" + path + "\"\n" + found.error);
     return *found.node;
 }
@@ -183,13 +195,13 @@ bool Harness::shown(const std::string& path) const {
     for (rt::Node* n = node; n; n = n->parent())
         if (!n->visible() || n->alphaMilli() <= 0) return false;
     const rt::Rect box = node->boundsIn(nullptr);
-    const rt::Rect view = m_stage->visibleArea();
+    const rt::Rect view = stage().visibleArea();
     return box.width <= 0 || box.height <= 0 ||
            (box.x < view.right() && view.x < box.right() && box.y < view.bottom() && view.y < box.bottom());
 }
 
 rt::Bitmap Harness::screenshot() const {
-    return rt::Renderer().render(*m_stage);
+    return rt::Renderer().render(stage());
 }
 
 void Harness::screenshot(const std::filesystem::path& png) const {
@@ -197,5 +209,5 @@ void Harness::screenshot(const std::filesystem::path& png) const {
 }
 
 std::string Harness::dumpTree() const {
-    return rt::NodeDebug::dumpTree(*m_main);
+    return rt::NodeDebug::dumpTree(main());
 }

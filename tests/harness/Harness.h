@@ -1,10 +1,11 @@
 #pragma once
-// Plays the whole game headless, as a player would, for the tests: builds a `Main` on the virtual
-// clock with fakes for everything outside (scripted HTTP, recording audio, a temporary save folder
-// removed at the end, a settable wall clock, a recording browser, a scripted share sheet, text entry
-// and extensions, a clipboard in memory; no consent service unless `adjust` gives one), drives it by
-// frames, time, touches and keys, and reads it back by paths. Tests use this rather than private
-// fields.
+// Plays the whole game headless, as a player would, for the tests: starts the game as the programs
+// do (a replayable `GameSession` on the virtual clock) with fakes for everything outside (scripted
+// HTTP, recording audio, a temporary save folder removed at the end, a settable wall clock, the equal
+// grid text metrics, a recording browser, a scripted share sheet, text entry and extensions, a
+// clipboard in memory; no consent service unless `adjust` gives one), drives it by frames, time,
+// touches and keys, and reads it back by paths. Tests use this rather than private fields; `game()`
+// is the game context the parts share.
 //
 //     Harness h;                               // Main is built; the title comes behind the curtain
 //     h.until([&] { return h.shown("TitleScene"); }, 48);
@@ -13,6 +14,7 @@
 // Paths are looked up from the application object: "SelectScene/_stage1", "GameScene/**/_backBtn"
 // (see rt::NodeDebug). A failed `at` throws with the deepest match and its children. Each touch of
 // `tap` and `drag` is followed by a frame, since the game reads one event per frame.
+#include "GameSession.h"
 #include "Main.h"
 #include "platform/FakeHttpClient.h"
 #include "platform/MemoryClipboard.h"
@@ -48,9 +50,10 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    Main& main() const { return *m_main; }
-    rt::Loop& loop() { return m_loop; }
-    rt::Stage& stage() { return *m_stage; }
+    Main& main() const { return m_session->main(); }
+    GameContext& game() const { return m_session->game(); }
+    rt::Loop& loop() const { return m_session->loop(); }
+    rt::Stage& stage() const { return m_session->stage(); }
     const std::filesystem::path& saveFolder() const { return m_saveFolder; }
 
     // Driving -----------------------------------------------------------------------------------
@@ -81,9 +84,9 @@ public:
     int frame(const std::string& path) const;         // of a clip
     std::string label(const std::string& path) const; // of a clip
     bool shown(const std::string& path) const;        // on the stage, visible and opaque to the root, in view
-    std::vector<std::string> audio() const { return m_audio.lines(); }
-    const std::vector<platform::FakeHttpClient::Sent>& http() const { return m_http.sent(); }
-    platform::FakeHttpClient& httpClient() { return m_http; }
+    std::vector<std::string> audio() const { return m_audio->lines(); }
+    const std::vector<platform::FakeHttpClient::Sent>& http() const { return m_http->sent(); }
+    platform::FakeHttpClient& httpClient() { return *m_http; }
     const std::vector<std::string>& opened() const { return m_browser->opened(); } // browser pages
     platform::ScriptedShareSheet& shareSheet() { return *m_share; }
     platform::MemoryClipboard& clipboard() { return *m_clipboard; }
@@ -94,18 +97,16 @@ public:
     std::string dumpTree() const;
 
 private:
-    std::filesystem::path m_saveFolder; // temporary and removed with the harness, unless given
-    bool m_keepSaveFolder = false;      // given by the test: it outlives the harness
-    rt::Loop m_loop;                    // virtual clock
-    std::shared_ptr<rt::Stage> m_stage; // display root
-    platform::FakeHttpClient m_http;    // scripted server
-    rt::RecordingAudio m_audio;         // sound log
-    std::int64_t m_wallBase = 0;        // wall clock: Unix ms at loop time 0
+    std::filesystem::path m_saveFolder;         // temporary and removed with the harness, unless given
+    bool m_keepSaveFolder = false;              // given by the test: it outlives the harness
+    std::int64_t m_wallBase = 0;                // wall clock: Unix ms at loop time 0
+    platform::FakeHttpClient* m_http = nullptr; // scripted server, owned by the session
+    rt::RecordingAudio* m_audio = nullptr;      // sound log, owned by the session
     std::shared_ptr<platform::RecordingBrowserOpener> m_browser =
         std::make_shared<platform::RecordingBrowserOpener>();
-    std::shared_ptr<platform::ScriptedShareSheet> m_share;
-    std::shared_ptr<platform::MemoryClipboard> m_clipboard = std::make_shared<platform::MemoryClipboard>();
+    std::shared_ptr<platform::ScriptedShareSheet> m_share; // these three on the session's loop
     std::shared_ptr<platform::ScriptedTextInput> m_textInput;
     std::shared_ptr<platform::ScriptedExtensionHost> m_extensions;
-    std::shared_ptr<Main> m_main; // the game
+    std::shared_ptr<platform::MemoryClipboard> m_clipboard = std::make_shared<platform::MemoryClipboard>();
+    std::unique_ptr<GameSession> m_session; // the game on its loop and stage
 };

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
+#include <unistd.h>
 
 int TestProgram::run(const std::string& command) {
     const int status = std::system(command.c_str());
@@ -27,6 +29,10 @@ int TestProgram::rerunUnderXvfb(const std::string& filter, const std::string& va
                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x1300x24' '" + self +
                "' --gtest_also_run_disabled_tests --gtest_filter='" + filter + "' > '" +
                (dir / "log.txt").string() + "' 2>&1");
+}
+
+std::filesystem::path TestProgram::ownTempDir(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()));
 }
 
 std::filesystem::path TestProgram::outDir(const char* variable) {

@@ -25,5 +25,8 @@ bool hasXvfb();
 int rerunUnderXvfb(const std::string& filter, const std::string& variable, const std::filesystem::path& dir);
 // The folder `rerunUnderXvfb` passed in `variable`; empty in a plain run.
 std::filesystem::path outDir(const char* variable);
+// A path `name` in the test temporary folder that is this process's own (named with its id), so that
+// test runs side by side on one machine never share it. Not created.
+std::filesystem::path ownTempDir(const std::string& name);
 
 } // namespace TestProgram

@@ -12,7 +12,7 @@
 
 class FixtureView : public KakudaiBaseMC, public KakudaiHub, public KakudaiLock {
 public:
-    explicit FixtureView(int parent) {
+    FixtureView(const std::any& context, int parent) : KakudaiBaseMC(context) {
         kakudaiUwagakiFlg = parent;
         addChild(std::make_shared<rt::Shape>(
             std::vector<rt::Primitive>{rt::Primitive::rect({-100, -100, 200, 200}, {200, 200, 200, 255})}));

@@ -13,7 +13,7 @@ std::string className(const std::string& tag, int no) {
 } // namespace
 
 ItemPopFixture::ItemPopFixture(int selectStageNo) {
-    Main& app = m_harness.main();
+    GameContext& app = m_harness.game();
     const bool titleUp = m_harness.until(
         [&] {
             return app.sceneController->getStartSceneClass() == "TitleScene" &&
@@ -22,16 +22,16 @@ ItemPopFixture::ItemPopFixture(int selectStageNo) {
         240);
     if (!titleUp) throw std::runtime_error("the title never started");
     app.pro->setSelectStageNo(selectStageNo);
-    m_pop = ItemPop::create(app.library());
-    app.addChild(m_pop);
+    m_pop = ItemPop::create(app.library(), app.registryContext());
+    m_harness.main().addChild(m_pop);
 }
 
 // The game's registry is read-only from outside on purpose; test views are added before any lookup.
 void ItemPopFixture::addView(const std::string& tag, int no, int parent) {
-    auto& registry = const_cast<rt::Registry&>(m_harness.main().registry());
+    auto& registry = const_cast<rt::Registry&>(m_harness.game().registry());
     const std::string name = className(tag, no);
-    registry.add(name, [this, name, parent](const rt::Library&, const std::any&) {
-        auto view = std::make_shared<FixtureView>(parent);
+    registry.add(name, [this, name, parent](const rt::Library&, const std::any& context) {
+        auto view = std::make_shared<FixtureView>(context, parent);
         m_views[name] = view;
         ++m_builds[name];
         return view;
@@ -83,7 +83,7 @@ bool ItemPopFixture::shown(const std::string& child) const {
 
 SwipeItemMC& ItemPopFixture::dragged(const std::string& tag, int no, rt::Point at) {
     if (!m_swipe) {
-        m_swipe = SwipeItemMC::create(m_harness.main().library());
+        m_swipe = SwipeItemMC::create(m_harness.game().library(), m_harness.game().registryContext());
         m_swipe->addChild(std::make_shared<rt::Shape>(
             std::vector<rt::Primitive>{rt::Primitive::rect({-30, -30, 60, 60}, {90, 90, 90, 255})}));
         m_harness.main().addChild(m_swipe);

@@ -188,7 +188,7 @@ TEST(ItemPop, AGetWhileClosedOpensAndAnimatesOnlyAfterTheOpening) {
     EXPECT_TRUE(f.shown("_itemGetMC"));
     EXPECT_TRUE(f.shown("_closeBtn"));
     EXPECT_EQ(f.h().text("_itemPop/_dialogMC/_itemNameMC/_itemNameTxt"),
-              f.h().main()._tables->getStageItemName(1, 1));
+              f.h().game()._tables->getStageItemName(1, 1));
     EXPECT_TRUE(countsSound(f.h(), "SE_ITEM_GET"));
 }
 

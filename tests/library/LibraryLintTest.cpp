@@ -122,3 +122,36 @@ TEST(LibraryLintTest, LiteralNamesInSourcesMustExist) {
                   "src/Scene.cpp:5: no picture 'PHOTO_BMP' in pictures.json",
                   "src/Scene.cpp:6: no symbol has a child '_ghostMC'"}));
 }
+
+TEST(LibraryLintTest, StageTouchAreasLeaveThePickUpItemsFree) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* area;    // [x, y, w, h] of the touch area
+        const char* problem; // "" = none
+    };
+    // The item is drawn from (100, 100) to (160, 150).
+    const Case cases[] = {
+        {"over the item's upper right quarter", "stage/STAGE_X.json", "[130, 40, 120, 85]",
+         "stage/STAGE_X.json: touch area '_char1HitAreaMC' covers 30 x 25 points of the pick-up item "
+         "'_stageItem1MC', so a tap there misses the item; move or shrink the area"},
+        {"touching its edge", "stage/STAGE_X.json", "[160, 40, 120, 200]", ""},
+        {"beside it", "stage/STAGE_X.json", "[0, 0, 90, 300]", ""},
+        {"not a stage clip", "pop/STAGE_X.json", "[130, 40, 120, 85]", ""},
+    };
+    const std::string item = R"({"look": {"shapes": [{"ellipse": [-30, -25, 60, 50], "fill": "#e2533f"}]}})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stage =
+            std::string(
+                R"({"children": [{"name": "_stageItem1MC", "kind": "symbol", "symbol": "STAGE_X_ITEM1",
+                            "x": 130, "y": 125},
+                           {"name": "_char1HitAreaMC", "kind": "hit", "rect": )") +
+            c.area + "}]}";
+        rt::Registry registry;
+        const auto lib =
+            rt::Library::fromTexts({{c.file, stage}, {"stage/X/STAGE_X_ITEM1.json", item}}, kPictures, "");
+        const auto problems = LibraryLint(lib, registry, {}).checkStageTouchAreas();
+        EXPECT_EQ(problems, c.problem[0] ? std::vector<std::string>{c.problem} : std::vector<std::string>{});
+    }
+}

@@ -118,6 +118,9 @@ TEST(LibraryTest, PicturesAreCheckedAndPngNamesStayInsideTheirFolder) {
          "pictures.json: pictures.A_BMP.size: must be whole numbers of pixels, 1 to 4096"},
         {"misspelt key", R"({"pictures": {"A_BMP": {"size": [1, 1], "colour": "#000000"}}})",
          "pictures.json: pictures.A_BMP.colour: unknown key; misspelt 'color'?"},
+        {"drawn picture with a colour",
+         R"({"pictures": {"A_BMP": {"size": [1, 1], "symbol": "A", "color": "#000000"}}})",
+         "pictures.json: pictures.A_BMP.color: a drawn picture takes its colours from its symbol"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +222,7 @@ TEST(LibraryTest, InstantiateBuildsTheTreeOfTheSymbol) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(rt::NodeDebug::dumpTree(*scene),
               "Clip \"\" (0, 0) frame 1/1\n"
-              "  Shape \"_bg\" (0, 0)\n"
+              "  Shape \"_bg\" (0, 0) label \"sky\"\n"
               "  Picture \"_photo\" (10, 20) picture \"HAKO_DUMMY_BMP\" alpha 0.5\n"
               "  TextField \"_titleTxt\" (0, 0) text \"hello\" hidden\n"
               "  Clip \"_okBtn\" (100, 300) frame 1/2 [up] scale 2x2\n"
@@ -249,6 +252,46 @@ TEST(LibraryTest, PicturesAreSharedAndMissingNamesAreNone) {
     EXPECT_EQ(lib.create("NoSuchSymbol"), nullptr);
     rt::Clip clip;
     EXPECT_THROW(lib.build(clip, "NoSuchSymbol"), std::invalid_argument);
+}
+
+// A drawn picture is its symbol's first frame with the symbol's origin at the picture's centre; a
+// placeholder's label is never drawn; a picture whose symbol is missing is no picture.
+TEST(LibraryTest, DrawnPicturesShowTheirSymbolAndPlaceholdersNoCaption) {
+    const std::string pictures = R"({"pictures": {
+        "DRAWN_BMP": {"size": [20, 10], "symbol": "Dot"},
+        "LOST_BMP": {"size": [20, 10], "symbol": "NoSuchSymbol"},
+        "HAKO_DUMMY_BMP": {"size": [40, 20], "color": "#c8b496", "label": "WWWW"}}})";
+    const auto lib = rt::Library::fromTexts(
+        {{"Dot.json", R"({"look": {"shapes": [{"rect": [-2, -2, 4, 4], "fill": "#ff0000"}]}})"}}, pictures,
+        "");
+    const auto drawn = lib.picture("DRAWN_BMP");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->pixel(9, 4).toRgb(), 0xff0000u);
+    EXPECT_EQ(drawn->pixel(10, 5).toRgb(), 0xff0000u);
+    EXPECT_EQ(drawn->pixel(7, 4).a, 0) << "outside the symbol's drawing: clear";
+    EXPECT_EQ(lib.picture("LOST_BMP"), nullptr);
+    const auto placeholder = lib.picture("HAKO_DUMMY_BMP");
+    ASSERT_NE(placeholder, nullptr);
+    for (int y = 2; y < 18; ++y)
+        for (int x = 2; x < 38; ++x)
+            ASSERT_EQ(placeholder->pixel(x, y).toRgb(), 0xc8b496u) << x << ", " << y;
+}
+
+// A look says words for the player ("text") or names itself for debugging ("label"), never both.
+TEST(LibraryTest, LooksHaveWordsOrADebuggingName) {
+    const auto lib =
+        libraryOf({{"Btn.json", R"({"look": {"shapes": [{"rect": [0, 0, 80, 40], "fill": "#ffffff"}],
+                                              "text": "とじる", "textSize": 20},
+        "children": [{"name": "art", "kind": "shape", "label": "the faucet",
+                      "shapes": [{"rect": [0, 0, 4, 4], "fill": "#000000"}]}]})"}});
+    EXPECT_EQ(rt::NodeDebug::dumpTree(*lib.create("Btn")), "Clip \"\" (0, 0) frame 1/1 words \"とじる\"\n"
+                                                           "  Shape \"art\" (0, 0) label \"the faucet\"\n");
+    const auto errors =
+        errorsOf({{"a.json", R"({"look": {"shapes": [{"rect": [0, 0, 1, 1], "fill": "#000000"}],
+                                               "text": "とじる", "label": "close"}})"}});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "a.json: look.label: a drawing has either words (\"text\") or a debugging name (\"label\")");
 }
 
 TEST(LibraryTest, RegisteredClassMakesSymbolChildren) {

@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "Main.h"
+#include "harness/TestProgram.h"
 #include "runtime/RecordingAudio.h"
 #include "system/MainShori.h"
 #include "system/MySqlLite.h"
@@ -27,14 +28,14 @@ protected:
         };
         session = std::make_unique<GameSession>(def);
         session->loop().frames(30); // the title has started
-        ASSERT_EQ(main().sceneController->getStartSceneClass(), "TitleScene");
+        ASSERT_EQ(game().sceneController->getStartSceneClass(), "TitleScene");
     }
     void TearDown() override {
         session.reset();
         std::filesystem::remove_all(folder);
     }
 
-    Main& main() { return *Main::getInstance(); }
+    GameContext& game() { return session->game(); }
     static std::int64_t now() {
         return std::chrono::duration_cast<std::chrono::seconds>(
                    std::chrono::system_clock::now().time_since_epoch())
@@ -42,10 +43,8 @@ protected:
     }
 
     // One per test: ctest runs the tests of a program side by side.
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("pause-game-session-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path folder = TestProgram::ownTempDir(
+        "pause-game-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameSessionDef def;
     rt::RecordingAudio* sound = nullptr; // the game's backend, made by the session
     std::unique_ptr<GameSession> session;
@@ -53,13 +52,13 @@ protected:
 
 TEST_F(GameSessionTest, FocusLossPausesAndFocusGainResumes) {
     session->windowPaused();
-    EXPECT_EQ(main().chudanFlg, 1);
+    EXPECT_EQ(game().chudanFlg, 1);
     ASSERT_NE(sound, nullptr);
     EXPECT_NE(sound->lines().back().find("stopAll"), std::string::npos)
         << "the program's backend is silenced";
     EXPECT_EQ(session->loop().frameRate(), 0);
     session->windowResumed();
-    EXPECT_EQ(main().chudanFlg, 0);
+    EXPECT_EQ(game().chudanFlg, 0);
     EXPECT_EQ(session->loop().frameRate(), GameSession::kFrameRate);
 }
 

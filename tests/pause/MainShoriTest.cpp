@@ -45,20 +45,20 @@ bool any(const Log& log, const std::string& part) {
 // the curtain gone, and the resume interstitial switched on as the selection scene leaves it.
 struct Game {
     Game() {
-        sc().registScence("A", [log = log] { return std::make_shared<ProbeScene>("A", log); });
+        sc().registScence("A", [log = log](GameContext&) { return std::make_shared<ProbeScene>("A", log); });
         h.until([&] { return sc().getStartSceneClass() == "TitleScene"; }, 48);
         sc().toScene("A");
         h.until([&] { return sc().getStartSceneClass() == "A"; }, 100);
         h.frames(10); // the curtain has removed itself
         ads().interAdMC->setChudanFukkiOn(true);
-        h.main().myOptIn->pushCnt = 0; // no push dialog was asked for in this absence
-        h.main().soundMaster->playBGM("BGM_SCENARIO");
+        h.game().myOptIn->pushCnt = 0; // no push dialog was asked for in this absence
+        h.game().soundMaster->playBGM("BGM_SCENARIO");
         h.frames(24);
         log->clear();
     }
 
-    SceneController& sc() { return *h.main().sceneController; }
-    AdManager& ads() { return *h.main().adManager; }
+    SceneController& sc() { return *h.game().sceneController; }
+    AdManager& ads() { return *h.game().adManager; }
 
     void pauseFor(std::int64_t seconds) {
         h.wallClock(PAUSED_AT);
@@ -80,9 +80,9 @@ TEST_F(MainShoriTest, APauseSilencesStoresTheTimeAndStopsTheFrames) {
     const std::size_t adsBefore = ads().log.size();
     h.wallClock(PAUSED_AT);
     h.deactivate();
-    EXPECT_EQ(h.main().chudanFlg, 1);
+    EXPECT_EQ(h.game().chudanFlg, 1);
     EXPECT_EQ(h.loop().frameRate(), 0);
-    EXPECT_EQ(h.main().fps, 24);
+    EXPECT_EQ(h.game().fps, 24);
     EXPECT_EQ(since(ads().log, adsBefore), (Log{"_adChudanAll"}));
     EXPECT_EQ(*log, (Log{"A._chudan"}));
     EXPECT_TRUE(any(h.audio(), "stopAll"));
@@ -101,7 +101,7 @@ TEST_F(MainShoriTest, ASecondDeactivateKeepsTheStoredTime) {
     const std::size_t adsBefore = ads().log.size();
     h.wallClock(PAUSED_AT + 500);
     h.deactivate();
-    EXPECT_EQ(MainShori::storedSeconds(h.main().so->data["lastAppData"]), PAUSED_AT);
+    EXPECT_EQ(MainShori::storedSeconds(h.game().so->data["lastAppData"]), PAUSED_AT);
     EXPECT_EQ(ads().log.size(), adsBefore);
     EXPECT_EQ(*log, (Log{"A._chudan"}));
 }
@@ -120,7 +120,7 @@ TEST_F(MainShoriTest, APauseStopsTheMoveTicksOfAHeldPress) {
         std::vector{rt::Primitive::rect({100, 300, 200, 200}, rt::Color{0, 0, 0, 255})}));
     h.at("A").addChild(pad);
     int moves = 0;
-    h.main().myClickManager->addEventListenerMove(*pad, [&](const rt::PointerEvent&) { ++moves; });
+    h.game().myClickManager->addEventListenerMove(*pad, [&](const rt::PointerEvent&) { ++moves; });
     h.down({150, 350});
     h.frames(1);
     h.move({250, 450});
@@ -137,12 +137,12 @@ TEST_F(MainShoriTest, AnAbsenceUnder900SecondsResumesInPlace) {
     const std::size_t audioBefore = h.audio().size();
     const std::size_t adsBefore = ads().log.size();
     pauseFor(899);
-    EXPECT_EQ(h.main().chudanFlg, 0);
+    EXPECT_EQ(h.game().chudanFlg, 0);
     EXPECT_EQ(h.loop().frameRate(), 24);
     EXPECT_EQ(*log, (Log{"A._chudan", "A._active"}));
     EXPECT_EQ(sc().getStartSceneClass(), "A");
     EXPECT_EQ(&h.at("A"), scene);
-    EXPECT_EQ(h.main().soundMaster->sm.currentBGM(), "BGM_SCENARIO");
+    EXPECT_EQ(h.game().soundMaster->sm.currentBGM(), "BGM_SCENARIO");
     const Log sound = since(h.audio(), audioBefore);
     EXPECT_TRUE(any(sound, "start")) << "the music resumes";
     EXPECT_FALSE(any(sound, "BGM_SCENARIO from 0 ")) << "where it was, not from its start";
@@ -150,14 +150,14 @@ TEST_F(MainShoriTest, AnAbsenceUnder900SecondsResumesInPlace) {
     EXPECT_EQ(count(asked, "_adActiveAll"), 1);
     EXPECT_EQ(count(asked, "_adStopAll"), 0);
     EXPECT_EQ(count(ads().adNG.log, "_fukki"), 1);
-    EXPECT_EQ(count(dynamic_cast<VideoRewardMax&>(*h.main().videoRewards).log, "_fukki"), 1);
+    EXPECT_EQ(count(dynamic_cast<VideoRewardMax&>(*h.game().videoRewards).log, "_fukki"), 1);
 }
 
 TEST_F(MainShoriTest, AnAbsenceOf900SecondsReturnsToTheTitle) {
     ads().zengamenCnt = 3;
     const std::size_t adsBefore = ads().log.size();
     pauseFor(900);
-    EXPECT_EQ(h.main().chudanFlg, 0);
+    EXPECT_EQ(h.game().chudanFlg, 0);
     EXPECT_EQ(*log, (Log{"A._chudan", "A._remove"}));
     EXPECT_EQ(ads().zengamenCnt, 0);
     EXPECT_EQ(ads().getLastInterSec(), 0) << "no scene-change interstitial for the next 120 s";
@@ -166,7 +166,7 @@ TEST_F(MainShoriTest, AnAbsenceOf900SecondsReturnsToTheTitle) {
     EXPECT_EQ(count(asked, "_adStopAll"), 1);
     EXPECT_EQ(count(asked, "_adActiveAll"), 0);
     EXPECT_EQ(count(asked, "_start_interAdMC"), 0);
-    EXPECT_EQ(h.main().soundMaster->sm.currentBGM(), "");
+    EXPECT_EQ(h.game().soundMaster->sm.currentBGM(), "");
     ASSERT_TRUE(h.until([&] { return sc().getStartSceneClass() == "TitleScene"; }, 100));
     EXPECT_EQ(*log, (Log{"A._chudan", "A._remove", "A._delete"}));
 }
@@ -179,7 +179,7 @@ TEST(MainShori, AfterAVideoOrTheShareSheetNoAbsenceReturnsToTheTitle) {
     const Case cases[] = {
         {"video",
          [](Harness& g) {
-             g.main().adManager->_videoStart();
+             g.game().adManager->_videoStart();
              g.wallClock(PAUSED_AT);
              g.deactivate();
              g.wallClock(PAUSED_AT + 5000);
@@ -188,10 +188,10 @@ TEST(MainShori, AfterAVideoOrTheShareSheetNoAbsenceReturnsToTheTitle) {
         {"share sheet",
          [](Harness& g) {
              g.wallClock(PAUSED_AT);
-             g.main().myShare->shareStrImage("text", nullptr);
+             g.game().myShare->shareStrImage("text", nullptr);
              g.wallClock(PAUSED_AT + 5000);
              g.activate(); // declined: the sheet holds the pause
-             EXPECT_EQ(g.main().chudanFlg, 1);
+             EXPECT_EQ(g.game().chudanFlg, 1);
              g.shareSheet().finish(platform::ShareSheet::Event::Cancelled);
              g.ms(1);
          }},
@@ -201,7 +201,7 @@ TEST(MainShori, AfterAVideoOrTheShareSheetNoAbsenceReturnsToTheTitle) {
         Game g;
         const std::size_t adsBefore = g.ads().log.size();
         c.away(g.h);
-        EXPECT_EQ(g.h.main().chudanFlg, 0);
+        EXPECT_EQ(g.h.game().chudanFlg, 0);
         EXPECT_EQ(*g.log, (Log{"A._chudan", "A._active"}));
         EXPECT_EQ(count(since(g.ads().log, adsBefore), "_start_interAdMC"), 0) << "no resume interstitial";
         EXPECT_EQ(g.ads().fukki_no_ad, 0);
@@ -230,10 +230,10 @@ TEST(MainShori, AShareSheetThatCannotOpenLeavesTheGameRunning) {
         };
         Harness h(def);
         h.frames(2);
-        h.main().myShare->shareStrImage("text", nullptr);
-        EXPECT_EQ(h.main().chudanFlg, 0);
+        h.game().myShare->shareStrImage("text", nullptr);
+        EXPECT_EQ(h.game().chudanFlg, 0);
         EXPECT_EQ(MainShori::chudanSystemFlg, 0);
-        EXPECT_EQ(count(h.main().myShare->log, "sheetShown"), c.sheetShown);
+        EXPECT_EQ(count(h.game().myShare->log, "sheetShown"), c.sheetShown);
         EXPECT_TRUE(sheet->shared().empty());
     }
 }
@@ -249,15 +249,15 @@ TEST_F(MainShoriTest, ASystemScreenOrAnIOSVideoDeclinesTheResume) {
         h.deactivate();
         MainShori::chudanSystemFlg = c.chudanSystemFlg;
         ads().auto_active_ng = c.auto_active_ng;
-        const std::size_t askedBefore = h.main().myOptIn->log.size();
+        const std::size_t askedBefore = h.game().myOptIn->log.size();
         h.activate();
-        EXPECT_EQ(h.main().chudanFlg, 1);
+        EXPECT_EQ(h.game().chudanFlg, 1);
         EXPECT_EQ(h.loop().frameRate(), 0);
-        EXPECT_EQ(since(h.main().myOptIn->log, askedBefore), (Log{"onActivate"})) << "asked all the same";
+        EXPECT_EQ(since(h.game().myOptIn->log, askedBefore), (Log{"onActivate"})) << "asked all the same";
         MainShori::chudanSystemFlg = 0;
         ads().auto_active_ng = 0;
         h.activate();
-        EXPECT_EQ(h.main().chudanFlg, 0);
+        EXPECT_EQ(h.game().chudanFlg, 0);
     }
 }
 
@@ -269,10 +269,10 @@ TEST(MainShori, TheResumeInterstitialRules) {
     };
     const Case cases[] = {
         {"switched on", [](Harness&) {}, true},
-        {"switched off", [](Harness& g) { g.main().adManager->interAdMC->setChudanFukkiOn(false); }, false},
-        {"after the push dialog", [](Harness& g) { g.main().myOptIn->pushCnt = 1; }, false},
-        {"during a scene change", [](Harness& g) { g.main().sceneController->toScene("A"); }, false},
-        {"own full-screen ad showing", [](Harness& g) { g.main().adManager->_start_jishaZengamen(); }, false},
+        {"switched off", [](Harness& g) { g.game().adManager->interAdMC->setChudanFukkiOn(false); }, false},
+        {"after the push dialog", [](Harness& g) { g.game().myOptIn->pushCnt = 1; }, false},
+        {"during a scene change", [](Harness& g) { g.game().sceneController->toScene("A"); }, false},
+        {"own full-screen ad showing", [](Harness& g) { g.game().adManager->_start_jishaZengamen(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,7 +286,7 @@ TEST(MainShori, TheResumeInterstitialRules) {
         EXPECT_EQ(count(asked, "_start_interAdMC"), c.shown ? 1 : 0);
         EXPECT_EQ(count(asked, "warapCallInterFunctionStart false 2"), c.shown ? 1 : 0);
         EXPECT_EQ(g.ads().interAdMC->dispFlg, c.shown ? 1 : 0);
-        EXPECT_EQ(g.h.main().myOptIn->pushCnt, 0);
+        EXPECT_EQ(g.h.game().myOptIn->pushCnt, 0);
     }
 }
 

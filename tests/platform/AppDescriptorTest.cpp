@@ -59,7 +59,7 @@ TEST(AppDescriptorTest, StartUpTakesTheVersionOrLeavesItEmpty) {
         HarnessDef def;
         def.adjust = [&](MainDef& game) { game.services.descriptor = c.descriptor; };
         Harness h(def);
-        EXPECT_EQ(h.main().vNo, c.vNo);
+        EXPECT_EQ(h.game().vNo, c.vNo);
     }
 }
 

@@ -269,6 +269,19 @@ TEST_F(RendererTest, ShapeLabelsAreCentredOnTheShape) {
     EXPECT_EQ(inkIn(image, 55, 0, 80, 40), 0);
 }
 
+// A name for debugging is on screen only behind the debug switch; words for the player always are.
+TEST_F(RendererTest, DebuggingNamesAreDrawnOnlyWhenShown) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debugging name" : "words");
+        auto shape = shapeOf(rt::Primitive::rect({0, 0, 80, 40}, kWhite));
+        shape->setLabel({.text = "AB", .size = 20, .color = kBlack, .debug = debug});
+        EXPECT_EQ(inkIn(draw(*shape, 80), 0, 0, 80, 40) > 0, !debug);
+        m_renderer.showNames(true);
+        EXPECT_GT(inkIn(draw(*shape, 80), 0, 0, 80, 40), 0);
+        m_renderer.showNames(false);
+    }
+}
+
 TEST_F(RendererTest, AClipShowsTheLookOfItsFrame) {
     auto timeline = std::make_shared<rt::Timeline>();
     timeline->frames = 2;

@@ -1,6 +1,7 @@
 #include "ShotScript.h"
 
 #include "Main.h"
+#include "harness/TestProgram.h"
 #include "runtime/Png.h"
 #include "system/SceneController.h"
 
@@ -72,8 +73,8 @@ TEST(ShotScript, AMissingFileIsNamed) {
 class ShotScriptRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_out = std::filesystem::path(::testing::TempDir()) /
-                ("shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_out = TestProgram::ownTempDir(
+            "shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_out);
         std::filesystem::create_directories(m_out / "save");
         GameSessionDef def;
@@ -89,7 +90,7 @@ protected:
     std::vector<std::filesystem::path> run(const std::string& script) {
         return ShotScript::parse(script, "s.txt").run(*m_session, m_renderer, m_out);
     }
-    std::string scene() { return m_session->main().sceneController->getStartSceneClass(); }
+    std::string scene() { return m_session->game().sceneController->getStartSceneClass(); }
 
     std::unique_ptr<GameSession> m_session;
     rt::Renderer m_renderer;

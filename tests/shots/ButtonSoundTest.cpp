@@ -2,6 +2,7 @@
 
 #include "ButtonManager.h"
 #include "Main.h"
+#include "harness/TestProgram.h"
 #include "lib/SoundMaster.h"
 #include "runtime/RecordingAudio.h"
 #include "system/SceneController.h"
@@ -30,7 +31,7 @@ protected:
         };
         m_session = std::make_unique<GameSession>(def);
         m_session->loop().frames(30);
-        ASSERT_EQ(main().sceneController->getStartSceneClass(), "TitleScene");
+        ASSERT_EQ(game().sceneController->getStartSceneClass(), "TitleScene");
         m_sound->clear();
     }
     void TearDown() override {
@@ -39,6 +40,7 @@ protected:
     }
 
     Main& main() { return m_session->main(); }
+    GameContext& game() { return m_session->game(); }
     rt::Loop& loop() { return m_session->loop(); }
 
     // Returns just after the release, before anything it queued has run.
@@ -58,9 +60,8 @@ protected:
     }
 
     // One per test: ctest runs the tests of a program side by side.
-    const std::filesystem::path m_folder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("button-sound-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const std::filesystem::path m_folder = TestProgram::ownTempDir(
+        "button-sound-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     rt::RecordingAudio* m_sound = nullptr; // made by the session, which owns it
     std::unique_ptr<GameSession> m_session;
 };
@@ -72,15 +73,15 @@ TEST_F(ButtonSoundTest, TheStartButtonSoundsOneMillisecondAfterTheRelease) {
     loop().advanceBy(1000);
     EXPECT_EQ(started(release), std::vector<std::string>{"SE_TAP at 1"});
     loop().frames(48); // the loading curtain
-    EXPECT_EQ(main().sceneController->getStartSceneClass(), "GameScene") << "the handler ran";
+    EXPECT_EQ(game().sceneController->getStartSceneClass(), "GameScene") << "the handler ran";
 }
 
 TEST_F(ButtonSoundTest, ThePressSoundFollowsTheHandler) {
-    auto button = main().library().create("StartButton");
+    auto button = game().library().create("StartButton");
     button->setPosition({320, 400});
     main().addChild(button);
-    main().buttonManager->addEventListenerDownUp(
-        *button, [this](const rt::PointerEvent&) { main().soundMaster->playSE("SE_MEKURU"); });
+    game().buttonManager->addEventListenerDownUp(
+        *button, [this](const rt::PointerEvent&) { game().soundMaster->playSE("SE_MEKURU"); });
     loop().frames(3); // past the 100 ms in which a new button takes no press
     tap({320, 400});
     const rt::Micros release = loop().now();

@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -44,10 +43,10 @@ void finishTutorial(const std::filesystem::path& save, int openTo) {
     session.loop().frames(30);
     for (int stageNo = 2; stageNo <= openTo; ++stageNo) // a stage's state moves one step at a time
         for (int state : {Tables::STEP_KAIHO_TAIKI, Tables::STEP_TAIKI})
-            session.main().pro->changeStageStat(stageNo, state);
-    session.main().pro->_loop();
-    session.main().so->data["tutorial"] = 1;
-    ASSERT_TRUE(session.main().so->flush());
+            session.game().pro->changeStageStat(stageNo, state);
+    session.game().pro->_loop();
+    session.game().so->data["tutorial"] = 1;
+    ASSERT_TRUE(session.game().so->flush());
 }
 
 // game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.
@@ -71,19 +70,22 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
     // clang-format off
     const Case cases[] = {
         {"title", false},
+        {"curtain", false},
         {"selection", true},
         {"tomato_title", false},
         {"tomato_dialogue", false},
+        {"tomato_tutorial", false},
+        {"tomato_item_pop", false},
         {"tomato_item_view", false},
+        {"tomato_log", false},
+        {"tomato_hint", false},
         {"tomato_result", false},
         {"zarigani_puzzle", true, 4},
         {"yukata_puzzle", true, 4},
         {"suika_puzzle", true, 4},
     };
     // clang-format on
-    // One folder per run: test runs of other checkouts share the temporary folder.
-    const std::filesystem::path dir =
-        std::filesystem::path(::testing::TempDir()) / ("example-shots-" + std::to_string(getpid()));
+    const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const rt::Bitmap shot = play(c.name, c.afterTutorial, c.openTo, dir);

@@ -7,6 +7,7 @@ namespace {
 // The least pop-up: the standard template, opened and closed from outside.
 class TestPop : public BasePop {
 public:
+    using BasePop::BasePop;
     void popOpen() { openCommon(); }
     bool openAnimEnded() const { return isOpenAnimEnd(); }
 };
@@ -14,7 +15,7 @@ public:
 class BasePopTest : public StageTestBase {
 protected:
     void SetUp() override {
-        h.main().library().build(*pop, "BasePop");
+        h.game().library().build(*pop, "BasePop");
         pop->setGameSceneOpenBtn(opener.get());
         pop->setCallBackFunction([this] { ++callbacks; });
     }
@@ -25,7 +26,7 @@ protected:
         ASSERT_EQ(pop->currentFrame(), frame);
     }
 
-    std::shared_ptr<TestPop> pop = std::make_shared<TestPop>();
+    std::shared_ptr<TestPop> pop = std::make_shared<TestPop>(h.game().registryContext());
     std::shared_ptr<rt::Clip> opener = std::make_shared<rt::Clip>();
     int callbacks = 0;
 };

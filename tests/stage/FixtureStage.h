@@ -14,14 +14,15 @@
 
 class FixtureStage : public STAGE_BASE {
 public:
-    FixtureStage(int talk1Max, int talk2Max) {
+    FixtureStage(const std::any& context, int talk1Max, int talk2Max) : STAGE_BASE(context) {
         TALK1_MAX = talk1Max;
         TALK2_MAX = talk2Max;
     }
 
-    static std::shared_ptr<FixtureStage> create(const rt::Library& library, int talk1Max, int talk2Max) {
-        auto stage = std::make_shared<FixtureStage>(talk1Max, talk2Max);
-        library.build(*stage, "STAGE_FIXTURE");
+    static std::shared_ptr<FixtureStage> create(const rt::Library& library, const std::any& context,
+                                                int talk1Max, int talk2Max) {
+        auto stage = std::make_shared<FixtureStage>(context, talk1Max, talk2Max);
+        library.build(*stage, "STAGE_FIXTURE", context);
         return stage;
     }
 

@@ -15,7 +15,7 @@ namespace {
 class ItemClipsTest : public StageTestBase {
 protected:
     void SetUp() override {
-        h.main().bitmapDataMaster = std::make_unique<BitmapDataMaster>([this](const std::string& name) {
+        h.game().bitmapDataMaster = std::make_unique<BitmapDataMaster>([this](const std::string& name) {
             auto size = sizes.find(name);
             return size == sizes.end()
                        ? nullptr
@@ -30,7 +30,7 @@ protected:
         {"ITEM_TEST_4_BMP", {40, 120}},  {"ITEM_TEST_5_BMP", {60, 60}},    {"ITEM_FRIEND_7_BMP", {50, 20}},
         {"ITEM_FRIEND_1_BMP", {50, 20}}, {"ITEM_TOKAI_1_BMP", {300, 100}},
     };
-    std::shared_ptr<ItemWakuMC> waku = ItemWakuMC::create(h.main().library());
+    std::shared_ptr<ItemWakuMC> waku = ItemWakuMC::create(h.game().library(), h.game().registryContext());
 };
 
 TEST_F(ItemClipsTest, FittingTable) {
@@ -70,7 +70,7 @@ TEST_F(ItemClipsTest, LargerFriendItemDoesNotCarryOver) {
 
 TEST_F(ItemClipsTest, EmptySlotTakesNoTouch) {
     int taps = 0;
-    h.main().myClickManager->addEventListener(*waku, [&](const rt::PointerEvent&) { ++taps; });
+    h.game().myClickManager->addEventListener(*waku, [&](const rt::PointerEvent&) { ++taps; });
     tapOn(*waku);
     EXPECT_EQ(taps, 0);
     waku->itemSet("TEST", 2);
@@ -93,7 +93,7 @@ TEST_F(ItemClipsTest, DragHidesAndRestoresThePicture) {
 }
 
 TEST_F(ItemClipsTest, SwipeItemFitsExceptOnTokai) {
-    auto swipe = SwipeItemMC::create(h.main().library());
+    auto swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
     swipe->upItemMC();
     EXPECT_FALSE(swipe->visible());
     EXPECT_EQ(swipe->x(), SwipeItemMC::OFF_STAGE_X);

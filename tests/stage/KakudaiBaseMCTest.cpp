@@ -11,13 +11,14 @@ class PlainView : public KakudaiBaseMC {
 public:
     using KakudaiBaseMC::after;
     using KakudaiBaseMC::itemHitAreaMC;
+    using KakudaiBaseMC::KakudaiBaseMC;
     using KakudaiBaseMC::onLabel;
     using KakudaiBaseMC::playLocked;
 };
 
 class KakudaiBaseMCTest : public StageTestBase {
 protected:
-    std::shared_ptr<PlainView> view = std::make_shared<PlainView>();
+    std::shared_ptr<PlainView> view = std::make_shared<PlainView>(h.game().registryContext());
 };
 
 TEST_F(KakudaiBaseMCTest, BoyTalkTags) {
@@ -36,7 +37,7 @@ TEST_F(KakudaiBaseMCTest, BoyTalkTags) {
 }
 
 TEST_F(KakudaiBaseMCTest, DefaultsRefuseEveryItemAndOfferNoBackLink) {
-    auto swipe = SwipeItemMC::create(h.main().library());
+    auto swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
     swipe->itemSet("TOMATO", 1, 1);
     EXPECT_FALSE(view->hitTestSwipeItem(*swipe));
     EXPECT_EQ(view->getKakudaiUwagakiFlg(), 0);
@@ -64,12 +65,12 @@ TEST_F(KakudaiBaseMCTest, RemoveStopsClipsAndDropsBindings) {
     view->addChild(inner);
     view->itemHitAreaMC = inner->handle();
     int taps = 0;
-    h.main().myClickManager->addEventListener(*inner, [&](const rt::PointerEvent&) { ++taps; });
+    h.game().myClickManager->addEventListener(*inner, [&](const rt::PointerEvent&) { ++taps; });
     inner->play();
     view->_remove();
     EXPECT_FALSE(inner->isPlaying());
     EXPECT_TRUE(view->itemHitAreaMC.expired() || !view->itemHitAreaMC.lock());
-    EXPECT_FALSE(h.main().myClickManager->hitCheck(*inner));
+    EXPECT_FALSE(h.game().myClickManager->hitCheck(*inner));
 }
 
 // The helpers run only while the owner runs the view: a timer counts play_loop calls, a watch and

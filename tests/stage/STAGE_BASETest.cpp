@@ -16,7 +16,7 @@ protected:
 
     void makeStage(int talk1Max, int talk2Max) {
         if (stage) stage->removeFromParent();
-        stage = FixtureStage::create(fixtures, talk1Max, talk2Max);
+        stage = FixtureStage::create(fixtures, h.game().registryContext(), talk1Max, talk2Max);
         h.stage().addChild(stage);
         stage->_start();
         stage->chengeStep("scenario_1");
@@ -191,7 +191,7 @@ TEST_F(StageBaseTest, ClosingFadeLowersTheStepTwoFiguresThenHidesThem) {
 }
 
 TEST_F(StageBaseTest, EmptySlotsAreSkipped) {
-    auto bare = std::make_shared<FixtureStage>(2, 0); // never bound
+    auto bare = std::make_shared<FixtureStage>(h.game().registryContext(), 2, 0); // never bound
     bare->chengeStep("nazotoki");
     bare->section2_Exit();
     bare->play_loop();
@@ -201,7 +201,7 @@ TEST_F(StageBaseTest, EmptySlotsAreSkipped) {
 }
 
 TEST_F(StageBaseTest, DropUsesTheItemOnlyOverItsTarget) {
-    auto swipe = SwipeItemMC::create(h.main().library());
+    auto swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
     h.stage().addChild(swipe);
     struct Case {
         const char* name;

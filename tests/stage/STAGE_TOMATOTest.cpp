@@ -13,9 +13,9 @@ class StageTomatoTest : public StageTestBase {
 protected:
     void SetUp() override {
         h.frames(2);
-        h.main().pro->setSelectStageNo(1);
+        h.game().pro->setSelectStageNo(1);
         stage = std::dynamic_pointer_cast<StageDriver>(
-            h.main().registry().createBuilt("STAGE_TOMATO", h.main().library(), &h.main()));
+            h.game().registry().createBuilt("STAGE_TOMATO", h.game().library(), h.game().registryContext()));
         ASSERT_TRUE(stage);
         h.stage().addChild(stage);
         stage->_start();
@@ -41,7 +41,7 @@ protected:
     }
 
     std::shared_ptr<StageDriver> stage;
-    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.main().library());
+    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
 };
 
 TEST_F(StageTomatoTest, StepsShowTheirSets) {
@@ -85,6 +85,25 @@ TEST_F(StageTomatoTest, CharacterTalksOneUntilTheTomatoIsFoundThenTwo) {
     EXPECT_EQ(takeTalk(), "talk_1_2");
 }
 
+// Each quarter of the tomato picks it up: no touch area beside it takes a part of it.
+TEST_F(StageTomatoTest, EveryQuarterOfTheTomatoPicksItUp) {
+    const double quarters[][2] = {{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}};
+    for (const auto& q : quarters) {
+        SCOPED_TRACE(testing::Message() << q[0] << ", " << q[1]);
+        stage->chengeStep("nazotoki");
+        stage->changeVisible(1, true); // back on the ground, not taken
+        const rt::Rect box = child("_stageItem1MC").boundsIn(nullptr);
+        const rt::Point p{box.x + box.width * q[0], box.y + box.height * q[1]};
+        h.down(p);
+        h.frames(1);
+        h.up(p);
+        h.frames(2);
+        stage->play_loop();
+        EXPECT_EQ(stage->getItemFlg(), 1);
+        EXPECT_EQ(takeTalk(), "");
+    }
+}
+
 TEST_F(StageTomatoTest, ZoomHotspotOpensViewOne) {
     stage->chengeStep("nazotoki");
     tapOn(child("_kakudai1HitAreaMC"));
@@ -126,10 +145,10 @@ TEST_F(StageTomatoTest, CharacterWinsOverTheFaucetWhenBothAreHit) {
 }
 
 TEST_F(StageTomatoTest, OnlyWellFormedBuiltNamesAreLookedUp) {
-    const auto& registry = h.main().registry();
-    EXPECT_EQ(registry.createBuilt("STAGE_tomato", h.main().library()), nullptr);
-    EXPECT_EQ(registry.createBuilt("STAGE_TOMATO/../X", h.main().library()), nullptr);
-    EXPECT_EQ(registry.createBuilt("STAGE_NONE", h.main().library()), nullptr);
+    const auto& registry = h.game().registry();
+    EXPECT_EQ(registry.createBuilt("STAGE_tomato", h.game().library()), nullptr);
+    EXPECT_EQ(registry.createBuilt("STAGE_TOMATO/../X", h.game().library()), nullptr);
+    EXPECT_EQ(registry.createBuilt("STAGE_NONE", h.game().library()), nullptr);
 }
 
 } // namespace

@@ -14,13 +14,13 @@ TEST_F(StageContractsTest, StagePlayClassesHoldAgainstTheLibrary) {
     const rt::SoundBank bank = rt::SoundBank::load(HINATA_ASSETS "/sounds.json");
     for (const auto& sound : bank.sounds())
         sounds.insert(sound.name);
-    const LibraryLint lint(h.main().library(), h.main().registry(), sounds);
+    const LibraryLint lint(h.game().library(), h.game().registry(), sounds);
     std::vector<std::string> problems = lint.checkContracts();
     const auto made = lint.instantiateAll();
     problems.insert(problems.end(), made.begin(), made.end());
     for (const char* cls : {"ItemMC", "ItemWakuMC", "SwipeItemMC", "STAGE_TOMATO"}) {
         SCOPED_TRACE(cls);
-        EXPECT_TRUE(h.main().registry().has(cls));
+        EXPECT_TRUE(h.game().registry().has(cls));
         for (const auto& problem : problems)
             EXPECT_EQ(problem.find(std::string("class ") + cls + ":"), std::string::npos) << problem;
     }

@@ -12,9 +12,9 @@ class StageDefinitionsTest : public StageTestBase {
 protected:
     std::shared_ptr<StageDriver> stage(const std::string& tag, int stageNo, bool after = false) {
         h.frames(2);
-        h.main().pro->setSelectStageNo(stageNo);
+        h.game().pro->setSelectStageNo(stageNo);
         auto clip = std::dynamic_pointer_cast<StageDriver>(
-            h.main().registry().createBuilt("STAGE_" + tag, h.main().library(), &h.main()));
+            h.game().registry().createBuilt("STAGE_" + tag, h.game().library(), h.game().registryContext()));
         EXPECT_TRUE(clip);
         h.stage().addChild(clip);
         clip->_start(after);
@@ -25,7 +25,7 @@ protected:
     }
     std::shared_ptr<ZoomDriver> view(const std::string& name) {
         auto v = std::dynamic_pointer_cast<ZoomDriver>(
-            h.main().registry().createBuilt(name, h.main().library(), &h.main()));
+            h.game().registry().createBuilt(name, h.game().library(), h.game().registryContext()));
         EXPECT_TRUE(v);
         v->setPosition({320, 550});
         h.stage().addChild(v);
@@ -35,7 +35,7 @@ protected:
     static std::string takeRemark(STAGE_BASE& s) { return std::exchange(s.changeStepBokuTag, ""); }
     static std::string takeTalk(STAGE_BASE& s) { return std::exchange(s.changeStep1Tag, ""); }
 
-    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.main().library());
+    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
 };
 
 // The rod is tested by the river's drawn outline, not its box: a point in the box beside the water

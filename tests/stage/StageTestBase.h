@@ -13,7 +13,7 @@ class StageTestBase : public ::testing::Test {
 protected:
     StageTestBase()
         : fixtures(rt::Library::load({HINATA_TEST_DATA "/stage/library",
-                                      HINATA_ASSETS "/pictures/pictures.json", &h.main().registry()})) {}
+                                      HINATA_ASSETS "/pictures/pictures.json", &h.game().registry()})) {}
 
     // Down and up at the centre of `node`'s stage box, a frame after each, and one more for the handler
     // that the touch manager defers by 1 ms.

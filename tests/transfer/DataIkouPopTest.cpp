@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         TransferFixture::SetUp();
         ASSERT_TRUE(
-            h.until([&] { return h.shown("TitleScene") && !h.main().sceneController->isChanging(); }, 240));
+            h.until([&] { return h.shown("TitleScene") && !h.game().sceneController->isChanging(); }, 240));
         sentBefore = h.http().size();
     }
     static std::string okWith(const std::string& key, const std::string& id, const std::string& file = "") {
@@ -42,15 +42,15 @@ protected:
         return "";
     }
     void sceneChange() {
-        h.main().sceneController->toScene("TitleScene");
-        h.until([&] { return !h.main().sceneController->isChanging(); }, 240);
+        h.game().sceneController->toScene("TitleScene");
+        h.until([&] { return !h.game().sceneController->isChanging(); }, 240);
     }
     void type(const std::string& key, const std::string& id) {
         dynamic_cast<rt::TextField&>(h.at(POP + "jusin_in/input_mc/savekey_txt")).setText(key);
         dynamic_cast<rt::TextField&>(h.at(POP + "jusin_in/input_mc/rand_id_txt")).setText(id);
     }
     std::size_t requests() const { return h.http().size() - sentBefore; }
-    MySqlLite& so() { return *h.main().so; }
+    MySqlLite& so() { return *h.game().so; }
 
     Harness h;
     std::size_t sentBefore = 0;

@@ -2,6 +2,7 @@
 
 #include "runtime/Node.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -51,6 +52,8 @@ const std::regex kPicture("[A-Z0-9][A-Z0-9_]*_BMP");
 // Child names are "_" + camelCase + "MC" (_dialogMC, _char1Scenario1MC); method names logged as text
 // (_stop_interAdMC) have inner underscores and are not children.
 const std::regex kChild("_[a-z][A-Za-z0-9]*MC");
+const std::regex kStageClipFile("stage/STAGE_[A-Z0-9_]+\\.json");
+const std::regex kPickUpItem("_stageItem[0-9]+MC");
 // A sound-table row {"SE_GET_1", "SE_GET", ...} defines an alias that plays a listed sound.
 const std::regex kAliasRow("\\{\\s*\"((?:SE|BGM)_[A-Z0-9_]+)\"\\s*,\\s*\"((?:SE|BGM)_[A-Z0-9_]+)\"");
 
@@ -170,9 +173,46 @@ std::vector<std::string> LibraryLint::instantiateAll() const {
 
 std::vector<std::string> LibraryLint::checkPictures() const {
     std::vector<std::string> out;
-    for (const auto& name : m_library.pictureNames())
-        if (!m_library.picture(name))
-            out.push_back("pictures.json: pictures." + name + ".png: the file cannot be read as a PNG");
+    for (const auto& name : m_library.pictureNames()) {
+        if (m_library.picture(name)) continue;
+        const std::string& symbol = m_library.pictureDef(name)->symbol;
+        out.push_back("pictures.json: pictures." + name +
+                      (symbol.empty() ? ".png: the file cannot be read as a PNG"
+                                      : ".symbol: no symbol '" + symbol + "' to draw it from" +
+                                            hint(symbol, m_library.symbolNames())));
+    }
+    return out;
+}
+
+std::vector<std::string> LibraryLint::checkStageTouchAreas() const {
+    std::vector<std::string> out;
+    for (const auto& name : m_library.symbolNames()) {
+        const rt::SymbolDef& def = *m_library.symbol(name);
+        if (!std::regex_match(def.file, kStageClipFile)) continue;
+        std::shared_ptr<rt::Node> clip;
+        try {
+            clip = m_library.create(name);
+        } catch (const std::exception&) {
+            continue; // instantiateAll reports it
+        }
+        const auto box = [&](const rt::ChildDef& c) {
+            return clip->childByName(c.name)->boundsIn(clip.get());
+        };
+        for (const rt::ChildDef& area : def.children) {
+            if (area.kind != rt::ChildKind::Hit) continue;
+            for (const rt::ChildDef& item : def.children) {
+                if (!std::regex_match(item.name, kPickUpItem)) continue;
+                const rt::Rect a = box(area), b = box(item);
+                const double w = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+                const double h = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+                if (w > 0 && h > 0)
+                    out.push_back(def.file + ": touch area '" + area.name + "' covers " +
+                                  std::to_string(static_cast<int>(w)) + " x " +
+                                  std::to_string(static_cast<int>(h)) + " points of the pick-up item '" +
+                                  item.name + "', so a tap there misses the item; move or shrink the area");
+            }
+        }
+    }
     return out;
 }
 

@@ -20,7 +20,11 @@ public:
 
     std::vector<std::string> checkContracts() const;
     std::vector<std::string> instantiateAll() const;
-    std::vector<std::string> checkPictures() const; // every PNG picture can be read
+    std::vector<std::string>
+    checkPictures() const; // every PNG can be read, every drawn picture's symbol exists
+    // In every stage clip (stage/STAGE_*.json), no touch area covers a pick-up item (`_stageItem<n>MC`):
+    // the area would take the tap meant for the item.
+    std::vector<std::string> checkStageTouchAreas() const;
     // Literal names in one source text; `file` is how lines are prefixed.
     std::vector<std::string> checkSource(const std::string& file, const std::string& text) const;
     // Every .cpp and .h below the folder; file names shown relative to `shownRoot`. Aliases defined by

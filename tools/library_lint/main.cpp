@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
         for (const auto& sound : bank.sounds())
             sounds.insert(sound.name);
         const LibraryLint lint(library, registry, sounds);
-        for (const auto& list : {lint.checkContracts(), lint.instantiateAll(), lint.checkPictures()})
+        for (const auto& list : {lint.checkContracts(), lint.instantiateAll(), lint.checkPictures(),
+                                 lint.checkStageTouchAreas()})
             problems.insert(problems.end(), list.begin(), list.end());
         if (!options["--sources"].empty()) {
             const auto root = std::filesystem::absolute(options["--sources"]).parent_path().string();
