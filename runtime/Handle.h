@@ -9,7 +9,9 @@
 // An empty handle (default, or from a node not held by a shared_ptr) never resolves.
 #include "runtime/Loop.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace rt {
 
@@ -35,5 +37,21 @@ public:
 private:
     std::weak_ptr<Node> m_node; // the node, not kept alive
 };
+
+// A handler for a binding, timer or callback of `node` that may outlive it: it calls
+// `handler(node, args...)` (a function or a member function of T) only while the node lives, and
+// does nothing once it is gone. What such a handler captures in place of `this`.
+//
+//     buttons.addEventListenerDownUp(close, rt::whileAlive(*this, [](SharePop& pop, const rt::PointerEvent&)
+//     {
+//         pop.buttonFlg = BTN_CLOSE;
+//     }));
+//     pop->open(rt::whileAlive(*this, &GameScene::profileCallBackfunc));
+template <class T, class F> auto whileAlive(T& node, F handler) {
+    return [owner = node.handle(), handler = std::move(handler)](auto&&... args) {
+        if (auto self = owner.template as<T>())
+            std::invoke(handler, *self, std::forward<decltype(args)>(args)...);
+    };
+}
 
 } // namespace rt

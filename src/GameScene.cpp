@@ -34,13 +34,6 @@ constexpr double PRESS_SCALE = 0.9; // the tutorial sheets' close buttons
 const char* const SEPARATOR = "―――――――――――――――――――――";
 const char* const AFTER_SEPARATOR = "―――――＊アフターストーリー＊―――――";
 
-// A callback for a pop-up that reaches the scene only while the scene lives.
-template <typename Arg> std::function<void(Arg)> whileAlive(rt::Handle scene, void (GameScene::*call)(Arg)) {
-    return [scene = std::move(scene), call](Arg arg) {
-        if (auto s = scene.as<GameScene>()) (s.get()->*call)(arg);
-    };
-}
-
 } // namespace
 
 GameScene::GameScene(GameContext& game) : SceneClip(game, "GameScene"), saHeight(-game.pro->getStdY()) {}
@@ -72,14 +65,14 @@ void GameScene::_start() {
     auto window = kaiwaWindowMC.lock();
     auto log = logHintPop.as<LogHintPop>();
     if (window && log)
-        player =
-            std::make_unique<ScenarioPlayer>(static_cast<ScenarioPlayer::Owner&>(*this), *window, *log,
-                                             ScenarioPlayer::Def{.selectNo = selectNo,
-                                                                 .stageTag = stageTag,
-                                                                 .checkAfterFlg = checkAfterFlg,
-                                                                 .fps = app.fps,
-                                                                 .saHeight = static_cast<double>(saHeight)},
-                                             [this] { buttonFlg = KAIWA_BTN; });
+        player = std::make_unique<ScenarioPlayer>(
+            static_cast<ScenarioPlayer::Owner&>(*this), *window, *log,
+            ScenarioPlayer::Def{.selectNo = selectNo,
+                                .stageTag = stageTag,
+                                .checkAfterFlg = checkAfterFlg,
+                                .fps = app.fps,
+                                .saHeight = static_cast<double>(saHeight)},
+            rt::whileAlive(*this, [](GameScene& scene) { scene.buttonFlg = KAIWA_BTN; }));
     setUpManuals();
     setUpButtons();
     if (!createStage()) return;
@@ -93,15 +86,16 @@ void GameScene::bindPointer() {
     MyClickManager& clicks = *game().myClickManager;
     clicks.addEventListenerDownUp(
         *this,
-        [this](const rt::PointerEvent& e) {
-            mouseFlg = MOUSE_DOWN;
-            mousePoint = mouseOldPoint = e.stagePoint;
-        },
-        [this](const rt::PointerEvent&) { mouseFlg = MOUSE_UP; });
-    clicks.addEventListenerMove(*this, [this](const rt::PointerEvent& e) {
-        mouseFlg = MOUSE_MOVE;
-        mousePoint = e.stagePoint;
-    });
+        rt::whileAlive(*this,
+                       [](GameScene& scene, const rt::PointerEvent& e) {
+                           scene.mouseFlg = MOUSE_DOWN;
+                           scene.mousePoint = scene.mouseOldPoint = e.stagePoint;
+                       }),
+        rt::whileAlive(*this, [](GameScene& scene, const rt::PointerEvent&) { scene.mouseFlg = MOUSE_UP; }));
+    clicks.addEventListenerMove(*this, rt::whileAlive(*this, [](GameScene& scene, const rt::PointerEvent& e) {
+        scene.mouseFlg = MOUSE_MOVE;
+        scene.mousePoint = e.stagePoint;
+    }));
 }
 
 void GameScene::takeLayout() {
@@ -161,7 +155,7 @@ void GameScene::setUpTitle() {
                         .miniTitleMC = miniTitleMC,
                         .headerFadeMC = headerFadeMC,
                         .charSelectPop = charSelectPop,
-                        .pickCallBack = whileAlive(handle(), &GameScene::profileCallBackfunc)});
+                        .pickCallBack = rt::whileAlive(*this, &GameScene::profileCallBackfunc)});
 }
 
 // The first sheet closes by a tap anywhere on it (with "SE_TAP") or by its button.
@@ -170,28 +164,28 @@ void GameScene::setUpManuals() {
     Tutility::setShown(manual1MC, false);
     Tutility::setShown(goseiManualMC, false);
     if (auto sheet = manual1MC.lock()) {
-        app.myClickManager->addEventListener(*sheet, [this](const rt::PointerEvent&) {
-            game().soundMaster->playSE("SE_TAP");
-            buttonFlg = MANUAL_CLOSE;
-        });
+        app.myClickManager->addEventListener(
+            *sheet, rt::whileAlive(*this, [](GameScene& scene, const rt::PointerEvent&) {
+                scene.game().soundMaster->playSE("SE_TAP");
+                scene.buttonFlg = MANUAL_CLOSE;
+            }));
         if (auto* close = sheet->childByName("_closeBtn"))
-            app.buttonManager->addEventListenerDownUp(
-                *close, [this](const rt::PointerEvent&) { buttonFlg = MANUAL_CLOSE; }, PRESS_SCALE);
+            app.buttonManager->addEventListenerDownUp(*close, pressSets(MANUAL_CLOSE), PRESS_SCALE);
     }
     auto gosei = goseiManualMC.lock();
     rt::Node* dialog = gosei ? gosei->childByName("_dialogMC") : nullptr;
     if (rt::Node* close = dialog ? dialog->childByName("_closeBtn") : nullptr)
-        app.buttonManager->addEventListenerDownUp(
-            *close, [this](const rt::PointerEvent&) { buttonFlg = GOSEI_CLOSE; }, PRESS_SCALE);
+        app.buttonManager->addEventListenerDownUp(*close, pressSets(GOSEI_CLOSE), PRESS_SCALE);
 }
 
 void GameScene::setUpButtons() {
-    buttons = std::make_unique<SceneButtons>(*this,
-                                             SceneButtons::Def{.menuPop = menuPop,
-                                                               .logHintPop = logHintPop,
-                                                               .charSelectPop = charSelectPop,
-                                                               .saHeight = static_cast<double>(saHeight)},
-                                             [this](int button) { buttonFlg = button; });
+    buttons = std::make_unique<SceneButtons>(
+        *this,
+        SceneButtons::Def{.menuPop = menuPop,
+                          .logHintPop = logHintPop,
+                          .charSelectPop = charSelectPop,
+                          .saHeight = static_cast<double>(saHeight)},
+        rt::whileAlive(*this, [](GameScene& scene, int button) { scene.buttonFlg = button; }));
 }
 
 void GameScene::readStageData() {
@@ -252,7 +246,7 @@ void GameScene::setUpEnding() {
                          .resultPop = resultPop,
                          .dogaPop = dogaPop,
                          .charSelectPop = charSelectPop,
-                         .videoCallBack = whileAlive(handle(), &GameScene::dogaCallBack)});
+                         .videoCallBack = rt::whileAlive(*this, &GameScene::dogaCallBack)});
 }
 
 // Frame step ---------------------------------------------------------------------------------------
@@ -464,6 +458,11 @@ void GameScene::setTalkHitAlpha(double alpha) {
 
 bool GameScene::menuOrLogOpen() const {
     return buttons->menuOrLogOpen();
+}
+
+std::function<void(const rt::PointerEvent&)> GameScene::pressSets(int button) {
+    return rt::whileAlive(*this,
+                          [button](GameScene& scene, const rt::PointerEvent&) { scene.buttonFlg = button; });
 }
 
 void GameScene::popCallBackFunc(const std::string& /*tag*/) {

@@ -26,8 +26,10 @@
 #include "common/TitleIntro.h"
 #include "runtime/Geometry.h"
 #include "runtime/Handle.h"
+#include "runtime/PointerEvent.h"
 #include "system/SceneClip.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +119,9 @@ private:
     // The puzzle's owner.
     void setTalkHitAlpha(double alpha) override;
     bool menuOrLogOpen() const override;
+
+    // A press handler that leaves `button` pending, while the scene lives.
+    std::function<void(const rt::PointerEvent&)> pressSets(int button);
 
     // Step and stage data.
     int stageStat = STEP_HEADER;

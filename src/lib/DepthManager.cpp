@@ -1,12 +1,11 @@
 #include "lib/DepthManager.h"
 
 #include "GameContext.h"
-#include "lib/MyScroll.h"
 #include "lib/Tutility.h"
 #include "system/MyClickManager.h"
 
-DepthManager::DepthManager(MyScroll& owner, rt::Node& knobMC, rt::Node& areaMC)
-    : list(owner), knob(knobMC.handle()), area(areaMC.handle()) {
+DepthManager::DepthManager(OrderDepth order, rt::Node& knobMC, rt::Node& areaMC)
+    : orderDepth(std::move(order)), knob(knobMC.handle()), area(areaMC.handle()) {
     const rt::Rect track = areaMC.boundsIn(areaMC.parent());
     const double half = knobMC.height() / 2;
     MIN_Y = track.y + half;
@@ -33,7 +32,7 @@ void DepthManager::knobDrag(const rt::PointerEvent& e) {
     if (!k || !a || !a->parent()) return;
     const double y = clampY(a->parent()->globalToLocal(e.stagePoint).y);
     k->setY(y);
-    list.OrderDepth(DISTANCE == 0 ? 1.0 : (MAX_Y - y) / DISTANCE);
+    orderDepth(DISTANCE == 0 ? 1.0 : (MAX_Y - y) / DISTANCE);
 }
 
 void DepthManager::_remove() {

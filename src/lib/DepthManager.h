@@ -3,13 +3,14 @@
 // the list is scrolled and can be dragged to scroll it. The knob's origin is its centre, so its y runs
 // from the track's top plus half the knob's height (`MIN_Y`, the start of the list) to the track's
 // bottom minus half the knob's height (`MAX_Y`, the end), measured once at construction in the
-// track's parent's space. `MyScroll::toUseDepthMeter` makes it and the list owns it.
+// track's parent's space. `MyScroll::toUseDepthMeter` makes it with its `OrderDepth` and the list
+// owns it.
 #include "runtime/Handle.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-class MyScroll;
 namespace rt {
 class Node;
 struct PointerEvent;
@@ -17,8 +18,10 @@ struct PointerEvent;
 
 class DepthManager {
 public:
+    using OrderDepth = std::function<void(double p)>; // scrolls the list to fraction p
+
     // Measures the track, makes the knob untouchable and gives the track a move binding.
-    DepthManager(MyScroll& list, rt::Node& knob, rt::Node& area);
+    DepthManager(OrderDepth orderDepth, rt::Node& knob, rt::Node& area);
     DepthManager(const DepthManager&) = delete;
     DepthManager& operator=(const DepthManager&) = delete;
 
@@ -32,7 +35,7 @@ private:
     void knobDrag(const rt::PointerEvent& e);
     double clampY(double y) const { return y < MIN_Y ? MIN_Y : (y > MAX_Y ? MAX_Y : y); }
 
-    MyScroll& list; // owns this
+    OrderDepth orderDepth; // the list's, which owns this
     rt::Handle knob;
     rt::Handle area;
     double MIN_Y = 0, MAX_Y = 0, DISTANCE = 0;

@@ -185,7 +185,7 @@ void MyScroll::hideOutside(const rt::Node& container) {
 
 void MyScroll::toUseDepthMeter(rt::Node& knob, rt::Node& area) {
     if (depthManager) depthManager->_remove();
-    depthManager = std::make_unique<DepthManager>(*this, knob, area);
+    depthManager = std::make_unique<DepthManager>([this](double p) { OrderDepth(p); }, knob, area);
 }
 
 void MyScroll::_remove() {

@@ -267,7 +267,7 @@ void ResultPop::openLineAtPop() {
 void ResultPop::adopt(BasePop& pop) {
     pop.setPosition({0, 0});
     addChild(pop.shared_from_this());
-    pop.setCallBackFunction([this] { startRectangle(); });
+    pop.setCallBackFunction(rt::whileAlive(*this, &ResultPop::startRectangle));
 }
 
 void ResultPop::openLog() {

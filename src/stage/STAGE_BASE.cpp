@@ -213,20 +213,21 @@ void STAGE_BASE::addEvent(rt::Node* hitArea, Handler handler, int n) {
 void STAGE_BASE::addChar1Event(rt::Node* hitArea) {
     if (!hitArea) return;
     char1HitAreaMC = hitArea->handle();
-    bindTap(*hitArea, [this] { onHukidasi1(); });
+    bindTap(*hitArea, [this] { onHukidasi1(); }); // runs only while the stage lives (bindTap)
 }
 
 void STAGE_BASE::addChar2Event(rt::Node* hitArea) {
     if (!hitArea) return;
     char2HitAreaMC = hitArea->handle();
-    bindTap(*hitArea, [this] { onHukidasi2(); });
+    bindTap(*hitArea, [this] { onHukidasi2(); }); // runs only while the stage lives (bindTap)
 }
 
 void STAGE_BASE::bindTap(rt::Node& hitArea, Handler handler) {
     if (!game || !game->myClickManager) return;
-    game->myClickManager->addEventListener(hitArea, [handler = std::move(handler)](const rt::PointerEvent&) {
-        if (handler) handler();
-    });
+    game->myClickManager->addEventListener(
+        hitArea, rt::whileAlive(*this, [handler = std::move(handler)](STAGE_BASE&, const rt::PointerEvent&) {
+            if (handler) handler();
+        }));
 }
 
 void STAGE_BASE::showMC(std::initializer_list<rt::Handle> slots) {

@@ -103,7 +103,8 @@ protected:
 
     // Binding helpers for `_start`. `takeMC` finds a placed child by name and switches its touch off;
     // an unknown name gives an empty handle. The event binders store the hit area in its slot and
-    // register a tap on it; a null hit area binds nothing.
+    // register a tap on it that runs the handler only while the stage lives; a null hit area binds
+    // nothing.
     rt::Handle takeMC(const char* name);
     void addItemEvent(rt::Node* hitArea, Handler handler, int n);    // n 1..7
     void addKakudaiEvent(rt::Node* hitArea, Handler handler, int n); // n 1..7

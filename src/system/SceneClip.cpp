@@ -21,7 +21,9 @@ void SceneClip::_remove() {
 
 void SceneClip::bindButton(rt::Node& button, int code) {
     game().buttonManager->addEventListenerDownUp(
-        button, [this, code](const rt::PointerEvent&) { pendingButton = code; });
+        button, rt::whileAlive(*this, [code](SceneClip& scene, const rt::PointerEvent&) {
+            scene.pendingButton = code;
+        }));
 }
 
 int SceneClip::takeButton() {

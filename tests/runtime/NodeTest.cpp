@@ -4,7 +4,10 @@
 
 #include "runtime/Shape.h"
 
+#include <functional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,27 @@ TEST(Node, HandleIsTypedAndComparesByNode) {
     EXPECT_EQ(copy, h);
     EXPECT_EQ(h.as<rt::Shape>(), shape);
     EXPECT_FALSE(copy == std::make_shared<rt::Node>()->handle());
+}
+
+// A handler kept past its node (in a binding or a timer) reaches the node while it lives, with the
+// handler's arguments, as a function or a member function, and does nothing once it is gone.
+TEST(Node, AHandlerWhileAliveRunsOnlyWhileTheNodeLives) {
+    auto node = named("owner");
+    std::vector<std::string> calls;
+    const auto record = rt::whileAlive(
+        *node, [&calls](rt::Node& n, int times) { calls.push_back(n.name() + " " + std::to_string(times)); });
+    const auto hide = rt::whileAlive(*node, [](rt::Node& n) { n.setVisible(false); });
+    record(2);
+    hide();
+    EXPECT_FALSE(node->visible());
+    const auto show = std::function<void(bool)>(rt::whileAlive(*node, &rt::Node::setVisible));
+    show(true);
+    EXPECT_TRUE(node->visible());
+    node.reset();
+    record(3);
+    hide();
+    show(false);
+    EXPECT_EQ(calls, std::vector<std::string>{"owner 2"});
 }
 
 TEST(Node, BoundsInAnySpaceAndConversions) {
