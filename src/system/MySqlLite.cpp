@@ -22,10 +22,6 @@ std::string columnText(const nlohmann::json& value) {
     return value.is_null() ? "" : value.dump();
 }
 
-bool isVectorType(const std::string& type) {
-    return type.size() >= 2 && type[0] == 'V';
-}
-
 namespace fs = std::filesystem;
 
 const char* const GET_SAVEKEY = "ikou_ver2/get_savekey.php?";
@@ -90,7 +86,7 @@ void MySqlLite::load() {
         const std::string type = columnText(row.value("type", nlohmann::json()));
         dataLast[key] = SaveValueCodec::decode(columnText(row.value("value", nlohmann::json())), type);
         data[key] = dataLast[key];
-        if (isVectorType(type)) vectorTypes[key] = type;
+        if (SaveValueCodec::isVectorType(type)) vectorTypes[key] = type;
     }
 }
 

@@ -56,6 +56,18 @@ bool isStorageError(int code) {
     return primary == SQLITE_IOERR || primary == SQLITE_FULL;
 }
 
+// The coarsest step that both times are recorded in: a file system that keeps whole (or even)
+// seconds gives such times only, and two writes within one such step get the same time.
+fs::file_time_type::duration recordedStep(fs::file_time_type a, fs::file_time_type b) {
+    using std::chrono::seconds;
+    const auto onStep = [&](fs::file_time_type::duration step) {
+        return a.time_since_epoch() % step == step.zero() && b.time_since_epoch() % step == step.zero();
+    };
+    for (const auto step : {seconds(2), seconds(1)})
+        if (onStep(step)) return step;
+    return fs::file_time_type::duration(1);
+}
+
 std::uintmax_t volumeFreeBytes(const fs::path& folder) {
     std::error_code ec;
     const fs::space_info info = fs::space(folder, ec);
@@ -66,7 +78,7 @@ std::uintmax_t volumeFreeBytes(const fs::path& folder) {
 } // namespace
 
 OneSQL::OneSQL(const OneSQLDef& def)
-    : dbFile(def.storageFolder / (def.appPrefix + "DB.db")),
+    : table("etc_data_" + def.appPrefix), dbFile(def.storageFolder / (def.appPrefix + "DB.db")),
       dbFileBackup(def.storageFolder / (def.appPrefix + "DB_BACKUP.db")),
       dbFileTmp(def.storageFolder / (def.appPrefix + "DB.dbtmp")),
       dbMster(def.installedFolder / (def.appPrefix + "DB_Master.db")), panel(def.panel),
@@ -146,6 +158,8 @@ void OneSQL::showErrorPanel(const std::string& message, const std::string& butto
 
 void OneSQL::_open() {
     if (openErrFlg != 0) return;
+    if (!firstOpenDone) restoreASaveThatHoldsNothing();
+    if (openErrFlg != 0) return;
     openConnections();
     if (openErrFlg == 0) return;
     if ((openErrFlg == 1 || openErrFlg == 2) && autoRekabari == 0 && tryAutomaticRestore()) return;
@@ -165,18 +179,49 @@ void OneSQL::openConnections() {
 }
 
 // Puts the backup in place of a database that can't be opened, once a run, but only when the
-// database was not written after the backup was taken: then nothing newer than the backup is lost.
+// database was provably written before the backup was taken: then nothing newer than the backup is
+// lost. Times within one step of what the file system records can't be ordered, so they don't count.
 bool OneSQL::tryAutomaticRestore() {
     autoRekabari = 1;
     std::error_code ec1, ec2;
     const auto dbTime = fs::last_write_time(dbFile, ec1);
     const auto backupTime = fs::last_write_time(dbFileBackup, ec2);
-    if (ec1 || ec2 || dbTime > backupTime) return false;
+    if (ec1 || ec2 || dbTime + recordedStep(dbTime, backupTime) >= backupTime) return false;
     closeConnections();
     if (!replaceDatabaseWithBackup()) return false;
     openErrFlg = 0;
     _open();
     return true;
+}
+
+// Rows of the game's table in `file`: none when the file is missing or empty, or a sound database
+// without the table; unreadable when it can't be opened as a sound database.
+OneSQL::Contents OneSQL::contentsOf(const fs::path& file) const {
+    std::error_code ec;
+    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0) return {};
+    SqliteConnection probe;
+    std::vector<nlohmann::json> rows;
+    if (!probe.open(file, false)) return {.readable = false};
+    if (!probe.run("SELECT count(*) AS n FROM sqlite_schema WHERE type = 'table' AND name = ?",
+                   nlohmann::json::array({table}), &rows))
+        return {.readable = false};
+    if (rows.at(0)["n"] == 0) return {};
+    rows.clear();
+    if (!probe.run("SELECT count(*) AS n FROM " + table, nullptr, &rows)) return {.readable = false};
+    return {.rows = rows.at(0)["n"].get<std::int64_t>()};
+}
+
+// A save that is missing, empty or without the game's rows holds nothing a player made, so a backup
+// that holds the game's rows takes its place before anything is opened: starting a new player there
+// would overwrite the backup at the next copy. Also learns the backup's rows for `copyOverBackup`.
+void OneSQL::restoreASaveThatHoldsNothing() {
+    backupRows = contentsOf(dbFileBackup).rows.value_or(0);
+    const Contents save = contentsOf(dbFile);
+    if (!save.readable || save.rows.value_or(0) > 0 || backupRows == 0) return;
+    if (replaceDatabaseWithBackup())
+        std::cerr << "save database: the save held nothing; restored from the backup\n";
+    else
+        showErrorPanel(SAVE_FAILED + STEPS_1_2);
 }
 
 void OneSQL::showOpenError() {
@@ -234,9 +279,26 @@ void OneSQL::backupEXE() {
 }
 
 // Outside a transaction the database file is whole (journal mode DELETE, synced at commit), so it
-// can be copied while the write connection stays open.
+// can be copied while the write connection stays open. No key is ever deleted, so a save with fewer
+// rows than the backup has lost something: it never replaces the backup.
 bool OneSQL::copyOverBackup() {
-    return FileCopy::replace(dbFile, dbFileBackup);
+    std::vector<nlohmann::json> rows;
+    if (!connIns.run("SELECT count(*) AS n FROM sqlite_schema WHERE type = 'table' AND name = ?",
+                     nlohmann::json::array({table}), &rows))
+        return false;
+    std::int64_t saveRows = 0;
+    if (rows.at(0)["n"] != 0) {
+        rows.clear();
+        if (!connIns.run("SELECT count(*) AS n FROM " + table, nullptr, &rows)) return false;
+        saveRows = rows.at(0)["n"].get<std::int64_t>();
+    }
+    if (saveRows < backupRows) {
+        std::cerr << "save database: the save holds fewer rows than its backup; the backup is kept\n";
+        return false;
+    }
+    if (!FileCopy::replace(dbFile, dbFileBackup)) return false;
+    backupRows = saveRows;
+    return true;
 }
 
 void OneSQL::_close() {

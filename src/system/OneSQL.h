@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,14 @@ private:
     std::string backupTimeText() const;
     bool copyOverBackup();
     void closeConnections();
+    struct Contents {
+        bool readable = true;
+        std::optional<std::int64_t> rows; // none: no game table
+    };
+    Contents contentsOf(const std::filesystem::path& file) const;
+    void restoreASaveThatHoldsNothing();
 
+    std::string table;                  // the game's table, "etc_data_<prefix>"
     std::filesystem::path dbFile;       // the save database
     std::filesystem::path dbFileBackup; // its backup copy
     std::filesystem::path dbFileTmp;    // an import's temporary file
@@ -112,6 +120,7 @@ private:
     int backFlg = 0;      // 1 once the panel's restore button has been pressed this run
     int flushFlg = 0;     // 1 while a write transaction is open
     bool firstOpenDone = false;
+    std::int64_t backupRows = 0; // rows of the game's table in the backup, as far as known
 
     std::vector<nlohmann::json> result; // the cursor's rows
     std::size_t fetchCnt = 0;           // rows already handed out
