@@ -90,23 +90,30 @@ void MySqlLite::load() {
     }
 }
 
+// The rows are worked out here, on the frame; the writer puts them on disk as one transaction. The
+// reference moves at once: a write that fails disables the layer, so nothing is written after it.
 bool MySqlLite::flush() {
     if (torikomiSaikidou || !oneSQL->isWritable()) return false;
     std::map<std::string, nlohmann::json> written;
-    if (!oneSQL->writeTransaction([&] { return writeChanges(written); })) return false;
-    // Only a committed flush moves the reference, so a failed one is written again next time.
+    std::vector<OneSQL::Row> rows = changedRows(written);
+    if (!oneSQL->writeRows(std::move(rows))) return false;
     for (auto& [key, value] : written)
         dataLast[key] = std::move(value);
     return true;
 }
 
-bool MySqlLite::writeChanges(std::map<std::string, nlohmann::json>& written) {
+bool MySqlLite::waitForDisk() {
+    return oneSQL->waitForDisk();
+}
+
+std::vector<OneSQL::Row> MySqlLite::changedRows(std::map<std::string, nlohmann::json>& written) {
+    std::vector<OneSQL::Row> rows;
     for (auto& [key, live] : data.items()) {
         const auto last = dataLast.find(key);
         const bool stored = last != dataLast.end() && !last->is_null();
         if (live.is_null()) {
             // Nothing to delete when no row is known: a null that was never saved writes nothing.
-            if (stored && !oneSQL->writeRow("DELETE FROM " + table + " WHERE key = ?", {key})) return false;
+            if (stored) rows.push_back({"DELETE FROM " + table + " WHERE key = ?", {key}});
             written[key] = nullptr;
             continue;
         }
@@ -117,15 +124,15 @@ bool MySqlLite::writeChanges(std::map<std::string, nlohmann::json>& written) {
         }
         const auto vector = vectorTypes.find(key);
         const auto row = SaveValueCodec::encode(live, vector == vectorTypes.end() ? "" : vector->second);
-        const bool ok = stored
-                            ? oneSQL->writeRow("UPDATE " + table + " SET value = ?, type = ? WHERE key = ?",
-                                               {row.csv, row.type, key})
-                            : oneSQL->writeRow("INSERT INTO " + table + " (key,value,type) VALUES (?,?,?)",
-                                               {key, row.csv, row.type});
-        if (!ok) return false;
+        if (stored)
+            rows.push_back(
+                {"UPDATE " + table + " SET value = ?, type = ? WHERE key = ?", {row.csv, row.type, key}});
+        else
+            rows.push_back(
+                {"INSERT INTO " + table + " (key,value,type) VALUES (?,?,?)", {key, row.csv, row.type}});
         written[key] = live;
     }
-    return true;
+    return rows;
 }
 
 // ---- Transfer between devices ----------------------------------------------------------------------
@@ -212,6 +219,7 @@ void MySqlLite::onSavekey(const MyHTTP::Record& answer) {
 // A backup that could not be refreshed would send an older save: that is a failure, not a success.
 void MySqlLite::sendSaveDataIN() {
     oneSQL->backupEXE();
+    oneSQL->waitForDisk();
     const auto file = oneSQL->getOpenErrFlg() == 0 && oneSQL->getBackUpupdFlg() == 0
                           ? readWhole(oneSQL->getbackupDB_PATH())
                           : std::nullopt;
@@ -320,6 +328,7 @@ void MySqlLite::onSaveCheck(const MyHTTP::Record& answer) {
 // a placement that fails can put the save back exactly as it was and reopen it.
 bool MySqlLite::placeImport() {
     oneSQL->backupEXE();
+    oneSQL->waitForDisk();
     if (oneSQL->getOpenErrFlg() != 0 || oneSQL->getBackUpupdFlg() != 0) return false;
     const fs::path db = oneSQL->getUserDB_PATH();
     const fs::path tmp = oneSQL->getTmpDB_PATH();

@@ -189,11 +189,13 @@ TEST_F(OneSQLTest, TheBackupIsNeverReplacedByASaveWithFewerRows) {
     store->data["b"] = nullptr;
     ASSERT_TRUE(store->flush());
     store->backupEXE();
+    store->waitForDisk();
     EXPECT_EQ(readFile(backup()), kept);
     EXPECT_EQ(store->sql().getBackUpupdFlg(), 1) << "still to be copied";
     store->data["b"] = 3;
     ASSERT_TRUE(store->flush());
     store->backupEXE();
+    store->waitForDisk();
     EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
     EXPECT_EQ(readFile(backup()), readFile(db()));
 }
@@ -253,24 +255,38 @@ TEST_F(OneSQLTest, TheRestoreButtonReportsABackupThatCannotBeRead) {
     EXPECT_EQ(readFile(db()), std::string(8192, '\x5a'));
 }
 
-TEST_F(OneSQLTest, TheBackupIsMadeAtTheFirstRunAndRefreshedOnlyAfterAWrite) {
+TEST_F(OneSQLTest, TheFirstRunPlacesTheSaveAndItsBackupAtTheFirstCopyThenCopiesOnlyAfterAWrite) {
     auto store = open();
     EXPECT_EQ(store->sql().getFirstFLg(), 1);
-    ASSERT_TRUE(fs::exists(backup()));
-
     store->data["a"] = 1;
+    ASSERT_TRUE(store->flush());
+    store->data["b"] = 2;
+    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->selectAction("select count(*) as n from etc_data_vemo"));
+    EXPECT_EQ(store->fetchRow(), json({{"n", 2}})) << "a read sees the flushes before it";
+    EXPECT_FALSE(fs::exists(db())) << "placed at the first copy only";
+    EXPECT_FALSE(fs::exists(backup()));
+    store->backupEXE();
+    ASSERT_TRUE(store->waitForDisk());
+    EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
+    EXPECT_EQ(readFile(backup()), readFile(db()));
+    EXPECT_FALSE(fs::exists(saves / "vemoDB.db-new"));
+
+    store->data["a"] = 3;
     ASSERT_TRUE(store->flush());
     EXPECT_EQ(store->sql().getBackUpupdFlg(), 1);
     store->backupEXE();
+    ASSERT_TRUE(store->waitForDisk());
     EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
     EXPECT_EQ(readFile(backup()), readFile(db()));
 
     const auto old = fs::last_write_time(backup()) - std::chrono::hours(2);
     fs::last_write_time(backup(), old);
     const std::string bytes = readFile(backup());
-    store->data["a"] = "1";
+    store->data["a"] = "3";
     ASSERT_TRUE(store->flush());
     store->backupEXE();
+    ASSERT_TRUE(store->waitForDisk());
     EXPECT_EQ(fs::last_write_time(backup()), old);
     EXPECT_EQ(readFile(backup()), bytes);
 
@@ -278,7 +294,9 @@ TEST_F(OneSQLTest, TheBackupIsMadeAtTheFirstRunAndRefreshedOnlyAfterAWrite) {
     auto second = open();
     EXPECT_EQ(second->sql().getFirstFLg(), 0);
     second->backupEXE();
+    ASSERT_TRUE(second->waitForDisk());
     EXPECT_EQ(fs::last_write_time(backup()), old);
+    EXPECT_EQ(second->data, json({{"a", "3"}, {"b", "2"}}));
 }
 
 TEST_F(OneSQLTest, AFailingStatementShowsItsErrorEscaped) {
@@ -324,6 +342,7 @@ TEST_F(OneSQLTest, APrefixThatIsNoPlainNameIsRefused) {
 
 TEST_F(OneSQLTest, TheDatabaseRunsInJournalModeDelete) {
     auto store = open();
+    ASSERT_TRUE(store->waitForDisk()); // a first launch's file is placed
     ASSERT_TRUE(store->execute("PRAGMA journal_mode"));
     EXPECT_EQ(store->fetchRow(), json({{"journal_mode", "delete"}}));
 }
