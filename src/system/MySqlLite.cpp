@@ -1,6 +1,7 @@
 #include "system/MySqlLite.h"
 
 #include "common/MyUtil.h"
+#include "runtime/FileText.h"
 #include "system/Base64.h"
 #include "system/FileCopy.h"
 #include "system/SaveFileCheck.h"
@@ -8,7 +9,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -41,14 +41,6 @@ bool answeredOk(const MyHTTP::Record& answer) {
 std::string storedText(const nlohmann::json& data, const std::string& key) {
     const auto found = data.find(key);
     return found != data.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-std::optional<std::string> readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 void removeFile(const fs::path& file) {
@@ -221,7 +213,7 @@ void MySqlLite::sendSaveDataIN() {
     oneSQL->backupEXE();
     oneSQL->waitForDisk();
     const auto file = oneSQL->getOpenErrFlg() == 0 && oneSQL->getBackUpupdFlg() == 0
-                          ? readWhole(oneSQL->getbackupDB_PATH())
+                          ? rt::readFileText(oneSQL->getbackupDB_PATH())
                           : std::nullopt;
     if (!file || file->empty()) {
         endSend(0);
@@ -311,7 +303,7 @@ bool MySqlLite::writeImportFile(const std::string& jsonStr, std::string& written
         out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
         if (!out.flush()) return false;
     }
-    const auto readBack = readWhole(tmp);
+    const auto readBack = rt::readFileText(tmp);
     if (!readBack || *readBack != *bytes) return false;
     written = *readBack;
     return SaveFileCheck::problem(tmp, {table, transfer.maxSaveBytes, savekey}).empty();

@@ -100,7 +100,7 @@ OneSQL::OneSQL(const OneSQLDef& def)
     // A "-new" file is what a first launch left when it ended before placing it: nothing to keep.
     fs::remove(dbFileNew.string() + "-journal", ec);
     fs::remove(dbFileNew, ec);
-    firstFilePending = firstFLg == 1 && !fs::exists(dbFile, ec);
+    firstFilePending = firstFLg == 1 && !fs::exists(dbFile, ec) && !def.writeOnCaller;
     if (const std::uintmax_t free = getSpaceSIze(); free < MIN_FREE_BYTES) {
         showErrorPanel(NO_SPACE + MyUtil::numberFormat(static_cast<double>(free)) + BYTE_SUFFIX);
         return;

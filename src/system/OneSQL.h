@@ -58,8 +58,10 @@ struct OneSQLDef {
     // Fault hook for tests: runs inside every write transaction just before its COMMIT, on the
     // writer's thread.
     std::function<void()> beforeCommit;
-    rt::Loop* loop = nullptr;   // where a failed write shows the panel; null: at the layer's next call
-    bool writeOnCaller = false; // the disk work on the caller's frame, as before the writer (benchmarks)
+    rt::Loop* loop = nullptr; // where a failed write shows the panel; null: at the layer's next call
+    // The disk work on the caller's frame and a first launch synced from the start, as before the
+    // writer (for benchmarks that compare).
+    bool writeOnCaller = false;
 };
 
 class OneSQL {
