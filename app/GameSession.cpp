@@ -8,6 +8,7 @@
 #include "platform/XdgStorageFolder.h"
 #include "runtime/FontMetrics.h"
 #include "runtime/TextField.h"
+#include "system/SqlErrorPanelClip.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ std::unique_ptr<platform::HttpClient> makeHttp(rt::Loop& loop, const GameSession
 
 // Main sets the stage's visible area itself, from the same screen size.
 GameSession::GameSession(const GameSessionDef& def)
-    : m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(makeHttp(m_loop, def)) {
+    : m_stage(std::make_shared<rt::Stage>(m_loop)), m_http(makeHttp(m_loop, def)),
+      m_sqlPanel(std::make_shared<SqlErrorPanelClip>()) {
     // Set before any text field exists: fields keep the metrics they were made with.
     rt::TextMetrics::setDefaultMetrics(def.metrics ? def.metrics : std::make_shared<rt::FontMetrics>());
     MainDef game;
@@ -38,6 +40,7 @@ GameSession::GameSession(const GameSessionDef& def)
         game.services.browser = std::make_shared<platform::XdgBrowserOpener>();
     game.screenWidth = def.screenWidth;
     game.screenHeight = def.screenHeight;
+    game.sqlPanel = m_sqlPanel;
     if (def.replayable) {
         MyUtil::seedRandom(kReplaySeed);
         game.sources.unixMillis = [this] { return kReplayClock * 1000 + m_loop.now() / 1000; };
@@ -45,6 +48,12 @@ GameSession::GameSession(const GameSessionDef& def)
     if (def.adjust) def.adjust(game);
     m_main = std::make_shared<Main>(std::move(game));
     m_stage->addChild(m_main);
+    const GameContext& context = m_main->context();
+    m_sqlPanel->attach(*m_main, m_loop, context.displayWidth, context.displayHeight,
+                       [main = std::weak_ptr<Main>(m_main)] {
+                           const auto running = main.lock();
+                           return running && running->context().chudanFlg == 1;
+                       });
 }
 
 GameSession::~GameSession() {

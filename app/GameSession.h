@@ -6,7 +6,8 @@
 // resume and close go to Main's onDeactivate, onActivate and onExiting.
 //
 // Main gets the sound backend that `sound` makes (silent without one), the HTTP client that `http`
-// makes, saves in `saveFolder` and reaches the platform through `services`. By default it talks to the
+// makes, saves in `saveFolder` (when the save database can't be used, its error panel covers
+// the game: SqlErrorPanelClip) and reaches the platform through `services`. By default it talks to the
 // real server, opens pages in the desktop's browser and reads the system's clock and randomness; a
 // `replayable` session plays the same on every run: the wall clock starts at kReplayClock and runs
 // with the loop's clock, random numbers come from kReplaySeed, no server request is ever answered and
@@ -26,6 +27,7 @@
 
 class GameContext;
 class Main;
+class SqlErrorPanelClip;
 
 struct GameSessionDef {
     int screenWidth = 640;            // the device's screen, any unit: only its aspect matters
@@ -66,10 +68,11 @@ public:
     void windowClosed() override;
 
 private:
-    rt::Loop m_loop{kFrameRate};                  // the one event stream
-    std::shared_ptr<rt::Stage> m_stage;           // display root, bound to m_loop
-    std::unique_ptr<platform::HttpClient> m_http; // the game's server requests
-    rt::NullAudio m_silent;                       // the game's sound backend without `sound`
-    std::unique_ptr<rt::AudioOut> m_sound;        // the one `sound` made
-    std::shared_ptr<Main> m_main;                 // the game
+    rt::Loop m_loop{kFrameRate};                   // the one event stream
+    std::shared_ptr<rt::Stage> m_stage;            // display root, bound to m_loop
+    std::unique_ptr<platform::HttpClient> m_http;  // the game's server requests
+    rt::NullAudio m_silent;                        // the game's sound backend without `sound`
+    std::unique_ptr<rt::AudioOut> m_sound;         // the one `sound` made
+    std::shared_ptr<SqlErrorPanelClip> m_sqlPanel; // the save database's error panel, on top of Main
+    std::shared_ptr<Main> m_main;                  // the game
 };

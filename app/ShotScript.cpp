@@ -1,10 +1,10 @@
 #include "ShotScript.h"
 
+#include "runtime/FileText.h"
 #include "runtime/Png.h"
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -137,11 +137,9 @@ ShotScript ShotScript::parse(std::string_view text, const std::string& fileName)
 }
 
 ShotScript ShotScript::load(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path.string() + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path.string());
+    const auto text = rt::readFileText(path);
+    if (!text) throw std::runtime_error(path.string() + ": cannot read the script");
+    return parse(*text, path.string());
 }
 
 void ShotScript::play(Player& player) const {

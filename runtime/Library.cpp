@@ -1,6 +1,7 @@
 #include "runtime/Library.h"
 
 #include "runtime/Clip.h"
+#include "runtime/FileText.h"
 #include "runtime/Picture.h"
 #include "runtime/PlaceholderPicture.h"
 #include "runtime/Png.h"
@@ -12,9 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace rt {
 
@@ -242,14 +241,9 @@ std::shared_ptr<Node> makeShape(const LookDef& look) {
 
 std::string readFile(const std::filesystem::path& path, std::vector<std::string>& errors,
                      const std::string& shown) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(shown + ": cannot be read");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto text = readFileText(path);
+    if (!text) errors.push_back(shown + ": cannot be read");
+    return text.value_or("");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace rt {
@@ -122,6 +123,7 @@ public:
         return paint;
     }
     void drawTree(const Node& node, const Paint& parent);
+    void findCover(const Node& node, const Paint& parent);
 
 private:
     std::uint8_t* pixel(int x, int y) {
@@ -133,6 +135,8 @@ private:
         return !p.clip || (*p.clip)[static_cast<std::size_t>(y) * width() + x];
     }
 
+    std::optional<Paint> paintOf(const Node& node, const Paint& parent) const;
+    bool covers(const Shape& shape, const Paint& paint) const;
     void drawContent(const Node& node, const Paint& paint);
     void drawShape(const Shape& shape, const Paint& paint);
     void fillArea(const Rasterizer::Area& area, Color color, const Paint& paint);
@@ -149,34 +153,73 @@ private:
     Matrix m_origin;               // root space to target pixels
     std::set<const Node*> m_masks; // nodes masking others: not drawn
     bool m_showNames;              // draw debugging labels
+    const Node* m_cover = nullptr; // until drawing reaches it, nothing is drawn (see findCover)
 };
 
-void Painter::drawTree(const Node& node, const Paint& parent) {
-    if (!node.visible() || m_masks.count(&node)) return;
+// The paint of a node under its parent's; none when nothing of the node can be seen (hidden, serving
+// as a mask, fully transparent, or collapsed by a scale of 0).
+std::optional<Paint> Painter::paintOf(const Node& node, const Paint& parent) const {
+    if (!node.visible() || m_masks.count(&node)) return std::nullopt;
     Paint paint{parent.toPixels * node.matrix(),
                 parent.alpha * std::clamp(node.alphaMilli(), 0, 1000) / 1000.0,
                 parent.colors * node.colorTransform(), parent.clip};
-    // A scale of 0 collapses the node and all it holds; nothing of it can be seen.
-    if (paint.alpha <= 0 || !paint.toPixels.isInvertible()) return;
+    if (paint.alpha <= 0 || !paint.toPixels.isInvertible()) return std::nullopt;
+    return paint;
+}
+
+void Painter::drawTree(const Node& node, const Paint& parent) {
+    std::optional<Paint> paint = paintOf(node, parent);
+    if (!paint) return;
+    if (&node == m_cover) m_cover = nullptr;
     Coverage clip;
     if (auto mask = node.mask().lock()) {
+        if (m_cover) return; // the cover is never inside a masked node: all of it is hidden
         clip = maskCoverage(*mask, parent.clip);
-        paint.clip = &clip;
+        paint->clip = &clip;
     }
-    drawContent(node, paint);
+    drawContent(node, *paint);
     for (const auto& child : node.children())
-        drawTree(*child, paint);
+        drawTree(*child, *paint);
+}
+
+// Finds the last shape, in drawing order, that paints every pixel of the target opaque: nothing
+// drawn before it can be seen (a loading sheet over the scene being built beneath, a backdrop over
+// the scene before), so drawing starts at it. Masked nodes are not looked into.
+void Painter::findCover(const Node& node, const Paint& parent) {
+    const std::optional<Paint> paint = paintOf(node, parent);
+    if (!paint || !node.mask().expired()) return;
+    if (const auto* shape = dynamic_cast<const Shape*>(&node); shape && covers(*shape, *paint))
+        m_cover = shape;
+    if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && clip->look())
+        findCover(*clip->look(), *paint);
+    for (const auto& child : node.children())
+        findCover(*child, *paint);
+}
+
+// Whether one of the shape's primitives is an opaque rectangle over all of the target.
+bool Painter::covers(const Shape& shape, const Paint& paint) const {
+    const Matrix& m = paint.toPixels;
+    if (paint.alpha < 1 || paint.clip || m.b != 0 || m.c != 0) return false;
+    return std::any_of(shape.primitives().begin(), shape.primitives().end(), [&](const Primitive& p) {
+        if (p.kind != Primitive::Kind::Rect || !p.fill || p.fill->a != 255) return false;
+        const Point a = m.apply({p.box.x, p.box.y}), b = m.apply({p.box.right(), p.box.bottom()});
+        return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= width() &&
+               std::max(a.y, b.y) >= height();
+    });
 }
 
 void Painter::drawContent(const Node& node, const Paint& paint) {
+    if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+        if (clip->look()) drawTree(*clip->look(), paint);
+        return;
+    }
+    if (m_cover) return; // beneath the cover
     if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
         drawShape(*shape, paint);
     } else if (const auto* picture = dynamic_cast<const Picture*>(&node)) {
         drawPicture(*picture, paint);
     } else if (const auto* field = dynamic_cast<const TextField*>(&node)) {
         drawText(*field, paint);
-    } else if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && clip->look()) {
-        drawTree(*clip->look(), paint);
     }
 }
 
@@ -349,6 +392,7 @@ void Renderer::render(const Stage& stage, Bitmap& target) const {
 
 void Renderer::draw(const Node& node, Point origin, Bitmap& target) const {
     Painter painter(*m_font, target, origin, node, m_showNames);
+    painter.findCover(node, painter.rootPaint(node));
     painter.drawTree(node, painter.rootPaint(node));
 }
 

@@ -1,7 +1,9 @@
 #include "runtime/SoundBank.h"
 
+#include "runtime/FileText.h"
+
 #include <algorithm>
-#include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -44,8 +46,18 @@ const nlohmann::json& field(const nlohmann::json& object, const char* key, const
     return object.at(key);
 }
 
+// A key this format does not know is a mistake in the file (a misspelt field would silently keep
+// its default), so it is refused as the library refuses one.
+void onlyKeys(const nlohmann::json& object, std::initializer_list<const char*> known,
+              const std::string& source, const std::string& path) {
+    for (const auto& [key, value] : object.items())
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
+            fail(source, path + "/" + key, "unknown key");
+}
+
 SoundBank::Sound readSound(const nlohmann::json& entry, const std::string& source, const std::string& path) {
     if (!entry.is_object()) fail(source, path, "must be an object");
+    onlyKeys(entry, {"name", "file", "ms", "hz"}, source, path);
     SoundBank::Sound sound;
     sound.name = text(field(entry, "name", source, path), source, path + "/name");
     sound.file = text(field(entry, "file", source, path), source, path + "/file");
@@ -59,11 +71,11 @@ SoundBank::Sound readSound(const nlohmann::json& entry, const std::string& sourc
 } // namespace
 
 SoundBank SoundBank::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
+    const auto text = readFileText(path);
+    if (!text) throw std::runtime_error(path + ": cannot be read");
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
+        doc = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(path + ": is not valid JSON (" + e.what() + ")"); // names line and column
     }
@@ -72,6 +84,7 @@ SoundBank SoundBank::load(const std::string& path) {
 
 SoundBank SoundBank::fromJson(const nlohmann::json& doc, const std::string& source) {
     if (!doc.is_object()) fail(source, "/", "must be an object");
+    onlyKeys(doc, {"rate", "sounds"}, source, "");
     SoundBank bank;
     bank.m_sampleRate = wholeNumber(field(doc, "rate", source, ""), 8000, 96'000, source, "/rate");
     const nlohmann::json& list = field(doc, "sounds", source, "");

@@ -478,6 +478,17 @@ void readTimelineFields(Reader& r, const json& doc, RawSymbol& s) {
     });
 }
 
+// The document, or a discarded value after a failure naming the line and column of the fault.
+json parsed(Reader& r, const std::string& text) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        const std::string what = e.what(); // "[json.exception.parse_error.101] parse error at line 3, ..."
+        r.fail("", what.substr(what.find(']') + 2));
+        return json(json::value_t::discarded);
+    }
+}
+
 } // namespace
 
 RawSymbol SymbolReader::readSymbol(const std::string& file, const std::string& text,
@@ -488,15 +499,8 @@ RawSymbol SymbolReader::readSymbol(const std::string& file, const std::string& t
     s.name = file.substr(slash == std::string::npos ? 0 : slash + 1);
     s.name = s.name.substr(0, s.name.size() - std::min<std::size_t>(s.name.size(), 5));
     Reader r(file, errors);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        const std::string what = e.what(); // "[json.exception.parse_error.101] parse error at line 3, ..."
-        r.fail("", what.substr(what.find(']') + 2));
-        return s;
-    }
-    if (!r.object(doc, "", kSymbolKeys)) return s;
+    const json doc = parsed(r, text);
+    if (doc.is_discarded() || !r.object(doc, "", kSymbolKeys)) return s;
     r.with(doc, "extends", "",
            [&](const json& x, const std::string& at) { s.extends = r.string(x, at, false).value_or(""); });
     readTimelineFields(r, doc, s);
@@ -516,9 +520,8 @@ std::vector<PictureDef> SymbolReader::readPictures(const std::string& file, cons
                                                    std::vector<std::string>& errors) {
     std::vector<PictureDef> out;
     Reader r(file, errors);
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return r.fail("", "not valid JSON"), out;
-    if (!r.object(doc, "", {"pictures"})) return out;
+    const json doc = parsed(r, text);
+    if (doc.is_discarded() || !r.object(doc, "", {"pictures"})) return out;
     const auto& list = doc.contains("pictures") ? doc["pictures"] : json::object();
     if (!list.is_object()) return r.fail("pictures", "must be an object of name: picture"), out;
     for (const auto& [name, v] : list.items()) {

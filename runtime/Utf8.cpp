@@ -34,6 +34,15 @@ char32_t next(std::string_view text, std::size_t& i) {
 
 } // namespace
 
+// A replacement character written in the text is valid; one made by `next` is not.
+std::size_t validLength(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        if (next(text, i) == kReplacement && text.substr(at, 3) != "\xEF\xBF\xBD") return at;
+    }
+    return text.size();
+}
+
 std::u32string decode(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());

@@ -15,7 +15,8 @@
 // so the touchable area stays the same on the screen. The handler's event has the rectangle as its
 // target, so a key given at registration is read back with `MyClickManager::getKey`.
 //
-//     buttonManager.addEventListenerDownUp(*closeBtn, [this](const rt::PointerEvent&) { close(); }, 0.9);
+//     buttonManager.addEventListenerDownUp(
+//         *closeBtn, rt::whileAlive(*this, [](SharePop& pop, const rt::PointerEvent&) { pop.close(); }), 0.9);
 //     buttonManager.changeSoundEfect(*closeBtn, ""); // silent
 #include "system/MyClickManager.h"
 

@@ -143,6 +143,8 @@ void Main::openStore() {
     store.storageFolder = game.def.storageFolder;
     store.installedFolder = game.def.installedFolder;
     store.panel = game.def.sqlPanel;
+    store.loop = &game.loop();
+    store.writeOnCaller = game.def.saveOnCaller;
     game.so = MySqlLite::getLocal(store);
     TransferDef transfer;
     transfer.loop = &game.loop();

@@ -1,9 +1,10 @@
 #include "common/TextLoader.h"
 
 #include "common/MyUtil.h"
+#include "runtime/FileText.h"
+#include "runtime/Utf8.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 namespace {
 
@@ -18,17 +19,18 @@ bool isTrimmed(char c) {
 
 TextLoader::TextLoader(const std::filesystem::path& folder, std::string name) : fileName(std::move(name)) {
     const std::filesystem::path path = folder / "textfile" / fileName;
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::ostringstream raw;
-    if (in) raw << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
+    const auto raw = rt::readFileText(path);
+    if (!raw) {
         m_error = "textfile/" + fileName + ": cannot be read (" + path.string() + ")";
         return;
     }
-    loadText = normalise(raw.str());
+    loadText = normalise(*raw);
     loadFlg = 1;
+    // Reported, and the text kept as it is: the tables read what they can.
+    if (const std::size_t valid = rt::utf8::validLength(loadText); valid < loadText.size()) {
+        const auto line = 1 + std::count(loadText.begin(), loadText.begin() + static_cast<long>(valid), '\r');
+        m_error = "textfile/" + fileName + ": line " + std::to_string(line) + " is not valid UTF-8";
+    }
 }
 
 const std::string& TextLoader::getText() const {

@@ -7,6 +7,7 @@
 #include "system/MySqlLite.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -115,6 +116,13 @@ void Pro::addToPlayData() {
     STAGE_MAX = m_tables.getStageNum();
     CHAR_MAX_ = m_tables.getCharNum();
     ADD_MAX = m_tables.getAddNum();
+    // Built from a table without rows, the state would open no stage and lock stage 1 once the
+    // table is back; nothing is stored until the tables are whole.
+    if (STAGE_MAX == 0 || CHAR_MAX_ == 0) {
+        std::cerr << "play state: not created, " << (STAGE_MAX == 0 ? "stageData.txt" : "charData.txt")
+                  << " has no rows\n";
+        return;
+    }
     for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo) {
         const int slot = stageSlot(stageNo);
         if (slot > 0 && storedEntry("iniStageDataArr", slot) <= 0) mergeStage(stageNo, slot);

@@ -36,24 +36,30 @@ bool copyBytes(int in, int out) {
     }
 }
 
-void syncFolder(const std::filesystem::path& folder) {
+} // namespace
+
+void FileCopy::syncFolder(const std::filesystem::path& folder) {
     Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY)};
     if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
-} // namespace
+bool FileCopy::syncFile(const std::filesystem::path& file) {
+    Fd fd{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    return fd.fd >= 0 && ::fsync(fd.fd) == 0;
+}
+
+bool FileCopy::copySynced(const std::filesystem::path& from, const std::filesystem::path& to) {
+    Fd in{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    Fd out{in.fd < 0 ? -1 : ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    bool copied = out.fd >= 0 && copyBytes(in.fd, out.fd) && ::fsync(out.fd) == 0;
+    if (out.fd >= 0 && ::close(out.fd) != 0) copied = false;
+    out.fd = -1;
+    return copied;
+}
 
 bool FileCopy::replace(const std::filesystem::path& from, const std::filesystem::path& to) {
     const std::filesystem::path part = to.string() + "-copy";
-    bool copied = false;
-    {
-        Fd in{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
-        Fd out{in.fd < 0 ? -1 : ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
-        copied = out.fd >= 0 && copyBytes(in.fd, out.fd) && ::fsync(out.fd) == 0;
-        if (out.fd >= 0 && ::close(out.fd) != 0) copied = false;
-        out.fd = -1;
-    }
-    if (!copied || std::rename(part.c_str(), to.c_str()) != 0) {
+    if (!copySynced(from, part) || std::rename(part.c_str(), to.c_str()) != 0) {
         std::error_code ignored;
         std::filesystem::remove(part, ignored);
         return false;

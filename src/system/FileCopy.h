@@ -9,4 +9,9 @@ class FileCopy {
 public:
     // Copies `from` over `to`. False, with `to` untouched, when anything fails.
     static bool replace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // The steps of `replace`, for a caller that places two files with one folder sync.
+    static bool copySynced(const std::filesystem::path& from, const std::filesystem::path& to); // to: new
+    static bool syncFile(const std::filesystem::path& file);
+    static void syncFolder(const std::filesystem::path& folder);
 };

@@ -78,6 +78,7 @@ void MainShori::_chudan(GameContext& main) {
     main.sceneController->_chudan();
     main.so->data["lastAppData"] = main.unixSeconds();
     main.so->flush();
+    main.so->waitForDisk();
     rt::AudioOut* audio = main.def.audio;
     main.chudanTickListener = main.loop().onTick([audio] { audio->stopAll(); }, main.root().handle().owner());
     main.myClickManager->moveTimerStopAll();
@@ -117,6 +118,7 @@ void MainShori::_active(GameContext& main, int sec) {
 }
 
 void MainShori::_exit(GameContext& main) {
+    main.so->waitForDisk();
     if (main.def.exit) main.def.exit(0);
 }
 

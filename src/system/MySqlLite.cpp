@@ -1,6 +1,7 @@
 #include "system/MySqlLite.h"
 
 #include "common/MyUtil.h"
+#include "runtime/FileText.h"
 #include "system/Base64.h"
 #include "system/FileCopy.h"
 #include "system/SaveFileCheck.h"
@@ -8,7 +9,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -20,10 +20,6 @@ MySqlLite* registered = nullptr;
 std::string columnText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     return value.is_null() ? "" : value.dump();
-}
-
-bool isVectorType(const std::string& type) {
-    return type.size() >= 2 && type[0] == 'V';
 }
 
 namespace fs = std::filesystem;
@@ -45,14 +41,6 @@ bool answeredOk(const MyHTTP::Record& answer) {
 std::string storedText(const nlohmann::json& data, const std::string& key) {
     const auto found = data.find(key);
     return found != data.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-std::optional<std::string> readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 void removeFile(const fs::path& file) {
@@ -90,27 +78,34 @@ void MySqlLite::load() {
         const std::string type = columnText(row.value("type", nlohmann::json()));
         dataLast[key] = SaveValueCodec::decode(columnText(row.value("value", nlohmann::json())), type);
         data[key] = dataLast[key];
-        if (isVectorType(type)) vectorTypes[key] = type;
+        if (SaveValueCodec::isVectorType(type)) vectorTypes[key] = type;
     }
 }
 
+// The rows are worked out here, on the frame; the writer puts them on disk as one transaction. The
+// reference moves at once: a write that fails disables the layer, so nothing is written after it.
 bool MySqlLite::flush() {
     if (torikomiSaikidou || !oneSQL->isWritable()) return false;
     std::map<std::string, nlohmann::json> written;
-    if (!oneSQL->writeTransaction([&] { return writeChanges(written); })) return false;
-    // Only a committed flush moves the reference, so a failed one is written again next time.
+    std::vector<OneSQL::Row> rows = changedRows(written);
+    if (!oneSQL->writeRows(std::move(rows))) return false;
     for (auto& [key, value] : written)
         dataLast[key] = std::move(value);
     return true;
 }
 
-bool MySqlLite::writeChanges(std::map<std::string, nlohmann::json>& written) {
+bool MySqlLite::waitForDisk() {
+    return oneSQL->waitForDisk();
+}
+
+std::vector<OneSQL::Row> MySqlLite::changedRows(std::map<std::string, nlohmann::json>& written) {
+    std::vector<OneSQL::Row> rows;
     for (auto& [key, live] : data.items()) {
         const auto last = dataLast.find(key);
         const bool stored = last != dataLast.end() && !last->is_null();
         if (live.is_null()) {
             // Nothing to delete when no row is known: a null that was never saved writes nothing.
-            if (stored && !oneSQL->writeRow("DELETE FROM " + table + " WHERE key = ?", {key})) return false;
+            if (stored) rows.push_back({"DELETE FROM " + table + " WHERE key = ?", {key}});
             written[key] = nullptr;
             continue;
         }
@@ -121,15 +116,15 @@ bool MySqlLite::writeChanges(std::map<std::string, nlohmann::json>& written) {
         }
         const auto vector = vectorTypes.find(key);
         const auto row = SaveValueCodec::encode(live, vector == vectorTypes.end() ? "" : vector->second);
-        const bool ok = stored
-                            ? oneSQL->writeRow("UPDATE " + table + " SET value = ?, type = ? WHERE key = ?",
-                                               {row.csv, row.type, key})
-                            : oneSQL->writeRow("INSERT INTO " + table + " (key,value,type) VALUES (?,?,?)",
-                                               {key, row.csv, row.type});
-        if (!ok) return false;
+        if (stored)
+            rows.push_back(
+                {"UPDATE " + table + " SET value = ?, type = ? WHERE key = ?", {row.csv, row.type, key}});
+        else
+            rows.push_back(
+                {"INSERT INTO " + table + " (key,value,type) VALUES (?,?,?)", {key, row.csv, row.type}});
         written[key] = live;
     }
-    return true;
+    return rows;
 }
 
 // ---- Transfer between devices ----------------------------------------------------------------------
@@ -216,8 +211,9 @@ void MySqlLite::onSavekey(const MyHTTP::Record& answer) {
 // A backup that could not be refreshed would send an older save: that is a failure, not a success.
 void MySqlLite::sendSaveDataIN() {
     oneSQL->backupEXE();
+    oneSQL->waitForDisk();
     const auto file = oneSQL->getOpenErrFlg() == 0 && oneSQL->getBackUpupdFlg() == 0
-                          ? readWhole(oneSQL->getbackupDB_PATH())
+                          ? rt::readFileText(oneSQL->getbackupDB_PATH())
                           : std::nullopt;
     if (!file || file->empty()) {
         endSend(0);
@@ -307,7 +303,7 @@ bool MySqlLite::writeImportFile(const std::string& jsonStr, std::string& written
         out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
         if (!out.flush()) return false;
     }
-    const auto readBack = readWhole(tmp);
+    const auto readBack = rt::readFileText(tmp);
     if (!readBack || *readBack != *bytes) return false;
     written = *readBack;
     return SaveFileCheck::problem(tmp, {table, transfer.maxSaveBytes, savekey}).empty();
@@ -324,6 +320,7 @@ void MySqlLite::onSaveCheck(const MyHTTP::Record& answer) {
 // a placement that fails can put the save back exactly as it was and reopen it.
 bool MySqlLite::placeImport() {
     oneSQL->backupEXE();
+    oneSQL->waitForDisk();
     if (oneSQL->getOpenErrFlg() != 0 || oneSQL->getBackUpupdFlg() != 0) return false;
     const fs::path db = oneSQL->getUserDB_PATH();
     const fs::path tmp = oneSQL->getTmpDB_PATH();

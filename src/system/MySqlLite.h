@@ -30,6 +30,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 // Settings of the transfer; no reference to the struct is kept. The loop and the client must outlive
 // the store.
@@ -53,10 +54,14 @@ public:
     nlohmann::json data = nlohmann::json::object(); // the live values, name -> value
     bool torikomiSaikidou = false;                  // set by an import: `flush` writes nothing more
 
-    // Writes every changed name. Returns false when nothing could be written (disabled, import
-    // pending, write connection closed) or the transaction failed; a failed transaction is rolled
-    // back, the last saved state is kept as the reference and the panel is shown.
+    // Hands every changed name to the layer's writer, which writes them in one transaction after the
+    // earlier flushes; the frame does not wait for the disk. Returns false when nothing can be written
+    // (disabled, import pending, write connection closed). A transaction that fails is rolled back,
+    // the layer is disabled and the panel is shown.
     bool flush();
+    // Blocks until every flush so far is on disk; false when the layer is disabled or a write failed
+    // (the panel is shown). The pause and the exit call it: the app may never come back.
+    bool waitForDisk();
 
     // Straight to the layer.
     OneSQL& sql() { return *oneSQL; }
@@ -99,7 +104,7 @@ public:
 private:
     explicit MySqlLite(const OneSQLDef& def);
     void load();
-    bool writeChanges(std::map<std::string, nlohmann::json>& written);
+    std::vector<OneSQL::Row> changedRows(std::map<std::string, nlohmann::json>& written);
 
     std::unique_ptr<OneSQL> oneSQL;
     std::string appPrefix;

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -56,6 +57,18 @@ bool isStorageError(int code) {
     return primary == SQLITE_IOERR || primary == SQLITE_FULL;
 }
 
+// The coarsest step that both times are recorded in: a file system that keeps whole (or even)
+// seconds gives such times only, and two writes within one such step get the same time.
+fs::file_time_type::duration recordedStep(fs::file_time_type a, fs::file_time_type b) {
+    using std::chrono::seconds;
+    const auto onStep = [&](fs::file_time_type::duration step) {
+        return a.time_since_epoch() % step == step.zero() && b.time_since_epoch() % step == step.zero();
+    };
+    for (const auto step : {seconds(2), seconds(1)})
+        if (onStep(step)) return step;
+    return fs::file_time_type::duration(1);
+}
+
 std::uintmax_t volumeFreeBytes(const fs::path& folder) {
     std::error_code ec;
     const fs::space_info info = fs::space(folder, ec);
@@ -66,17 +79,28 @@ std::uintmax_t volumeFreeBytes(const fs::path& folder) {
 } // namespace
 
 OneSQL::OneSQL(const OneSQLDef& def)
-    : dbFile(def.storageFolder / (def.appPrefix + "DB.db")),
+    : table("etc_data_" + def.appPrefix), dbFile(def.storageFolder / (def.appPrefix + "DB.db")),
       dbFileBackup(def.storageFolder / (def.appPrefix + "DB_BACKUP.db")),
       dbFileTmp(def.storageFolder / (def.appPrefix + "DB.dbtmp")),
-      dbMster(def.installedFolder / (def.appPrefix + "DB_Master.db")), panel(def.panel),
-      freeSpace(def.freeSpace ? def.freeSpace : volumeFreeBytes), beforeCommit(def.beforeCommit) {
+      dbMster(def.installedFolder / (def.appPrefix + "DB_Master.db")), dbFileNew(dbFile.string() + "-new"),
+      panel(def.panel), freeSpace(def.freeSpace ? def.freeSpace : volumeFreeBytes),
+      beforeCommit(def.beforeCommit), loop(def.loop) {
     if (!isPrefix(def.appPrefix))
         throw std::invalid_argument("save database: app prefix \"" + def.appPrefix +
                                     "\" must be letters, digits or '_'");
+    writer = std::make_unique<SaveWriter>(def.writeOnCaller, [this, alive = std::weak_ptr<int>(life)] {
+        if (loop)
+            loop->post([this, alive] {
+                if (!alive.expired()) checkWriter();
+            });
+    });
     std::error_code ec;
     fs::create_directories(def.storageFolder, ec);
     firstFLg = fs::exists(dbFileBackup, ec) ? 0 : 1;
+    // A "-new" file is what a first launch left when it ended before placing it: nothing to keep.
+    fs::remove(dbFileNew.string() + "-journal", ec);
+    fs::remove(dbFileNew, ec);
+    firstFilePending = firstFLg == 1 && !fs::exists(dbFile, ec) && !def.writeOnCaller;
     if (const std::uintmax_t free = getSpaceSIze(); free < MIN_FREE_BYTES) {
         showErrorPanel(NO_SPACE + MyUtil::numberFormat(static_cast<double>(free)) + BYTE_SUFFIX);
         return;
@@ -86,6 +110,12 @@ OneSQL::OneSQL(const OneSQLDef& def)
         return;
     }
     _open();
+}
+
+OneSQL::~OneSQL() {
+    life.reset();
+    if (openErrFlg == 0 && firstFilePending && writeOpen) postFirstFilePlacement();
+    writer.reset();
 }
 
 bool OneSQL::execute(const std::string& sql, const nlohmann::json& param) {
@@ -112,6 +142,7 @@ int OneSQL::getResultLength() const {
 bool OneSQL::run(SqliteConnection& connection, const std::string& sql, const nlohmann::json& param) {
     result.clear();
     fetchCnt = 0;
+    settle();
     if (openErrFlg != 0) return false;
     lastSql = sql;
     const int before = connection.totalChanges();
@@ -122,6 +153,22 @@ bool OneSQL::run(SqliteConnection& connection, const std::string& sql, const nlo
     }
     if (&connection == &connIns && connIns.totalChanges() != before) backUpupdFlg = 1;
     return true;
+}
+
+// Waits for the writer, so that a statement sees every write handed over before it and the writer's
+// connection is free; reports what the writer met.
+void OneSQL::settle() {
+    writer->waitIdle();
+    checkWriter();
+    if (readerMoved.exchange(false) && conn.isOpen() && !conn.open(dbFile, false)) {
+        openErrFlg = 1;
+        showOpenError();
+    }
+}
+
+void OneSQL::checkWriter() {
+    if (backupFailed.exchange(false)) backUpupdFlg = 1;
+    if (openErrFlg == 0 && writer->failed()) showSqlError(writerError);
 }
 
 void OneSQL::showSqlError(const SqlError& error) {
@@ -146,37 +193,75 @@ void OneSQL::showErrorPanel(const std::string& message, const std::string& butto
 
 void OneSQL::_open() {
     if (openErrFlg != 0) return;
+    settle();
+    if (openErrFlg != 0) return;
+    if (!firstOpenDone) restoreASaveThatHoldsNothing();
+    if (openErrFlg != 0) return;
     openConnections();
     if (openErrFlg == 0) return;
     if ((openErrFlg == 1 || openErrFlg == 2) && autoRekabari == 0 && tryAutomaticRestore()) return;
     showOpenError();
 }
 
+// A first launch works on its "-new" file, without syncs, until the file is placed.
 void OneSQL::openConnections() {
+    const fs::path& live = firstFilePending ? dbFileNew : dbFile;
     if (!connIns.isOpen()) {
-        if (!connIns.open(dbFile, true))
+        if (!connIns.open(live, true, !firstFilePending))
             openErrFlg = 2;
-        else if (!firstOpenDone && firstFLg == 1)
-            copyOverBackup(); // the first run's backup: the freshly created database
+        else if (!firstOpenDone && firstFLg == 1 && !firstFilePending)
+            postBackupCopy(); // a save without its backup: the backup is made at once
         firstOpenDone = firstOpenDone || connIns.isOpen();
+        writeOpen = connIns.isOpen();
     }
-    if (!conn.isOpen() && !conn.open(dbFile, false)) openErrFlg = 1;
+    if (!conn.isOpen() && !conn.open(live, false)) openErrFlg = 1;
     if (!connMaster.isOpen() && !connMaster.open(dbMster, false)) openErrFlg = 3;
 }
 
 // Puts the backup in place of a database that can't be opened, once a run, but only when the
-// database was not written after the backup was taken: then nothing newer than the backup is lost.
+// database was provably written before the backup was taken: then nothing newer than the backup is
+// lost. Times within one step of what the file system records can't be ordered, so they don't count.
 bool OneSQL::tryAutomaticRestore() {
     autoRekabari = 1;
     std::error_code ec1, ec2;
     const auto dbTime = fs::last_write_time(dbFile, ec1);
     const auto backupTime = fs::last_write_time(dbFileBackup, ec2);
-    if (ec1 || ec2 || dbTime > backupTime) return false;
+    if (ec1 || ec2 || dbTime + recordedStep(dbTime, backupTime) >= backupTime) return false;
     closeConnections();
     if (!replaceDatabaseWithBackup()) return false;
     openErrFlg = 0;
     _open();
     return true;
+}
+
+// Rows of the game's table in `file`: none when the file is missing or empty, or a sound database
+// without the table; unreadable when it can't be opened as a sound database.
+OneSQL::Contents OneSQL::contentsOf(const fs::path& file) const {
+    std::error_code ec;
+    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0) return {};
+    SqliteConnection probe;
+    std::vector<nlohmann::json> rows;
+    if (!probe.open(file, false)) return {.readable = false};
+    if (!probe.run("SELECT count(*) AS n FROM sqlite_schema WHERE type = 'table' AND name = ?",
+                   nlohmann::json::array({table}), &rows))
+        return {.readable = false};
+    if (rows.at(0)["n"] == 0) return {};
+    rows.clear();
+    if (!probe.run("SELECT count(*) AS n FROM " + table, nullptr, &rows)) return {.readable = false};
+    return {.rows = rows.at(0)["n"].get<std::int64_t>()};
+}
+
+// A save that is missing, empty or without the game's rows holds nothing a player made, so a backup
+// that holds the game's rows takes its place before anything is opened: starting a new player there
+// would overwrite the backup at the next copy. Also learns the backup's rows for `copyOverBackup`.
+void OneSQL::restoreASaveThatHoldsNothing() {
+    backupRows = contentsOf(dbFileBackup).rows.value_or(0);
+    const Contents save = contentsOf(dbFile);
+    if (!save.readable || save.rows.value_or(0) > 0 || backupRows == 0) return;
+    if (replaceDatabaseWithBackup())
+        std::cerr << "save database: the save held nothing; restored from the backup\n";
+    else
+        showErrorPanel(SAVE_FAILED + STEPS_1_2);
 }
 
 void OneSQL::showOpenError() {
@@ -193,6 +278,7 @@ void OneSQL::showOpenError() {
 void OneSQL::restoreFromBackup() {
     if (backFlg != 0) return;
     backFlg = 1;
+    writer->waitIdle();
     SqliteConnection probe;
     const bool readable = probe.open(dbFileBackup, false);
     probe.close();
@@ -228,23 +314,61 @@ std::string OneSQL::backupTimeText() const {
            std::to_string(local.tm_min) + "分" + std::to_string(local.tm_sec) + "秒";
 }
 
+// The copy runs on the writer, after the flushes handed over before it; the mark is set again when
+// it fails, so the next call tries again.
 void OneSQL::backupEXE() {
-    if (openErrFlg != 0 || backUpupdFlg == 0 || flushFlg != 0) return;
-    if (copyOverBackup()) backUpupdFlg = 0;
+    checkWriter();
+    if (openErrFlg != 0 || !writeOpen) return;
+    if (firstFilePending) {
+        postFirstFilePlacement();
+        return;
+    }
+    if (backUpupdFlg == 0) return;
+    backUpupdFlg = 0;
+    postBackupCopy();
+}
+
+void OneSQL::postBackupCopy() {
+    writer->post([this] {
+        if (!copyOverBackup()) backupFailed = true;
+        return true;
+    });
 }
 
 // Outside a transaction the database file is whole (journal mode DELETE, synced at commit), so it
-// can be copied while the write connection stays open.
+// can be copied while the write connection stays open. No key is ever deleted, so a save with fewer
+// rows than the backup has lost something: it never replaces the backup.
 bool OneSQL::copyOverBackup() {
-    return FileCopy::replace(dbFile, dbFileBackup);
+    std::vector<nlohmann::json> rows;
+    if (!connIns.run("SELECT count(*) AS n FROM sqlite_schema WHERE type = 'table' AND name = ?",
+                     nlohmann::json::array({table}), &rows))
+        return false;
+    std::int64_t saveRows = 0;
+    if (rows.at(0)["n"] != 0) {
+        rows.clear();
+        if (!connIns.run("SELECT count(*) AS n FROM " + table, nullptr, &rows)) return false;
+        saveRows = rows.at(0)["n"].get<std::int64_t>();
+    }
+    if (saveRows < backupRows) {
+        std::cerr << "save database: the save holds fewer rows than its backup; the backup is kept\n";
+        return false;
+    }
+    if (!FileCopy::replace(dbFile, dbFileBackup)) return false;
+    backupRows = saveRows;
+    return true;
 }
 
+// The first launch's file is placed first: a closed layer is about to have its files read or replaced.
 void OneSQL::_close() {
+    if (openErrFlg != 0) return;
+    if (firstFilePending && writeOpen) postFirstFilePlacement();
+    settle();
     if (openErrFlg != 0) return;
     closeConnections();
 }
 
 void OneSQL::closeConnections() {
+    writeOpen = false;
     connIns.close();
     conn.close();
     connMaster.close();
@@ -260,26 +384,63 @@ std::uintmax_t OneSQL::getSpaceSIze() const {
     return freeSpace(dbFile.parent_path());
 }
 
-bool OneSQL::isWritable() const {
-    return openErrFlg == 0 && connIns.isOpen();
+bool OneSQL::isWritable() {
+    checkWriter();
+    return openErrFlg == 0 && writeOpen;
 }
 
-bool OneSQL::writeTransaction(const std::function<bool()>& body) {
-    if (!isWritable() || flushFlg != 0) return false;
-    flushFlg = 1;
-    bool ok = connIns.run("BEGIN IMMEDIATE", nullptr, nullptr) && body();
+bool OneSQL::writeRows(std::vector<Row> rows) {
+    if (!isWritable()) return false;
+    if (rows.empty()) return true;
+    backUpupdFlg = 1;
+    writer->post([this, rows = std::move(rows)] { return commitRows(rows); });
+    return true;
+}
+
+// On the writer's thread.
+bool OneSQL::commitRows(const std::vector<Row>& rows) {
+    bool ok = connIns.run("BEGIN IMMEDIATE", nullptr, nullptr);
+    for (std::size_t i = 0; ok && i < rows.size(); ++i)
+        ok = connIns.run(rows[i].sql, rows[i].param, nullptr);
     if (ok && beforeCommit) beforeCommit();
     ok = ok && connIns.run("COMMIT", nullptr, nullptr);
-    flushFlg = 0;
     if (ok) return true;
-    const SqlError error = connIns.lastError();
+    writerError = connIns.lastError();
     connIns.run("ROLLBACK", nullptr, nullptr);
-    showSqlError(error);
     return false;
 }
 
-bool OneSQL::writeRow(const std::string& sql, const nlohmann::json& param) {
-    if (flushFlg == 0 || !connIns.run(sql, param, nullptr)) return false;
-    backUpupdFlg = 1;
-    return true;
+bool OneSQL::waitForDisk() {
+    if (openErrFlg == 0 && firstFilePending && writeOpen) postFirstFilePlacement();
+    settle();
+    return openErrFlg == 0;
+}
+
+int OneSQL::totalChanges() {
+    writer->waitIdle();
+    return connIns.totalChanges();
+}
+
+// The placement is the backup copy too.
+void OneSQL::postFirstFilePlacement() {
+    firstFilePending = false;
+    backUpupdFlg = 0;
+    writer->post([this] { return placeFirstFile(); });
+}
+
+// On the writer's thread: the first launch's file and its copy are synced, renamed to the save and
+// the backup, and the folder synced once; then the write connection works on the save, with syncs.
+bool OneSQL::placeFirstFile() {
+    const fs::path copy = dbFileBackup.string() + "-copy";
+    connIns.close();
+    const bool placed = FileCopy::syncFile(dbFileNew) && FileCopy::copySynced(dbFileNew, copy) &&
+                        std::rename(dbFileNew.c_str(), dbFile.c_str()) == 0 &&
+                        std::rename(copy.c_str(), dbFileBackup.c_str()) == 0;
+    if (placed) FileCopy::syncFolder(dbFile.parent_path());
+    backupRows = 0;
+    readerMoved = true;
+    if (placed && connIns.open(dbFile, true, true)) return true;
+    writerError = placed ? connIns.lastError()
+                         : SqlError{SQLITE_IOERR, "the first save could not be placed", dbFile.string()};
+    return false;
 }

@@ -13,6 +13,10 @@ bool isNumberVector(const std::string& type) {
     return type == "VI" || type == "VN" || type == "VUI" || type == "VVI" || type == "VVN" || type == "VVUI";
 }
 
+bool isOtherVector(const std::string& type) {
+    return type == "VS" || type == "VB" || type == "VVS" || type == "VVB";
+}
+
 std::string jsonNumberText(const json& v) {
     if (v.is_number_unsigned()) return std::to_string(v.get<std::uint64_t>());
     if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
@@ -118,10 +122,16 @@ std::string SaveValueCodec::arrayTOcsv2(json& inner, bool numberVector) {
     return csv;
 }
 
+bool SaveValueCodec::isVectorType(const std::string& type) {
+    return isNumberVector(type) || isOtherVector(type);
+}
+
+// A row from an unknown writer keeps its text as read, so rewriting it loses nothing.
 json SaveValueCodec::decode(const std::string& csv, const std::string& type) {
     if (type == "A" || type == "AA") return csvToArray(csv, type);
-    if (type.size() >= 2 && type[0] == 'V') return csvToVector(csv, type);
-    return plainCell(csv);
+    if (isVectorType(type)) return csvToVector(csv, type);
+    if (type == "P") return plainCell(csv);
+    return csv;
 }
 
 json SaveValueCodec::csvToArray(const std::string& csv, const std::string& type) {

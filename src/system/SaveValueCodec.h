@@ -18,6 +18,7 @@ public:
     };
 
     static bool isArray(const nlohmann::json& value) { return value.is_array(); }
+    static bool isVectorType(const std::string& type); // one of the ten typed-vector letters
 
     // Encodes a value. Lists get "A" or "AA"; a list that was loaded with a typed-vector letter keeps
     // it when it still has that shape (`vectorType`, empty for none). Anything else is "P". List
@@ -27,7 +28,7 @@ public:
     static Encoded arrayTOcsv(nlohmann::json& arr, const std::string& vectorType = "");
     static std::string arrayTOcsv2(nlohmann::json& inner, bool numberVector); // one inner list
 
-    // Decodes a row's text by its type letters; an unknown letter gives the text itself.
+    // Decodes a row's text by its type letters; an unknown letter gives the text itself, unchanged.
     static nlohmann::json decode(const std::string& csv, const std::string& type);
     static nlohmann::json csvToArray(const std::string& csv, const std::string& type);  // "A", "AA"
     static nlohmann::json csvToVector(const std::string& csv, const std::string& type); // "V..."

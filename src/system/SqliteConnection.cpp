@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kBusyMs = 500;
+
 nlohmann::json columnValue(sqlite3_stmt* stmt, int i) {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_INTEGER:
@@ -25,12 +27,14 @@ SqliteConnection::~SqliteConnection() {
     close();
 }
 
-bool SqliteConnection::open(const std::filesystem::path& file, bool writable) {
+bool SqliteConnection::open(const std::filesystem::path& file, bool writable, bool durable) {
     close();
     const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
         return abandon("open " + file.string());
     sqlite3_extended_result_codes(db, 1);
+    // Another program's brief lock is waited out, not taken for a damaged file.
+    sqlite3_busy_timeout(db, kBusyMs);
     std::vector<nlohmann::json> rows;
     if (!run("PRAGMA quick_check", nullptr, &rows)) return abandon("PRAGMA quick_check");
     if (rows.size() != 1 || rows[0].begin().value() != "ok") {
@@ -39,9 +43,10 @@ bool SqliteConnection::open(const std::filesystem::path& file, bool writable) {
         return false;
     }
     // DELETE, never WAL: the database must stay one whole file that can be copied and moved.
-    if (writable && !(run("PRAGMA journal_mode=DELETE", nullptr, nullptr) &&
-                      run("PRAGMA synchronous=FULL", nullptr, nullptr)))
-        return abandon("PRAGMA journal_mode=DELETE");
+    const char* journal = durable ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=MEMORY";
+    const char* syncs = durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF";
+    if (writable && !(run(journal, nullptr, nullptr) && run(syncs, nullptr, nullptr)))
+        return abandon(journal);
     return true;
 }
 

@@ -27,9 +27,10 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     // Opens `file` read-write (creating it when missing) or read-only, and checks it. A writable
-    // connection switches the journal to DELETE mode with full syncs. False on any failure, with the
-    // connection left closed.
-    bool open(const std::filesystem::path& file, bool writable);
+    // `durable` connection switches the journal to DELETE mode with full syncs; one not durable keeps
+    // its journal in memory and never syncs (a file that a crash may leave half-written, for a caller
+    // that discards it then). False on any failure, with the connection left closed.
+    bool open(const std::filesystem::path& file, bool writable, bool durable = true);
     void close();
     bool isOpen() const { return db != nullptr; }
 

@@ -48,6 +48,11 @@ TEST(SoundBank, FaultsNameTheFileAndField) {
          R"({"rate": 22050, "sounds": [{"name": "A", "file": "A.wav", "ms": 9, "hz": 440},
                                        {"name": "A", "file": "B.wav", "ms": 9, "hz": 450}]})",
          "bank.json: /sounds/1/name: `A` is listed twice"},
+        {"unknown key of the file", R"({"rate": 22050, "sounds": [], "volume": 1})",
+         "bank.json: /volume: unknown key"},
+        {"misspelt key of a sound",
+         R"({"rate": 22050, "sounds": [{"name": "A", "file": "A.wav", "ms": 9, "hz": 440, "loop": true}]})",
+         "bank.json: /sounds/0/loop: unknown key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

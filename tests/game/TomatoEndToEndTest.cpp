@@ -159,12 +159,14 @@ TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         playSteps(p, washTheTomato());
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(h.game().so->waitForDisk());
         EXPECT_EQ(folder.storedState(1), Tables::STEP_TAIKI);
 
         // The next frame starts "clear_1" over the open view, records the clear and saves it.
         h.frames(1);
         EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_TALK);
         EXPECT_EQ(h.game().pro->getStageStatFlg(1), Tables::STEP_CLEAR_TAIKI);
+        ASSERT_TRUE(h.game().so->waitForDisk()); // handed to the save's writer in that frame
         EXPECT_EQ(folder.storedState(1), Tables::STEP_CLEAR_TAIKI);
         EXPECT_FALSE(h.game().pro->getTutorialFlg());
         h.frames(1);

@@ -314,6 +314,27 @@ TEST(LibraryTest, RegisteredClassMakesSymbolChildren) {
     EXPECT_EQ(button->totalFrames(), 2);
 }
 
+TEST(LibraryTest, AnUnreadablePicturesFileIsAnErrorNamingIt) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "unreadable-pictures";
+    std::filesystem::create_directories(folder / "pictures.json"); // opens, but reads as nothing
+    rt::LibraryDef def;
+    def.picturesFile = (folder / "pictures.json").string();
+    try {
+        rt::Library::load(def);
+        ADD_FAILURE() << "loaded";
+    } catch (const rt::LibraryError& e) {
+        EXPECT_EQ(e.errors(), std::vector<std::string>{"pictures.json: cannot be read"});
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LibraryTest, ABrokenPicturesFileNamesItsLineAndColumn) {
+    const auto errors = errorsOf({}, "{\n  \"pictures\": {\n    ,\n  }\n}\n");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("pictures.json", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("line 3, column 5"), std::string::npos) << errors[0];
+}
+
 TEST(LibraryTest, ShippedLibraryLoads) {
     const auto lib = rt::Library::load({});
     for (const char* name : {"BasePop", "TitleScene", "SelectScene", "GameScene"}) {

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -371,6 +372,47 @@ TEST_F(RendererTest, SceneMatchesTheGoldenScreenshot) {
     }
     if (different > kMaxDifferentPixels) rt::Png::write(image, ::testing::TempDir() + "scene-actual.png");
     EXPECT_LE(different, kMaxDifferentPixels) << "actual image in " << ::testing::TempDir();
+}
+
+} // namespace
+
+namespace {
+
+// What an opaque shape over all of the target hides is not drawn; a cover that is translucent,
+// turned, short of an edge or masked hides nothing.
+TEST_F(RendererTest, AnOpaqueCoverHidesWhatIsBeneathItOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(rt::Shape& cover, rt::Node& root)> change;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque over all", [](rt::Shape&, rt::Node&) {}, true},
+        {"translucent", [](rt::Shape& cover, rt::Node&) { cover.setAlpha(0.99); }, false},
+        {"turned", [](rt::Shape& cover, rt::Node&) { cover.setRotation(1); }, false},
+        {"a pixel short", [](rt::Shape& cover, rt::Node&) { cover.setX(1); }, false},
+        {"masked",
+         [](rt::Shape& cover, rt::Node& root) {
+             auto mask = shapeOf(rt::Primitive::rect({0, 0, 40, 39}, kBlack));
+             root.addChild(mask);
+             cover.setMask(mask->handle());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Node root;
+        auto beneath = shapeOf(rt::Primitive::rect({0, 0, 40, 40}, kRed));
+        auto cover = shapeOf(rt::Primitive::rect({0, 0, 40, 40}, kGreen));
+        root.addChild(beneath);
+        root.addChild(cover);
+        root.addChild(shapeOf(rt::Primitive::rect({10, 10, 5, 5}, kBlue)));
+        c.change(*cover, root);
+        const rt::Bitmap drawn = draw(root);
+        root.removeChild(*beneath);
+        EXPECT_EQ(drawn == draw(root), c.hides);
+        expectProbes(drawn, {{12, 12, kBlue}});
+    }
 }
 
 } // namespace

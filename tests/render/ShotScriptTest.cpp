@@ -65,8 +65,17 @@ TEST(ShotScript, BadLinesNameFileLineAndCause) {
     }
 }
 
-TEST(ShotScript, AMissingFileIsNamed) {
-    EXPECT_THROW(ShotScript::load("/nonexistent/s.txt"), std::runtime_error);
+TEST(ShotScript, AMissingOrUnreadableFileIsNamed) {
+    const std::string folder = ::testing::TempDir();
+    for (const std::string& path : {std::string("/nonexistent/s.txt"), folder}) {
+        SCOPED_TRACE(path);
+        try {
+            ShotScript::load(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), path + ": cannot read the script");
+        }
+    }
 }
 
 // On the game itself, on a new save: the title's start button at (320, 870) leads into stage 1.

@@ -2,6 +2,8 @@
 
 #include "StoreFixture.h"
 
+#include <csignal>
+#include <random>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,6 +140,7 @@ TEST_F(MySqlLiteTest, AFlushCutOffBeforeItsCommitLeavesThePreviousSave) {
         store->data["list"][0] = 9;
         store->data["b"] = "new";
         store->flush();
+        store->waitForDisk();
         _exit(0);
     }
     int status = 0;
@@ -173,7 +176,8 @@ TEST_F(MySqlLiteTest, AFailedCommitRollsBackKeepsTheLastSaveAndShowsThePanel) {
         auto store = MySqlLite::getLocal(blocked);
         store->data["a"] = 2;
         store->data["b"] = 3;
-        EXPECT_FALSE(store->flush());
+        EXPECT_TRUE(store->flush()) << "handed to the writer";
+        EXPECT_FALSE(store->waitForDisk());
         ASSERT_EQ(panel->shown.size(), 1u);
         EXPECT_EQ(panel->shown[0].message.rfind("SQLエラー<br>-------------------<br><br>5", 0), 0u);
         EXPECT_EQ(store->sql().getOpenErrFlg(), 4);
@@ -233,3 +237,73 @@ TEST_F(MySqlLiteTest, TypedVectorsKeepTheirLettersWhenRewritten) {
 }
 
 } // namespace
+
+namespace {
+
+// Every key of the save's table holds the same generation: one flush's state, whole. 0: no save.
+int wholeGeneration(const fs::path& file) {
+    if (!fs::exists(file)) return 0;
+    sqlite3* db = nullptr;
+    // Read-write, as the next start opens it: a crash's journal is played back first.
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    std::vector<std::string> cells;
+    const auto collect = [](void* out, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "");
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA integrity_check", collect, &cells, nullptr), SQLITE_OK);
+    EXPECT_EQ(cells, std::vector<std::string>{"ok"});
+    cells.clear();
+    sqlite3_exec(db, "SELECT value FROM etc_data_vemo", collect, &cells, nullptr);
+    sqlite3_close(db);
+    if (cells.empty()) return 0;
+    for (const std::string& cell : cells)
+        EXPECT_EQ(cell, cells[0]) << "a state mixed of two flushes";
+    EXPECT_EQ(cells.size(), 20u);
+    return std::stoi(cells[0]);
+}
+
+} // namespace
+
+// A child process saves in a loop, each flush writing one generation under every key, the backup
+// copied now and then, and reports each generation it has waited onto the disk; it is killed at a
+// random moment. What it leaves is a sound database holding one whole generation, never older than
+// the last one reported.
+TEST_F(MySqlLiteTest, AKillAtARandomMomentDuringFlushesLeavesOneWholeState) {
+    std::mt19937 random(std::random_device{}());
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove_all(saves);
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(reports[0]);
+            auto store = MySqlLite::getLocal(def());
+            for (int generation = 1;; ++generation) {
+                for (int key = 0; key < 20; ++key)
+                    store->data["k" + std::to_string(key)] = generation;
+                store->flush();
+                if (generation % 7 == 0) store->backupEXE();
+                if (generation % 5 == 0 && store->waitForDisk() &&
+                    ::write(reports[1], &generation, sizeof generation) != sizeof generation)
+                    _exit(3);
+            }
+        }
+        ::close(reports[1]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(1'000, 400'000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ran until killed";
+        int reported = 0;
+        for (int generation; ::read(reports[0], &generation, sizeof generation) == sizeof generation;)
+            reported = generation;
+        ::close(reports[0]);
+        const int left = wholeGeneration(db());
+        EXPECT_GE(left, reported);
+        auto store = open();
+        EXPECT_TRUE(panel->shown.empty());
+    }
+}

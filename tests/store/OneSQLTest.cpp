@@ -1,9 +1,11 @@
 #include "system/OneSQL.h"
 
 #include "StoreFixture.h"
+#include "system/SqliteConnection.h"
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 
 using nlohmann::json;
 
@@ -90,24 +92,112 @@ TEST_F(OneSQLTest, AMasterThatIsNoDatabaseShowsTheMasterMessage) {
     EXPECT_EQ(panel->shown[0].buttonLabel, "");
 }
 
-TEST_F(OneSQLTest, ACorruptSaveIsRestoredSilentlyFromABackupAsNewOrNewer) {
+TEST_F(OneSQLTest, ACorruptSaveIsRestoredSilentlyOnlyFromABackupProvablyNewer) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
     struct Case {
         const char* name;
-        std::chrono::seconds backupLead; // how much later than the database the backup was written
+        fs::file_time_type::duration backupLead; // how much later than the database the backup was written
+        bool wholeSeconds;                       // a file system that records whole seconds only
+        bool restored;
     };
-    const Case cases[] = {{"as new", std::chrono::seconds(0)}, {"newer", std::chrono::seconds(60)}};
+    const Case cases[] = {
+        {"newer", seconds(60), false, true},
+        {"a millisecond newer", milliseconds(1), false, true},
+        {"as new", seconds(0), false, false},
+        {"older", -seconds(5), false, false},
+        {"same whole second", seconds(0), true, false},
+        {"next whole second", seconds(1), true, false},
+        {"three whole seconds newer", seconds(3), true, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(saves);
         panel->shown.clear();
         saveWithBackup();
         writeFile(db(), std::string(8192, '\x5a'));
-        fs::last_write_time(db(), fs::last_write_time(backup()) - c.backupLead);
+        auto backupTime = fs::last_write_time(backup());
+        if (c.wholeSeconds) backupTime = std::chrono::floor<seconds>(backupTime) + seconds(1);
+        fs::last_write_time(backup(), backupTime);
+        fs::last_write_time(db(), backupTime - c.backupLead);
         auto store = open();
-        EXPECT_TRUE(panel->shown.empty());
-        EXPECT_EQ(store->data, json({{"a", "1"}}));
-        EXPECT_EQ(store->sql().getOpenErrFlg(), 0);
+        if (c.restored) {
+            EXPECT_TRUE(panel->shown.empty());
+            EXPECT_EQ(store->data, json({{"a", "1"}}));
+            EXPECT_EQ(store->sql().getOpenErrFlg(), 0);
+        } else {
+            ASSERT_EQ(panel->shown.size(), 1u);
+            EXPECT_EQ(panel->shown[0].buttonLabel, "バックアップデータを使う");
+            EXPECT_EQ(readFile(db()), std::string(8192, '\x5a'));
+        }
     }
+}
+
+TEST_F(OneSQLTest, ASaveHoldingNothingBesideABackupWithTheGameIsRestoredFromIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path& file) { fs::remove(file); }},
+        {"zero bytes", [](const fs::path& file) { writeFile(file, ""); }},
+        {"without the table",
+         [](const fs::path& file) {
+             fs::remove(file);
+             SqliteConnection other;
+             ASSERT_TRUE(other.open(file, true));
+             ASSERT_TRUE(other.run("CREATE TABLE other (x)", nullptr, nullptr));
+         }},
+        {"an empty table",
+         [](const fs::path& file) {
+             SqliteConnection same;
+             ASSERT_TRUE(same.open(file, true));
+             ASSERT_TRUE(same.run("DELETE FROM etc_data_vemo", nullptr, nullptr));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(saves);
+        panel->shown.clear();
+        saveWithBackup();
+        const std::string kept = readFile(backup());
+        c.spoil(db());
+        {
+            auto store = open();
+            EXPECT_TRUE(panel->shown.empty());
+            EXPECT_EQ(store->data, json({{"a", "1"}}));
+            store->data["b"] = 2;
+            ASSERT_TRUE(store->flush());
+            store->backupEXE();
+        }
+        auto again = open();
+        EXPECT_EQ(again->data, json({{"a", "1"}, {"b", "2"}}));
+        EXPECT_NE(readFile(backup()), kept) << "the backup follows the restored save";
+    }
+}
+
+TEST_F(OneSQLTest, TheBackupIsNeverReplacedByASaveWithFewerRows) {
+    {
+        auto store = open();
+        store->data["a"] = 1;
+        store->data["b"] = 2;
+        ASSERT_TRUE(store->flush());
+        store->backupEXE();
+    }
+    const std::string kept = readFile(backup());
+    auto store = open();
+    store->data["b"] = nullptr;
+    ASSERT_TRUE(store->flush());
+    store->backupEXE();
+    store->waitForDisk();
+    EXPECT_EQ(readFile(backup()), kept);
+    EXPECT_EQ(store->sql().getBackUpupdFlg(), 1) << "still to be copied";
+    store->data["b"] = 3;
+    ASSERT_TRUE(store->flush());
+    store->backupEXE();
+    store->waitForDisk();
+    EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
+    EXPECT_EQ(readFile(backup()), readFile(db()));
 }
 
 TEST_F(OneSQLTest, ACorruptSaveNewerThanItsBackupAsksAndTheFirstPressRestores) {
@@ -165,24 +255,38 @@ TEST_F(OneSQLTest, TheRestoreButtonReportsABackupThatCannotBeRead) {
     EXPECT_EQ(readFile(db()), std::string(8192, '\x5a'));
 }
 
-TEST_F(OneSQLTest, TheBackupIsMadeAtTheFirstRunAndRefreshedOnlyAfterAWrite) {
+TEST_F(OneSQLTest, TheFirstRunPlacesTheSaveAndItsBackupAtTheFirstCopyThenCopiesOnlyAfterAWrite) {
     auto store = open();
     EXPECT_EQ(store->sql().getFirstFLg(), 1);
-    ASSERT_TRUE(fs::exists(backup()));
-
     store->data["a"] = 1;
+    ASSERT_TRUE(store->flush());
+    store->data["b"] = 2;
+    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->selectAction("select count(*) as n from etc_data_vemo"));
+    EXPECT_EQ(store->fetchRow(), json({{"n", 2}})) << "a read sees the flushes before it";
+    EXPECT_FALSE(fs::exists(db())) << "placed at the first copy only";
+    EXPECT_FALSE(fs::exists(backup()));
+    store->backupEXE();
+    ASSERT_TRUE(store->waitForDisk());
+    EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
+    EXPECT_EQ(readFile(backup()), readFile(db()));
+    EXPECT_FALSE(fs::exists(saves / "vemoDB.db-new"));
+
+    store->data["a"] = 3;
     ASSERT_TRUE(store->flush());
     EXPECT_EQ(store->sql().getBackUpupdFlg(), 1);
     store->backupEXE();
+    ASSERT_TRUE(store->waitForDisk());
     EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
     EXPECT_EQ(readFile(backup()), readFile(db()));
 
     const auto old = fs::last_write_time(backup()) - std::chrono::hours(2);
     fs::last_write_time(backup(), old);
     const std::string bytes = readFile(backup());
-    store->data["a"] = "1";
+    store->data["a"] = "3";
     ASSERT_TRUE(store->flush());
     store->backupEXE();
+    ASSERT_TRUE(store->waitForDisk());
     EXPECT_EQ(fs::last_write_time(backup()), old);
     EXPECT_EQ(readFile(backup()), bytes);
 
@@ -190,7 +294,9 @@ TEST_F(OneSQLTest, TheBackupIsMadeAtTheFirstRunAndRefreshedOnlyAfterAWrite) {
     auto second = open();
     EXPECT_EQ(second->sql().getFirstFLg(), 0);
     second->backupEXE();
+    ASSERT_TRUE(second->waitForDisk());
     EXPECT_EQ(fs::last_write_time(backup()), old);
+    EXPECT_EQ(second->data, json({{"a", "3"}, {"b", "2"}}));
 }
 
 TEST_F(OneSQLTest, AFailingStatementShowsItsErrorEscaped) {
@@ -236,6 +342,7 @@ TEST_F(OneSQLTest, APrefixThatIsNoPlainNameIsRefused) {
 
 TEST_F(OneSQLTest, TheDatabaseRunsInJournalModeDelete) {
     auto store = open();
+    ASSERT_TRUE(store->waitForDisk()); // a first launch's file is placed
     ASSERT_TRUE(store->execute("PRAGMA journal_mode"));
     EXPECT_EQ(store->fetchRow(), json({{"journal_mode", "delete"}}));
 }

@@ -38,6 +38,9 @@ TEST(SaveValueCodecTest, StoredTextDecodesByItsTypeLetters) {
         {"vector of boolean vectors", "true\t\t\n", "VVB", json::array({{true, false}})},
         {"vector of unsigned vectors", "-1\t\n", "VVUI", json::array({{4294967295LL}})},
         {"unknown letters keep the text", "x\ny", "Q", "x\ny"},
+        {"unknown vector letters keep the text", "7\n8\n", "VX", "7\n8\n"},
+        {"unknown letters keep a boolean's text", "true", "Z", "true"},
+        {"no letters keep the text", "false", "", "false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,3 +71,28 @@ TEST(TextLoader, ClearTextKeepsTheLoadFlag) {
     EXPECT_EQ(loader.loadFlg, 1);
     EXPECT_EQ(loader.getText(), "");
 }
+
+// Bad bytes are named by their line and kept: the tables read what they can.
+TEST(TextLoader, BadUtf8IsReportedWithItsLineAndTheTextKept) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string raw;
+        const char* error; // "" for none
+    };
+    const Case cases[] = {
+        {"valid Japanese", "h\n\xE3\x81\x82\n", ""},
+        {"a written replacement character", "h\n\xEF\xBF\xBD\n", ""},
+        {"a stray continuation byte", "h\r\nok\r\nb\x80x\n", "textfile/data.txt: line 3 is not valid UTF-8"},
+        {"a cut sequence at the end", "h\n\xE3\x81", "textfile/data.txt: line 2 is not valid UTF-8"},
+        {"Latin-1", "caf\xE9\n", "textfile/data.txt: line 1 is not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("textfile/data.txt", c.raw);
+        TextLoader loader(folder.path(), "data.txt");
+        EXPECT_EQ(loader.loadFlg, 1);
+        EXPECT_EQ(loader.error(), c.error);
+        EXPECT_EQ(loader.getText(), TextLoader::normalise(c.raw));
+    }
+}

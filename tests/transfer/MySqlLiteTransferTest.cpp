@@ -25,6 +25,7 @@ protected:
         store = open();
         store->data["stage"] = "local";
         ASSERT_TRUE(store->flush());
+        ASSERT_TRUE(store->waitForDisk()); // the save exists as a player's would
         store->setTransfer(
             {&loop,
              &client,
@@ -264,6 +265,7 @@ TEST_F(MySqlLiteTransferTest, NoBadAnswerOrBadFileTouchesTheSave) {
         EXPECT_FALSE(fs::exists(saves / "vemoDB.dbtmp")) << "a file that failed is deleted";
         store->data[c.name] = "still saving";
         EXPECT_TRUE(store->flush());
+        EXPECT_TRUE(store->waitForDisk());
     }
     expectSavingWorks();
 }
