@@ -1,6 +1,7 @@
 #pragma once
 // The game's outside world apart from HTTP and sound, one seam each: browser, share sheet, consent,
-// native extensions, application descriptor, clipboard and text entry. The desktop program fills
+// native extensions, application descriptor, clipboard and text entry, and what is known of the
+// device. The desktop program fills
 // in the desktop sides; tests put in the scripted fakes they drive. `withHeadless` fills what is
 // unset with sides that reach nothing outside: a recording browser, no share sheet, consent or
 // extension, the shipped descriptor, a clipboard in memory and scripted text entry.
@@ -8,6 +9,7 @@
 #include "platform/BrowserOpener.h"
 #include "platform/Clipboard.h"
 #include "platform/Consent.h"
+#include "platform/DeviceInfo.h"
 #include "platform/ExtensionHost.h"
 #include "platform/ShareSheet.h"
 #include "platform/TextInput.h"
@@ -26,6 +28,7 @@ struct Services {
     std::shared_ptr<AppDescriptor> descriptor;
     std::shared_ptr<Clipboard> clipboard;
     std::shared_ptr<TextInput> textInput;
+    DeviceInfo device; // the desktop's unless given
 
     // A copy with every unset seam filled; `descriptorFile` is the descriptor's file.
     static Services withHeadless(Services given, rt::Loop& loop, const std::filesystem::path& descriptorFile);

@@ -32,6 +32,9 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class WebViewLayer;
+}
 namespace rt {
 class Node;
 }
@@ -120,6 +123,7 @@ public:
     int TEST_MODE = 0;
     std::string push_app_id;
     std::shared_ptr<MyDB> myDB;
+    std::shared_ptr<platform::WebViewLayer> webViewLayer; // the ads' web views, on top of the stage
 
     rt::Loop::Id chudanTickListener = 0; // the pause's own tick handler, 0 while running
 

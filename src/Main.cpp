@@ -16,6 +16,8 @@
 #include "lib/Pro.h"
 #include "lib/SoundDG.h"
 #include "lib/SoundMaster.h"
+#include "platform/WebViewLayer.h"
+#include "runtime/Stage.h"
 #include "system/AdManager.h"
 #include "system/DataIkouPop.h"
 #include "system/MainShori.h"
@@ -60,6 +62,7 @@ Main::~Main() {
 void Main::forget() {
     if (MySqlLite::getInstance() == m_context->so.get()) MySqlLite::setInstance(nullptr);
     MyUtil::setBrowser(nullptr);
+    if (game.webViewLayer) game.webViewLayer->removeFromParent();
     GameContext::setInstance(nullptr);
     instance = nullptr;
 }
@@ -157,10 +160,51 @@ void Main::openStore() {
     note("MySqlLite.getLocal " + game.appPrefix);
 }
 
+// On the desktop a screen pixel is the visible area's width over the screen's: the layer draws each
+// view back at the stage points it was placed at.
+void Main::createWebViews() {
+    const rt::Rect area = game.stageRoot().visibleArea();
+    const double screenWidth = game.def.services.device.screenWidth > 0 ? game.def.services.device.screenWidth
+                                                                        : game.def.screenWidth;
+    game.webViewLayer = std::make_shared<platform::WebViewLayer>(
+        *game.def.http, game.loop(), screenWidth / game.displayWidth, rt::Point{area.x, area.y});
+    game.stageRoot().addChild(game.webViewLayer);
+}
+
+NativeWebViewPackage::Screen Main::adScreen() const {
+    NativeWebViewPackage::Screen screen;
+    screen.device = game.def.services.device;
+    screen.SW = game.stageWidth;
+    screen.SH = game.stageHeight;
+    screen.DW = game.displayWidth;
+    screen.DH = game.displayHeight;
+    screen.RX = screen.device.screenWidth > 0 ? screen.device.screenWidth : game.def.screenWidth;
+    screen.RY = screen.device.screenHeight > 0 ? screen.device.screenHeight : game.def.screenHeight;
+    screen.WW = MainShori::STAGE_WIDTH;
+    screen.WH = MainShori::STAGE_HEIGHT;
+    return screen;
+}
+
 void Main::createAds() {
-    game.adManager = std::make_unique<AdManager>(
-        *this, AdManager::Settings{game.domain, game.appID, game.appPrefix, game.vNo, game.fps,
-                                   game.displayWidth, [&game = game] { return game.unixSeconds(); }});
+    createWebViews();
+    AdManager::Settings ads;
+    ads.domain = game.domain;
+    ads.appID = game.appID;
+    ads.appPrefix = game.appPrefix;
+    ads.vNo = game.vNo;
+    ads.fps = game.fps;
+    ads.displayWidth = game.displayWidth;
+    ads.displayHeight = game.displayHeight;
+    ads.unixSeconds = [&game = game] { return game.unixSeconds(); };
+    ads.loop = &game.loop();
+    ads.http = game.def.http;
+    ads.webViews = game.webViewLayer.get();
+    ads.screen = adScreen();
+    ads.storageFolder = game.def.storageFolder;
+    ads.paused = [&game = game] { return game.chudanFlg == 1; };
+    ads.random = game.def.sources.random;
+    ads.descriptor = game.def.services.descriptor->text();
+    game.adManager = std::make_unique<AdManager>(*this, std::move(ads));
     note("AdManager");
     game.adManager->useJishaZengamen();
     game.adManager->useJishaWall("JishaHikei", "JishaCloseBtn", "JishaTitle");

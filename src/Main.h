@@ -15,6 +15,7 @@
 #include "GameContext.h"
 #include "MainDef.h"
 #include "runtime/Node.h"
+#include "system/NativeWebViewPackage.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
 private:
     void startUp();
     void openStore();
+    void createWebViews();
+    NativeWebViewPackage::Screen adScreen() const;
     void createAds();
     void createSceneController();
     void createPlayState();

@@ -1,7 +1,16 @@
 #include "system/AdManager.h"
 
+#include "common/MyUtil.h"
+#include "platform/UrlForm.h"
+
+#include <cctype>
+#include <regex>
+
 AdManager::AdManager(rt::Node& app, Settings def) : owner(app), settings(std::move(def)) {
     lastCMTime = settings.unixSeconds();
+    adNG = std::make_unique<AD_NG>(AD_NG::Def{settings.loop, settings.http, "http://" + settings.domain,
+                                              settings.storageFolder, settings.paused, settings.random});
+    airVer = airVerOf(settings.descriptor.value_or(""));
     log.push_back("create " + settings.domain + " " + std::to_string(settings.appID) + " " +
                   settings.appPrefix + " " + settings.vNo);
 }
@@ -20,7 +29,9 @@ void AdManager::useJishaWall(const std::string& hikei, const std::string& closeB
 void AdManager::useInterAdMC(InterCallback start, InterCallback end) {
     interStart = std::move(start);
     interEnd = std::move(end);
-    interAdMC = std::make_shared<InterAdMC>(settings.fps, [this] { wrapCallInterFunctionEnd(); });
+    interAdMC = std::make_shared<InterAdMC>(
+        *this, owner, *settings.loop, settings.fps,
+        slotDef(slotUrl("_600_500.php", 600), 600, 500, NativeWebViewPackage::TYPE_ADHOUCHI));
     owner.addChild(interAdMC);
     log.push_back("useInterAdMC");
 }
@@ -48,30 +59,75 @@ void AdManager::_stop_jishaWall() {
 
 void AdManager::_stop_interAdMC() {
     log.push_back("_stop_interAdMC");
-    if (interAdMC) interAdMC->_close();
+    if (interAdMC) interAdMC->_stop();
 }
 
 bool AdManager::_start_interAdMC() {
     log.push_back("_start_interAdMC");
-    if (!interAdMC || !sinsaOk || !interAdMCStarts) return false;
-    zengamenShown = false;
-    _adChudanAll();
-    // Above everything on the application object, the curtain included.
-    owner.addChild(interAdMC);
-    interAdMC->_open();
+    if (!interAdMC || !interAdMC->startDisp()) return false;
+    _stop_jishaWall();
+    _stop_jishaZengamen();
     return true;
 }
 
 Ad* AdManager::addFotter() {
-    ads.push_back(std::make_unique<Ad>("fotter", settings.displayWidth, 100, 60));
+    ads.push_back(std::make_unique<Ad>(slotDef(slotUrl("_fotter.php", std::nullopt), settings.displayWidth,
+                                               100, NativeWebViewPackage::TYPE_AD)));
+    ads.back()->_setOnlyDisplayFotter(settings.displayWidth, settings.displayHeight);
     log.push_back("addFotter");
     return ads.back().get();
 }
 
 Ad* AdManager::addRectangle(int width) {
-    ads.push_back(std::make_unique<Ad>("rectangle", width, width * 500.0 / 600.0, 60));
+    const int height = 500 * width / 600;
+    ads.push_back(std::make_unique<Ad>(
+        slotDef(slotUrl("_600_500.php", width), width, height, NativeWebViewPackage::TYPE_AD)));
+    ads.back()->_set_position_old(-1000, -1000, width, height);
     log.push_back("addRectangle " + std::to_string(width));
     return ads.back().get();
+}
+
+Ad::Def AdManager::slotDef(std::string url, int width, int height, const char* viewType) {
+    Ad::Hooks hooks;
+    hooks.covered = [this](bool ownSlot) {
+        return _is_disp_jishaZengamen() || _is_disp_jishaWall() || (!ownSlot && _is_disp_interAdMC());
+    };
+    hooks.pageOk = [this] { checkOKFlg = 1; };
+    hooks.adId = [this] { return ad_id; };
+    hooks.ngList = [this] { return adNG->get_ng_list(); };
+    hooks.paused = settings.paused;
+    hooks.random = settings.random;
+    hooks.openBrowser = [](const std::string& address) { MyUtil::webOpen(address); };
+    return {settings.loop, settings.webViews, settings.screen, std::move(hooks), std::move(url), 60, width,
+            height,        viewType};
+}
+
+std::string AdManager::slotUrl(const std::string& file, std::optional<int> width) const {
+    const auto number = [](double value) { return std::to_string(static_cast<long long>(value)); };
+    platform::UrlForm::Fields fields = {{"app_id", std::to_string(settings.appID)},
+                                        {"c_h", number(settings.screen.RY)},
+                                        {"c_w", number(settings.screen.RX)},
+                                        {"s_h", "1120"},
+                                        {"s_w", "640"},
+                                        {"d_h", std::to_string(settings.displayHeight)},
+                                        {"d_w", std::to_string(settings.displayWidth)}};
+    if (width) fields.emplace_back("width", std::to_string(*width));
+    fields.insert(fields.end(),
+                  {{"v_no", settings.vNo}, {"airVer", std::to_string(airVer)}, {"platform", "native"}});
+    return "http://" + settings.domain + "/ad/" + settings.appPrefix + "/" + settings.appPrefix + file + "?" +
+           platform::UrlForm::encode(fields);
+}
+
+int AdManager::airVerOf(const std::string& descriptor) {
+    static const std::regex pattern("xmlns=\"([^\"]*)\"");
+    std::smatch match;
+    if (!std::regex_search(descriptor, match, pattern)) return 0;
+    const std::string space = match[1].str();
+    const std::string last = space.substr(space.rfind('/') + 1);
+    int major = 0;
+    for (std::size_t i = 0; i < last.size() && std::isdigit(static_cast<unsigned char>(last[i])); ++i)
+        major = major * 10 + (last[i] - '0');
+    return major;
 }
 
 void AdManager::_adChudanAll() {
@@ -83,7 +139,7 @@ void AdManager::_adChudanAll() {
 void AdManager::_adActiveAll() {
     log.push_back("_adActiveAll");
     for (auto& ad : ads)
-        ad->_active();
+        ad->_onActive();
 }
 
 void AdManager::_adStopAll() {
@@ -95,7 +151,7 @@ void AdManager::_adStopAll() {
 void AdManager::_adReloadAll() {
     log.push_back("_adReloadAll");
     for (auto& ad : ads)
-        ad->_reload();
+        ad->_reload_sec_over();
 }
 
 int AdManager::getLastInterSec() const {
@@ -118,7 +174,7 @@ void AdManager::wrapCallInterFunctionEnd() {
 void AdManager::_videoStart() {
     log.push_back("_videoStart");
     fukki_no_ad = 1;
-    if (interAdMC) interAdMC->ad._chudan();
+    if (interAdMC) interAdMC->ad->_chudan();
     _stop_jishaWall();
     _stop_jishaZengamen();
 }

@@ -1,19 +1,27 @@
 #pragma once
-// The ad manager, in the least form that start-up, the scene controller and the resume need: the
-// fields they read and write, the own full-screen ad, wall and interstitial clip switched on, the
-// web-view ads of its list, and the interstitial timing. Every request is logged in `log`, and tests
-// script what the real services would decide (`sinsaOk`, `interAdMCStarts`). The application object
-// creates it at start-up and owns it for the run. Glossary: jisha own company, zengamen full screen,
-// sinsa review check, inter interstitial, fotter footer.
+// The ad manager: the web-view ad slots (the footer banner and the rectangle, in creation order, and
+// the interstitial's own slot apart from them) with their page addresses on the ad server, the
+// blocked-ad list, the review flag that the first good page raises, the interstitial bookkeeping and
+// timing, the own overlays switched on, and the video hooks. Every request is logged in `log`. The
+// application object creates it at start-up and owns it for the run. Glossary: jisha own company,
+// zengamen full screen, sinsa review check, inter interstitial, fotter footer.
 //
-// The web views, the blocked-string list and the ad pages come with the advertising work.
+// Slot pages: "http://<domain>/ad/<prefix>/<prefix>_fotter.php" and "..._600_500.php", with the keys
+// app_id, c_h, c_w, s_h, s_w, d_h, d_w, width (rectangles only), v_no, airVer and platform ("native"),
+// each value percent-escaped. `airVer` is the whole-number part of the descriptor's XML namespace's
+// last segment, 0 without one. The full-screen ad and the wall are still least forms: they only
+// switch and log.
+#include "platform/HttpClient.h"
+#include "platform/WebViewHost.h"
 #include "system/AD_NG.h"
 #include "system/Ad.h"
 #include "system/InterAdMC.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +35,17 @@ public:
         std::string appPrefix;
         std::string vNo;
         int fps = 24;                              // converts idle seconds into ticks
-        int displayWidth = 640;                    // points, for the footer's width
+        int displayWidth = 640;                    // the visible area, points
+        int displayHeight = 1120;                  //
         std::function<std::int64_t()> unixSeconds; // wall clock, whole seconds
+        rt::Loop* loop = nullptr;
+        platform::HttpClient* http = nullptr;
+        platform::WebViewHost* webViews = nullptr;
+        NativeWebViewPackage::Screen screen;         // also the c_w and c_h of the pages
+        std::filesystem::path storageFolder;         // the blocked-ad list's store
+        std::function<bool()> paused;                // the application is paused
+        std::function<int(int min, int max)> random; // whole numbers, both ends included
+        std::optional<std::string> descriptor;       // the application descriptor's text
     };
 
     // `owner` is the application object, where the interstitial clip puts itself.
@@ -44,8 +61,9 @@ public:
     void _stop_jishaWall();
     void _stop_interAdMC();
     bool _is_disp_jishaZengamen() const { return zengamenShown; }
+    bool _is_disp_jishaWall() const { return wallShown; }
     bool _is_disp_interAdMC() const { return interAdMC && interAdMC->dispFlg == 1; }
-    bool _start_interAdMC(); // shows the own still interstitial when it may (review check, script)
+    bool _start_interAdMC(); // shows the own static interstitial when it may (the review flag is on)
 
     // Web-view ads.
     Ad* addFotter();
@@ -56,8 +74,11 @@ public:
     void _adReloadAll();
 
     // Interstitial timing and reports.
-    bool sinsaCheck() const { return sinsaOk; }
+    bool sinsaCheck() const { return checkOKFlg == 1; }
     int getLastInterSec() const; // whole seconds since the last interstitial (or since creation)
+    int getLastInterChangeCnt() const { return kirikaeCntNow; }
+    std::int64_t unixSeconds() const { return settings.unixSeconds(); }
+    bool appPaused() const { return settings.paused && settings.paused(); }
     void warapCallInterFunctionStart(bool flg, int kubun);
     void wrapCallInterFunctionEnd();
 
@@ -66,24 +87,30 @@ public:
     void _videoStart();
     void _videoEnd();
 
+    // The slot page of `file` ("_fotter.php", "_600_500.php"), with `width` for rectangles.
+    std::string slotUrl(const std::string& file, std::optional<int> width) const;
+    static int airVerOf(const std::string& descriptor);
+
+    int checkOKFlg = 0;                   // the review flag: 1 once a slot showed a good page
+    int airVer = 0;                       // the runtime's major version, for the slot pages
     std::string ad_id;                    // the advertising identifier sent with ad pages
     std::shared_ptr<InterAdMC> interAdMC; // the own interstitial clip, null until useInterAdMC
     std::int64_t lastCMTime = 0;          // Unix seconds of the last interstitial
     int houchiFPSCntNow = 0;              // ticks without a touch
+    int kirikaeCntNow = 0;                // scene changes since the last interstitial
     int zengamenCnt = 0;                  // own full-screen ads shown
     int fukki_no_ad = 0;                  // 1: the next resume follows a video or the share sheet
     int auto_active_ng = 0;               // 1 while a video plays on iOS
-    AD_NG adNG;                           // the blocked-string list of the ads
+    std::unique_ptr<AD_NG> adNG;          // the blocked-ad list of the ads
 
-    // Script and log, for tests and the desktop stand-in.
-    bool sinsaOk = false;         // an ad page has loaded with a proper title
-    bool interAdMCStarts = true;  // the own still interstitial can appear
     std::vector<std::string> log; // every request, in order
 
 private:
+    Ad::Def slotDef(std::string url, int width, int height, const char* viewType);
+
     rt::Node& owner;
     Settings settings;
-    bool zengamenOn = false, wallOn = false, zengamenShown = false;
+    bool zengamenOn = false, wallOn = false, zengamenShown = false, wallShown = false;
     InterCallback interStart, interEnd;
     bool lastInterFlg = false;
     int lastInterKubun = 0;

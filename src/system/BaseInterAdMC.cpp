@@ -1,19 +1,43 @@
 #include "system/BaseInterAdMC.h"
 
-BaseInterAdMC::BaseInterAdMC(int framesPerSecond, std::function<void()> closed)
-    : fps(framesPerSecond), onClosed(std::move(closed)) {
+#include "GameContext.h"
+#include "lib/SoundMaster.h"
+#include "system/AdManager.h"
+
+namespace {
+
+SoundMaster* music() {
+    GameContext* game = GameContext::getInstance();
+    return game ? game->soundMaster.get() : nullptr;
+}
+
+} // namespace
+
+BaseInterAdMC::BaseInterAdMC(AdManager& adManager, rt::Node& application, rt::Loop& loop, int framesPerSecond,
+                             Ad::Def slot)
+    : ad(std::make_unique<Ad>(std::move(slot))), manager(adManager), app(application), fps(framesPerSecond) {
     setName("InterAdMC");
     setVisible(false);
+    ad->_reload();
+    ad->shurui = 1;
+    ad->_set_position_old(AD_X, AD_Y, AD_W, AD_H);
+    loop.onTick([this] { frame(); }, life);
 }
 
 void BaseInterAdMC::setHouchiDispSec(int sec) {
-    houchiDispCnt = sec * fps;
+    houchiFPSCntMax = sec * fps;
     log.push_back("setHouchiDispSec " + std::to_string(sec));
 }
 
 void BaseInterAdMC::setHouchiOn(bool flg) {
     houchiOn = flg;
     log.push_back(std::string("setHouchiOn ") + (flg ? "true" : "false"));
+    if (flg) {
+        change = Change::Bind;
+    } else {
+        idleCount() = 0;
+        change = Change::Off;
+    }
 }
 
 void BaseInterAdMC::setChudanFukkiOn(bool flg) {
@@ -22,20 +46,86 @@ void BaseInterAdMC::setChudanFukkiOn(bool flg) {
 }
 
 void BaseInterAdMC::timeReset() {
-    houchiFPSCnt = 0;
     log.push_back("timeReset");
+    manager.kirikaeCntNow = 0;
+    manager.lastCMTime = manager.unixSeconds();
+    idleCount() = 0;
 }
 
-void BaseInterAdMC::_open() {
+int& BaseInterAdMC::idleCount() const {
+    return manager.houchiFPSCntNow;
+}
+
+void BaseInterAdMC::frame() {
+    if (manager.appPaused()) return;
+    if (change == Change::Bind) bindTouches();
+    if (change != Change::None) idleCount() = 0;
+    change = Change::None;
+    if (dispFlg == 1) return;
+    if (houchiFPSCntMax == 0 || !houchiOn || !manager.sinsaCheck() || manager._is_disp_jishaZengamen())
+        return;
+    if (++idleCount() < houchiFPSCntMax || !idleDisplay()) return;
+    idleCount() = 0;
+    manager.warapCallInterFunctionStart(false, 1);
+}
+
+// Every touch of the game passes the application object on its way up, so these two see them all.
+void BaseInterAdMC::bindTouches() {
+    app.removePointerListener(pressListener);
+    app.removePointerListener(dragListener);
+    const auto restart = [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
+        if (!alive.expired()) idleCount() = 0;
+    };
+    pressListener = app.addPointerListener(rt::PointerEvent::Type::Down, restart);
+    dragListener = app.addPointerListener(rt::PointerEvent::Type::Move, restart);
+}
+
+void BaseInterAdMC::show() {
+    ad->_reload_sec_over();
+    manager._stop_jishaWall();
+    manager._stop_jishaZengamen();
+    manager._adChudanAll();
     dispFlg = 1;
     setVisible(true);
-    log.push_back("open");
+    ad->_start();
+    app.addChild(shared_from_this()); // on top of the application object, the curtain included
 }
 
-void BaseInterAdMC::_close() {
+bool BaseInterAdMC::idleDisplay() {
+    if (!manager.sinsaCheck()) return false;
+    idleCount() = 0;
+    log.push_back("idle");
+    show();
+    houtiDisp = 1;
+    if (SoundMaster* sound = music()) sound->chudanBGM();
+    return true;
+}
+
+bool BaseInterAdMC::startDisp() {
+    if (!manager.sinsaCheck()) return false;
+    log.push_back("startDisp");
+    houtiDisp = 0;
+    if (dispFlg == 1) return true;
+    show();
+    return true;
+}
+
+void BaseInterAdMC::onClose() {
+    log.push_back("onClose");
+    if (houtiDisp == 1)
+        if (SoundMaster* sound = music()) sound->rePlayBGM();
+    _stop();
+    manager._adActiveAll();
+}
+
+void BaseInterAdMC::_stop() {
     if (dispFlg == 0) return;
-    dispFlg = 0;
+    log.push_back("stop");
     setVisible(false);
-    log.push_back("close");
-    if (onClosed) onClosed();
+    ad->_stop();
+    ad->_chudan();
+    dispFlg = 0;
+    houtiDisp = 0;
+    idleCount() = 0;
+    manager.wrapCallInterFunctionEnd();
 }

@@ -44,7 +44,7 @@ void returnToTitle(GameContext& main) {
 void showResumeInterstitial(GameContext& main) {
     BaseInterAdMC& clip = *main.adManager->interAdMC;
     if (!clip.getChudanFukkiOn()) return;
-    clip.ad._active();
+    clip.ad->_onActive();
     if (main.adManager->_start_interAdMC()) main.adManager->warapCallInterFunctionStart(false, 2);
 }
 
@@ -94,7 +94,7 @@ void MainShori::_active(GameContext& main, int sec) {
     main.chudanTickListener = 0;
     const int fukkiNoAd = main.adManager->fukki_no_ad;
     main.adManager->fukki_no_ad = 0;
-    main.adManager->adNG._fukki();
+    main.adManager->adNG->_fukki();
     main.videoRewards->_fukki();
     main.chudanFlg = 0;
     main.loop().setFrameRate(main.fps);

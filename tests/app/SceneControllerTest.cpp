@@ -246,17 +246,23 @@ TEST_F(InterstitialTest, TheCurtainHoldsWhileTheVideoPlays) {
 TEST_F(InterstitialTest, AFailedVideoBringsTheOwnStillInterstitial) {
     video().script.interReady = true;
     video().script.interResult = VideoRewardBase::VIDEO_FAILED;
-    ads().sinsaOk = true;
+    ads().checkOKFlg = 1;
     controller().toScene("SelectScene");
     ASSERT_TRUE(h.until([&] { return ads()._is_disp_interAdMC(); }, 60));
     h.frames(48);
     EXPECT_EQ(curtain().currentFrame(), Loading::HOLD_FRAME);
     EXPECT_EQ(startedClass(), "");
     EXPECT_EQ(h.main().childIndex(*ads().interAdMC), h.main().numChildren() - 1); // above the curtain
-    ads().interAdMC->_close();
+    ads().interAdMC->onClose();
     h.frames(1);
     EXPECT_EQ(startedClass(), "SelectScene");
-    const Log expected = {"warapCallInterFunctionStart true 3", "_start_interAdMC", "_adChudanAll",
+    const Log expected = {"warapCallInterFunctionStart true 3",
+                          "_start_interAdMC",
+                          "_stop_jishaWall",
+                          "_stop_jishaZengamen",
+                          "_adChudanAll",
+                          "_stop_jishaWall",
+                          "_stop_jishaZengamen",
                           "warapCallInterFunctionStart false 3"};
     EXPECT_NE(std::search(ads().log.begin(), ads().log.end(), expected.begin(), expected.end()),
               ads().log.end());

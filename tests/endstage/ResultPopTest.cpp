@@ -37,7 +37,7 @@ protected:
 TEST_F(ResultPopTest, TheAnimationRunsItsStatesForTheirFrames) {
     h.game().ad_fotter->_start({0, 1020, 640, 100});
     pop->popOpen("scenario_doga");
-    EXPECT_FALSE(h.game().ad_fotter->shown);
+    EXPECT_FALSE(h.game().ad_fotter->startFlg == 1);
     EXPECT_EQ(dynamic_cast<rt::TextField&>(part("_headerMC/_stageNoTxt")).text(), "01");
     EXPECT_EQ(dynamic_cast<rt::TextField&>(part("_headerMC/_stageNameTxt")).text(), "おばあちゃんのトマト");
     EXPECT_FALSE(part("_tagMC").visible());
@@ -64,8 +64,10 @@ TEST_F(ResultPopTest, TheAnimationRunsItsStatesForTheirFrames) {
     EXPECT_EQ(part("_tagMC").y(), 100);
     for (const char* shown : {"_footerMC", "_selectBtn", "_logBtn", "_adWakuMC"})
         EXPECT_TRUE(part(shown).visible()) << shown;
-    EXPECT_TRUE(rectangle().shown);
-    EXPECT_EQ(rectangle().place, DrawnPath::at(*pop, "_adDummy").boundsIn(nullptr));
+    EXPECT_EQ(rectangle().startFlg, 1);
+    const rt::Rect dummy = DrawnPath::at(*pop, "_adDummy").boundsIn(nullptr);
+    EXPECT_EQ(rectangle().rect(), (rt::Rect{std::trunc(dummy.x), std::trunc(dummy.y), std::trunc(dummy.width),
+                                            std::trunc(dummy.height)}));
 }
 
 TEST_F(ResultPopTest, OpeningBringsTheViewToTheFront) {
@@ -95,12 +97,12 @@ TEST_F(ResultPopTest, TheShareAndLinePopUpsStopTheRectangleUntilTheyClose) {
             if (round == 1) first = dialog;
             EXPECT_EQ(dialog, first); // made once, then reused
             EXPECT_EQ(dialog->getStat(), 1);
-            EXPECT_FALSE(rectangle().shown);
+            EXPECT_FALSE((rectangle().startFlg == 1));
             h.frames(12);
             tapOn(DrawnPath::at(*dialog, "_dialogMC/_closeBtn"));
             h.frames(10);
             EXPECT_EQ(dialog->getStat(), 0);
-            EXPECT_TRUE(rectangle().shown);
+            EXPECT_EQ(rectangle().startFlg, 1);
         }
     }
 }
@@ -128,14 +130,14 @@ TEST_F(ResultPopTest, TheLogPanelStopsTheRectangleWhileOpen) {
     EXPECT_TRUE(part("_logMC").visible());
     EXPECT_FALSE(part("_logBtn").visible());
     EXPECT_FALSE(part("_selectBtn").visible());
-    EXPECT_FALSE(rectangle().shown);
+    EXPECT_FALSE((rectangle().startFlg == 1));
     tapOn(part("_footerMC/_shareBtn")); // dropped: the footer's dialogs are not run now
     EXPECT_EQ(pop->getSharePop(), nullptr);
     tapOn(part("_logMC/_closeBtn"));
     EXPECT_EQ(pop->getAnimStat(), ResultPop::STEP_END);
     EXPECT_FALSE(part("_logMC").visible());
     EXPECT_TRUE(part("_selectBtn").visible());
-    EXPECT_TRUE(rectangle().shown);
+    EXPECT_EQ(rectangle().startFlg, 1);
 }
 
 TEST_F(ResultPopTest, TheLogShowsItsMeterOnlyWhenLongAndOpensAtItsFirstLine) {
@@ -171,7 +173,7 @@ TEST_F(ResultPopTest, TheSelectButtonLeavesForTheSelection) {
     const int taps = countSound("SE_TAP");
     tapOn(part("_selectBtn"));
     EXPECT_EQ(countSound("SE_TAP"), taps + 1); // its own, the button itself is silent
-    EXPECT_FALSE(rectangle().shown);
+    EXPECT_FALSE((rectangle().startFlg == 1));
     EXPECT_TRUE(h.until([&] { return h.find("SelectScene") != nullptr; }, 200));
 }
 

@@ -118,7 +118,7 @@ TEST(GameSceneEndTest, TomatoGoesFromTheClosingFadeToTheResultWithItsTimingsAndB
         EXPECT_EQ(frames, expected[i]);
     }
     EXPECT_EQ(count(h.audio(), "SE_MEKURU"), mekuru + 1);
-    EXPECT_TRUE(h.game().ad_rectan_600->shown);
+    EXPECT_TRUE(h.game().ad_rectan_600->startFlg == 1);
     h.frames(3);
     h.tap("GameScene/_resultPop/_dialogMC/_selectBtn");
     EXPECT_TRUE(
@@ -182,7 +182,7 @@ TEST(GameSceneEndTest,
     g.h().frames(3);
     g.h().tap("GameScene/_dogaPop/_dialogMC/_adBtn");
     ASSERT_TRUE(g.h().until([&] { return g.scene().getStageStat() == GameScene::STEP_SCENARIO_3; }, 48));
-    EXPECT_FALSE(g.h().game().ad_fotter->shown);
+    EXPECT_FALSE(g.h().game().ad_fotter->startFlg == 1);
     EXPECT_EQ(g.h().game().pro->stageClearFlg, 0);
     const rt::Node& sheet = g.h().at("GameScene/_fadeMC");
     int frames = 0, musicAt = -1, typedAt = -1, musicStarts = 0;

@@ -149,7 +149,7 @@ TEST_F(MainShoriTest, AnAbsenceUnder900SecondsResumesInPlace) {
     const Log asked = since(ads().log, adsBefore);
     EXPECT_EQ(count(asked, "_adActiveAll"), 1);
     EXPECT_EQ(count(asked, "_adStopAll"), 0);
-    EXPECT_EQ(count(ads().adNG.log, "_fukki"), 1);
+    EXPECT_EQ(count(ads().adNG->log, "_fukki"), 1);
     EXPECT_EQ(count(dynamic_cast<VideoRewardMax&>(*h.game().videoRewards).log, "_fukki"), 1);
 }
 
@@ -277,7 +277,7 @@ TEST(MainShori, TheResumeInterstitialRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game g;
-        g.ads().sinsaOk = true;
+        g.ads().checkOKFlg = 1;
         g.h.deactivate();
         c.before(g.h);
         const std::size_t adsBefore = g.ads().log.size();
