@@ -6,6 +6,9 @@
 // height as that phone would (the game works it out at start-up). The mouse is the finger; Ctrl adds a
 // mirrored second finger; F12 saves a screenshot in the current folder;
 // F3 shows the drawings' debugging names.
+//
+// With no display to show on (no X or Wayland display named, no SDL video driver chosen) it stops at
+// once with a message pointing to `game_shot`, rather than starting a session nobody can see.
 #include "GameSession.h"
 #include "runtime/SoundBank.h"
 #include "runtime/sdl/SdlAudio.h"
@@ -14,6 +17,7 @@
 #include "runtime/sdl/Window.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -34,6 +38,16 @@ std::optional<GameSessionDef> parseDevice(std::string_view text) {
     return def;
 }
 
+// True when some display can be reached: X, Wayland, or a video driver chosen on purpose (the
+// tests' silent driver, a framebuffer console).
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +61,12 @@ int main(int argc, char** argv) {
         }
         def.screenWidth = device->screenWidth;
         def.screenHeight = device->screenHeight;
+    }
+    if (!hasDisplay()) {
+        std::cerr << "game: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window cannot "
+                     "open.\nTo play without a display, run the headless player: game_shot --script FILE "
+                     "--out DIR (see docs/shots/README.md).\n";
+        return 1;
     }
     try {
         // The generated tones of the build; the bank outlives the session's backend.
