@@ -1,7 +1,7 @@
 #pragma once
 // The sounds of the app's library, as listed in assets/sounds.json: for each sound its name (the name
-// the game plays it by), the file the build generates for it, its length and the pitch of its
-// placeholder tone. The sound logic reads lengths here to know on the clock when a play ends; a
+// the game plays it by), the file the build generates for it, its length and the pitch it is built
+// on (how it is built, from the row's "music" or "voice", is the generator's business: tools/gen_sounds). The sound logic reads lengths here to know on the clock when a play ends; a
 // backend finds the file to load here.
 //
 //     { "rate": 22050,
@@ -26,7 +26,7 @@ public:
         std::string name;  // the name the game plays it by, "SE_TAP"
         std::string file;  // generated file in the sound folder, "SE_TAP.wav"
         Micros length = 0; // length of one play, above 0
-        int pitch = 0;     // frequency of the placeholder tone, in Hz
+        int pitch = 0;     // the pitch it is built on, in Hz (a music's tonic)
     };
 
     static SoundBank load(const std::string& path); // reads a file

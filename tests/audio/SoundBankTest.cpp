@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <set>
 
 namespace {
 
 const std::string kShipped = std::string(HINATA_ASSETS) + "/sounds.json";
 
-TEST(SoundBank, ShippedFileLoadsWithDistinctPitches) {
+TEST(SoundBank, ShippedFileLoads) {
     const rt::SoundBank bank = rt::SoundBank::load(kShipped);
     ASSERT_EQ(bank.sounds().size(), 66u); // 61 effect sounds and 5 pieces of music; aliases share them
-    std::set<int> pitches;
-    for (const auto& sound : bank.sounds())
-        pitches.insert(sound.pitch);
-    EXPECT_EQ(pitches.size(), bank.sounds().size());
     ASSERT_NE(bank.find("SE_TAP"), nullptr);
     EXPECT_EQ(bank.find("SE_TAP")->file, "SE_TAP.wav");
     EXPECT_EQ(bank.find("SE_GET_1"), nullptr); // an alias is not a sound of its own
