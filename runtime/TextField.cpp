@@ -1,6 +1,7 @@
 #include "runtime/TextField.h"
 
 #include "runtime/HitTest.h"
+#include "runtime/LineBreak.h"
 #include "runtime/TextMarkup.h"
 #include "runtime/Utf8.h"
 
@@ -110,16 +111,39 @@ void TextField::layout() const {
         lineStart = end;
         cursor = 0;
     };
-    for (std::size_t r = 0; r < m_runs.size(); ++r) {
-        const TextFormat& f = m_runs[r].format;
+    // The characters with their runs, so that a line can break before a whole run of characters that
+    // must stay together (LineBreak), across format runs too.
+    std::u32string chars;
+    std::vector<int> runOf;
+    for (std::size_t r = 0; r < m_runs.size(); ++r)
         for (char32_t c : utf8::decode(m_runs[r].text)) {
-            const double advance = c == U'\n' ? 0 : m_metrics->advance(c, f);
-            if (m_wordWrap && c != U'\n' && m_glyphs.size() > lineStart && cursor + advance > available)
-                finishLine(m_glyphs.size(), f);
-            m_glyphs.push_back({c, static_cast<int>(r), {cursor, 0, advance, 0}, 0});
-            cursor += advance;
-            if (c == U'\n') finishLine(m_glyphs.size(), f);
+            chars += c;
+            runOf.push_back(static_cast<int>(r));
         }
+    auto advanceOf = [&](std::size_t i) {
+        return chars[i] == U'\n'
+                   ? 0.0
+                   : m_metrics->advance(chars[i], m_runs[static_cast<std::size_t>(runOf[i])].format);
+    };
+    std::size_t unbrokenEnd = 0; // end of the run of characters that must stay on one line
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        const TextFormat& f = m_runs[static_cast<std::size_t>(runOf[i])].format;
+        const double advance = advanceOf(i);
+        if (m_wordWrap && c != U'\n' && i >= unbrokenEnd) {
+            unbrokenEnd = LineBreak::runEnd(chars, i);
+            double width = 0;
+            for (std::size_t k = i; k < unbrokenEnd; ++k)
+                width += advanceOf(k);
+            // The whole run moves to a new line when it fits there; a longer one breaks where it must.
+            if (m_glyphs.size() > lineStart && cursor + width > available && width <= available)
+                finishLine(m_glyphs.size(), f);
+        }
+        if (m_wordWrap && c != U'\n' && m_glyphs.size() > lineStart && cursor + advance > available)
+            finishLine(m_glyphs.size(), f);
+        m_glyphs.push_back({c, runOf[i], {cursor, 0, advance, 0}, 0});
+        cursor += advance;
+        if (c == U'\n') finishLine(m_glyphs.size(), f);
     }
     const TextFormat& last = m_runs.empty() ? m_format : m_runs.back().format;
     if (m_lines.empty() || lineStart < m_glyphs.size() || m_glyphs.back().code == U'\n')

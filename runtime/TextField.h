@@ -6,9 +6,11 @@
 //
 // setText takes plain text: "<" is a character there, never markup. setHtmlText reads the markup;
 // htmlText() writes the canonical markup, which reads back to the same runs. Line breaks (CR, LF,
-// CR LF, <BR>, a new <P>) always break the line; with wordWrap on, a line also breaks before the
-// character that would cross the right gutter (by character, as CJK text wraps; a character wider
-// than the whole line still gets a line of its own). Layout is a cache rebuilt after a change.
+// CR LF, <BR>, a new <P>) always break the line; with wordWrap on, a line also breaks where the text
+// would cross the right gutter, at the last place Japanese allows (LineBreak: never before 。」ー or a
+// small kana, never inside a katakana or Latin word); what cannot break and is wider than a whole
+// line breaks by character, and a character wider than the line gets a line of its own. Layout is a
+// cache rebuilt after a change.
 #include "runtime/Node.h"
 #include "runtime/TextFormat.h"
 #include "runtime/TextMetrics.h"

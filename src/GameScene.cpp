@@ -31,9 +31,6 @@ namespace {
 
 constexpr double PRESS_SCALE = 0.9; // the tutorial sheets' close buttons
 
-const char* const SEPARATOR = "―――――――――――――――――――――";
-const char* const AFTER_SEPARATOR = "―――――＊アフターストーリー＊―――――";
-
 } // namespace
 
 GameScene::GameScene(GameContext& game) : SceneClip(game, "GameScene"), saHeight(-game.pro->getStdY()) {}
@@ -348,9 +345,9 @@ void GameScene::changeStageStat(int stat) {
     stageStat = stat;
     if (!player) return;
     if (stat == STEP_SCENARIO_3)
-        player->pushLogSeparator(AFTER_SEPARATOR);
+        player->pushLogSeparator(ScenarioPlayer::LOG_AFTER_SEPARATOR);
     else if (stat == STEP_SCENARIO_2 || (stat == STEP_NAZOTOKI && stage && stage->getNazotokiFlg() == 0))
-        player->pushLogSeparator(SEPARATOR);
+        player->pushLogSeparator(ScenarioPlayer::LOG_SEPARATOR);
 }
 
 void GameScene::kuroFadeFull() {

@@ -19,8 +19,6 @@ constexpr int STAGE_ITEM_MAX = 8; // items of one stage, numbered from 1
 constexpr int STEP_TALK = GameStep::STEP_TALK;
 constexpr int STEP_NAZOTOKI = GameStep::STEP_NAZOTOKI;
 
-const char* const SEPARATOR = "―――――――――――――――――――――";
-
 } // namespace
 
 ScenarioPlayer::ScenarioPlayer(Owner& o, rt::Node& window, LogHintPop& log, Def d,
@@ -270,9 +268,9 @@ void ScenarioPlayer::pushAfterPlayLogText() {
             pushLogTxt(row.name, ScenarioLine::speechOf(row.speech).shown);
     };
     logBlock(std::string(Tables::TAG_SCENARIO) + "1");
-    pushLogSeparator(SEPARATOR);
+    pushLogSeparator(LOG_SEPARATOR);
     logBlock(std::string(Tables::TAG_TALK) + "1_1");
     logBlock(std::string(Tables::TAG_CLEAR) + "1");
-    pushLogSeparator(SEPARATOR);
+    pushLogSeparator(LOG_SEPARATOR);
     logBlock(std::string(Tables::TAG_SCENARIO) + "2");
 }

@@ -57,6 +57,10 @@ public:
     bool exitDelayDone();                 // a talk's end waited for a guest's exit, which is over
     void pushAfterPlayLogText();          // the main story into the log, for an after-story replay
     void pushLogSeparator(const char* separator);
+    // The log's rules between the parts of a stage, one line of the log view each (17 of the 19
+    // full-width characters its lines take).
+    static constexpr const char* LOG_SEPARATOR = "―――――――――――――――――";
+    static constexpr const char* LOG_AFTER_SEPARATOR = "―――＊アフターストーリー＊―――";
 
     void showWindow(bool visible); // in view at x 320 or out of view
     void setWindowEnabled(bool enabled);

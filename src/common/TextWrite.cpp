@@ -1,6 +1,7 @@
 #include "common/TextWrite.h"
 
 #include "common/MyUtil.h"
+#include "runtime/LineBreak.h"
 #include "runtime/TextMarkup.h"
 #include "runtime/Utf8.h"
 
@@ -137,6 +138,10 @@ int TextWrite::writeLoop() {
             return 1;
         }
         if (kaiCnt == 0) beginLine();
+        if (!lineArray.back().empty() && runWraps(mojiCnt)) { // the word goes to the next line whole
+            kaiCnt = 0;
+            continue;
+        }
         const std::string markup = charMarkup(mojiCnt);
         // Too wide: the same character again on a new line, unless this line is still empty, where
         // it stays, however wide, so that the writer always moves on.
@@ -165,6 +170,21 @@ std::string TextWrite::charMarkup(std::size_t index) const {
     std::string open = "<FONT COLOR=\"" + colorMojiArray[index] + "\"";
     if (sizeMojiArray[index] > 0) open += " SIZE=\"" + std::to_string(sizeMojiArray[index]) + "\"";
     return open + ">" + text + "</FONT>";
+}
+
+// True at the start of a run of characters that may not break (LineBreak) and does not fit on this
+// line but would on a line of its own; a longer run stays and breaks by character.
+bool TextWrite::runWraps(std::size_t index) {
+    if (index > 0 && retArray[index - 1] != BREAK &&
+        !rt::LineBreak::allowedBetween(retArray[index - 1], retArray[index]))
+        return false;
+    const std::size_t end = rt::LineBreak::runEnd(retArray, index, BREAK);
+    std::string run;
+    for (std::size_t i = index; i < end; ++i)
+        run += charMarkup(i);
+    if (fits(run)) return false;
+    m_measure.setHtmlText(tag_start + run + tag_end);
+    return m_measure.textWidth() <= m_measure.fieldWidth() - WRAP_MARGIN;
 }
 
 bool TextWrite::fits(const std::string& markup) {

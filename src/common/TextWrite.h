@@ -1,7 +1,8 @@
 #pragma once
 // The typewriter: writes one dialogue text into a text field character by character, driven by the
-// frame tick of the scene that owns it. It wraps lines itself, per character, where the next
-// character would make the line wider than the field less 3 points; it scrolls the oldest line away
+// frame tick of the scene that owns it. It wraps lines itself where the next character would make the
+// line wider than the field less 3 points, moving a word that may not break (LineBreak: a katakana
+// word, a character with the 。 or 」 after it) to the next line whole; it scrolls the oldest line away
 // once `lineMax` lines are shown; it colours registered words wherever they occur; and it can write
 // all that is left at once. Widths come from a hidden measuring field with the output field's own
 // format and metrics. Texts are counted in characters (code points), never bytes.
@@ -46,6 +47,7 @@ private:
 
     std::string charMarkup(std::size_t index) const;
     bool fits(const std::string& markup);
+    bool runWraps(std::size_t index);
     void beginLine();
     void draw();
     void colorAdded(std::size_t from);

@@ -15,8 +15,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const char* const SEPARATOR = "\n―――――――――――――――――――――\n";
-const char* const AFTER_SEPARATOR = "\n―――――＊アフターストーリー＊―――――\n";
+const char* const SEPARATOR = "\n―――――――――――――――――\n";
+const char* const AFTER_SEPARATOR = "\n―――＊アフターストーリー＊―――\n";
 
 std::vector<FixtureRow> baseRows() {
     return {

@@ -102,7 +102,7 @@ TEST(GameSceneEndTest, TomatoGoesFromTheClosingFadeToTheResultWithItsTimingsAndB
     auto& pop = dynamic_cast<ResultPop&>(h.at("GameScene/_resultPop"));
     ASSERT_EQ(pop.getStat(), 1);
     EXPECT_EQ(dynamic_cast<DogaPop&>(h.at("GameScene/_dogaPop")).getStat(), 0);
-    EXPECT_NE(pop.getLogTxt().find("―――――――――――――――――――――"), std::string::npos);
+    EXPECT_NE(pop.getLogTxt().find("―――――――――――――――――"), std::string::npos);
     ASSERT_TRUE(h.until([&] { return pop.getAnimStat() == ResultPop::STEP_ANIM_YOKO_DALAY; }, 24));
     const int states[] = {ResultPop::STEP_ANIM_YOKO_DALAY, ResultPop::STEP_ANIM_YOKO,
                           ResultPop::STEP_ANIM_TATE_DALAY, ResultPop::STEP_ANIM_TATE};
@@ -210,7 +210,7 @@ TEST(GameSceneEndTest,
     }
     g.h().frames(36 + 20 + 2);
     EXPECT_EQ(result(g).getStat(), 1);
-    EXPECT_NE(result(g).getLogTxt().find("―――――＊アフターストーリー＊―――――\n\n[ぼく]\nそのあと"),
+    EXPECT_NE(result(g).getLogTxt().find("―――＊アフターストーリー＊―――\n\n[ぼく]\nそのあと"),
               std::string::npos);
     EXPECT_NE(doga(g).getAnimStat(), BasePop::STEP_FADE_IN); // no second offer
 }

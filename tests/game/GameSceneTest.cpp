@@ -117,7 +117,7 @@ TEST_F(GameSceneTest, TheBlackFadeHoldsThirtySixFramesIntoThePuzzleAndTakesNoTap
     EXPECT_EQ(scene().getStageStat(), GameScene::STEP_TALK); // "talk_1_1" as the black lifts
     EXPECT_TRUE(h.shown("GameScene/_headerMC"));
     EXPECT_TRUE(h.shown("GameScene/_hintBtn"));
-    EXPECT_NE(scene().getLogTxt().find("\n―――――――――――――――――――――\n"), std::string::npos);
+    EXPECT_NE(scene().getLogTxt().find("\n―――――――――――――――――\n"), std::string::npos);
 }
 
 } // namespace

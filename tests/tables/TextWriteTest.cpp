@@ -101,6 +101,27 @@ TEST(TextWrite, HalfWidthCharactersCountHalf) {
     EXPECT_EQ(w.field->text(), "abcdefgh\ni"); // 8 x 12 = 96 fits, 9 do not
 }
 
+// Six characters a line (148 - 3 = 145): a word that may not break moves to the next line whole.
+TEST(TextWrite, WrapsWhereJapaneseAllows) {
+    const struct Case {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"ぼくのクローバー", "ぼくの\nクローバー"},
+        {"あいうえおか。", "あいうえお\nか。"},
+        {"あいうえお「はい」", "あいうえお\n「はい」"},
+        {"あいうえおかきくけ", "あいうえおか\nきくけ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Writer w(makeField(148, 200));
+        w.writer.addText(c.text);
+        w.writer.writeStart();
+        w.writer.textAllWrite();
+        EXPECT_EQ(w.field->text(), c.shown);
+    }
+}
+
 TEST(TextWrite, ACharacterWiderThanTheFieldGetsItsOwnLine) {
     Writer w(makeField(20, 200));
     w.writer.addText("あいう");
