@@ -87,9 +87,11 @@ void bed(Make& m, double cutoff, double level) {
     m.held(0, m.length, cutoff, 0, Timbre::Noise, level, 0.3, 0.1);
 }
 
-const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
-    static const std::map<std::string, std::pair<bool, Recipe>> table = {
-        // Touches and switches.
+using Table = std::map<std::string, std::pair<bool, Recipe>>; // voice: loops?, recipe
+
+// Touches and switches.
+Table touches() {
+    return {
         {"tap",
          {false,
           [](Make& m) {
@@ -134,7 +136,12 @@ const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
                   crackle(m, k * 0.025 + m.random.between(0, 0.01));
               m.hit(0, 0.03, 900, 0, Timbre::Noise, 0.4, 0.02);
           }}},
-        // Paper, cloth and air.
+    };
+}
+
+// Paper, cloth and air.
+Table paperAndAir() {
+    return {
         {"page",
          {false,
           [](Make& m) {
@@ -188,7 +195,12 @@ const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
               m.hit(0, 0.05, 300, 120, Timbre::Noise, 0.6, 0.04);
               m.held(0.05, m.length * 0.5, 900, 2500, Timbre::Noise, 0.3, m.length * 0.2, 0.08);
           }}},
-        // Pleasant signals: gains, starts and fanfares.
+    };
+}
+
+// Pleasant signals: gains, starts and fanfares.
+Table signals() {
+    return {
         {"item",
          {false,
           [](Make& m) {
@@ -226,7 +238,12 @@ const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
               m.held(0, m.length * 0.3, m.hz, m.hz * 2, Timbre::Sine, 0.3, 0.02, 0.05);
               m.arpeggio({2, 2.5, 3, 4}, 0.06, Timbre::Bell, 0.45);
           }}},
-        // Machines and telephones.
+    };
+}
+
+// Machines and telephones.
+Table machines() {
+    return {
         {"ring",
          {false,
           [](Make& m) {
@@ -319,7 +336,12 @@ const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
               m.hit(m.length * 0.65, 0.08, 110, 50, Timbre::Sine, 0.7, 0.06);
               m.hit(m.length * 0.65, 0.04, 500, 0, Timbre::Noise, 0.4, 0.03);
           }}},
-        // Living things and food.
+    };
+}
+
+// Living things and food.
+Table livingThings() {
+    return {
         {"steps",
          {false,
           [](Make& m) {
@@ -365,7 +387,12 @@ const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
               for (int k = 0; k < 5; ++k)
                   m.hit(k * 0.02, m.length * 0.8, m.hz * notes[k], 0, Timbre::Pluck, 0.35, 1).sustain = 1;
           }}},
-        // Water.
+    };
+}
+
+// Water.
+Table water() {
+    return {
         {"drip",
          {false,
           [](Make& m) {
@@ -398,7 +425,12 @@ const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
               click(m, 0);
               m.hit(0.01, m.length * 0.5, 5000, 0, Timbre::Hiss, 0.45, m.length * 0.35);
           }}},
-        // Ambiences: loops that fill the whole length.
+    };
+}
+
+// Ambiences: loops that fill the whole length.
+Table ambiences() {
+    return {
         {"birds",
          {true,
           [](Make& m) {
@@ -481,6 +513,15 @@ const std::map<std::string, std::pair<bool, Recipe>>& recipes() {
               }
           }}},
     };
+}
+
+const Table& recipes() {
+    static const Table table = [] {
+        Table all;
+        for (Table (*group)() : {touches, paperAndAir, signals, machines, livingThings, water, ambiences})
+            all.merge(group());
+        return all;
+    }();
     return table;
 }
 
