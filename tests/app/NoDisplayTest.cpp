@@ -9,7 +9,7 @@
 namespace {
 
 TEST(NoDisplay, GameStopsAtOnceAndPointsToTheHeadlessPlayer) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "no_display";
+    const std::filesystem::path dir = TestProgram::ownTempDir("no_display");
     std::filesystem::create_directories(dir);
     const std::filesystem::path err = dir / "stderr.txt";
     // The timeout only catches a game that opens anyway and keeps running unseen (it exits 124).

@@ -35,7 +35,7 @@ TEST(GenSoundsFaults, NameTheFileAndField) {
          R"({"name": "A", "file": "A.wav", "ms": 100, "hz": 440, "music": {"scale": "blues"}})",
          "/sounds/0/music/scale: must be major, minor"},
     };
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "gen_sounds_faults";
+    const std::filesystem::path dir = TestProgram::ownTempDir("gen_sounds_faults");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir);
