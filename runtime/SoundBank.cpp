@@ -57,7 +57,7 @@ void onlyKeys(const nlohmann::json& object, std::initializer_list<const char*> k
 
 SoundBank::Sound readSound(const nlohmann::json& entry, const std::string& source, const std::string& path) {
     if (!entry.is_object()) fail(source, path, "must be an object");
-    onlyKeys(entry, {"name", "file", "ms", "hz"}, source, path);
+    onlyKeys(entry, {"name", "file", "ms", "hz", "voice", "music"}, source, path);
     SoundBank::Sound sound;
     sound.name = text(field(entry, "name", source, path), source, path + "/name");
     sound.file = text(field(entry, "file", source, path), source, path + "/file");
