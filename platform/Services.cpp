@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-template <class Side, class... Args> void fill(std::shared_ptr<auto>& seam, Args&&... args) {
+template <class Side, class Seam, class... Args> void fill(std::shared_ptr<Seam>& seam, Args&&... args) {
     if (!seam) seam = std::make_shared<Side>(std::forward<Args>(args)...);
 }
 

@@ -50,9 +50,11 @@ const nlohmann::json& field(const nlohmann::json& object, const char* key, const
 // its default), so it is refused as the library refuses one.
 void onlyKeys(const nlohmann::json& object, std::initializer_list<const char*> known,
               const std::string& source, const std::string& path) {
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
             fail(source, path + "/" + key, "unknown key");
+    }
 }
 
 SoundBank::Sound readSound(const nlohmann::json& entry, const std::string& source, const std::string& path) {
