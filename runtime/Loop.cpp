@@ -5,12 +5,15 @@
 
 namespace rt {
 
-Loop::Loop(int fps) { setFrameRate(fps); }
+Loop::Loop(int fps) {
+    setFrameRate(fps);
+}
 
 void Loop::setFrameRate(int fps) {
     if (fps < 0) throw std::invalid_argument("frame rate must not be negative");
     m_fps = fps;
-    if (fps > 0) m_tickIndex = static_cast<std::uint64_t>(m_now) * static_cast<std::uint64_t>(fps) / 1'000'000 + 1;
+    if (fps > 0)
+        m_tickIndex = static_cast<std::uint64_t>(m_now) * static_cast<std::uint64_t>(fps) / 1'000'000 + 1;
 }
 
 Micros Loop::tickTime(std::uint64_t index) const {
@@ -29,7 +32,9 @@ Loop::Id Loop::addTimer(Micros delay, std::function<void()> fn, std::optional<Ow
     return id;
 }
 
-Loop::Id Loop::after(Micros delay, std::function<void()> fn) { return addTimer(delay, std::move(fn), std::nullopt); }
+Loop::Id Loop::after(Micros delay, std::function<void()> fn) {
+    return addTimer(delay, std::move(fn), std::nullopt);
+}
 
 Loop::Id Loop::after(Micros delay, std::function<void()> fn, Owner owner) {
     return addTimer(delay, std::move(fn), std::move(owner));
@@ -39,7 +44,9 @@ void Loop::cancel(Id timer) {
     std::erase_if(m_timers, [timer](const Timer& t) { return t.id == timer; });
 }
 
-void Loop::pushInput(std::function<void()> deliver) { m_input.push_back(std::move(deliver)); }
+void Loop::pushInput(std::function<void()> deliver) {
+    m_input.push_back(std::move(deliver));
+}
 
 void Loop::post(std::function<void()> fn) {
     {
@@ -60,15 +67,21 @@ Loop::Id Loop::addListener(std::function<void()> fn, std::optional<Owner> owner)
     return id;
 }
 
-Loop::Id Loop::onTick(std::function<void()> fn) { return addListener(std::move(fn), std::nullopt); }
+Loop::Id Loop::onTick(std::function<void()> fn) {
+    return addListener(std::move(fn), std::nullopt);
+}
 
-Loop::Id Loop::onTick(std::function<void()> fn, Owner owner) { return addListener(std::move(fn), std::move(owner)); }
+Loop::Id Loop::onTick(std::function<void()> fn, Owner owner) {
+    return addListener(std::move(fn), std::move(owner));
+}
 
 void Loop::removeTickListener(Id listener) {
     std::erase_if(m_listeners, [listener](const Listener& l) { return l.id == listener; });
 }
 
-void Loop::setFrameAdvance(std::function<void()> advance) { m_advance = std::move(advance); }
+void Loop::setFrameAdvance(std::function<void()> advance) {
+    m_advance = std::move(advance);
+}
 
 void Loop::drainPosted() {
     std::lock_guard lock(m_postMutex);
@@ -102,9 +115,11 @@ void Loop::runTick() {
     // look each one up again, so a removed listener does not run and a new one waits for the next tick.
     std::vector<Id> ids;
     ids.reserve(m_listeners.size());
-    for (const auto& l : m_listeners) ids.push_back(l.id);
+    for (const auto& l : m_listeners)
+        ids.push_back(l.id);
     for (Id id : ids) {
-        auto it = std::find_if(m_listeners.begin(), m_listeners.end(), [id](const Listener& l) { return l.id == id; });
+        auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
+                               [id](const Listener& l) { return l.id == id; });
         if (it == m_listeners.end()) continue;
         if (!alive(it->owner)) {
             m_listeners.erase(it);
@@ -138,7 +153,8 @@ void Loop::advanceTo(Micros t) {
 }
 
 void Loop::frames(int n) {
-    for (int i = 0; i < n && m_fps > 0; ++i) advanceTo(*nextTickTime());
+    for (int i = 0; i < n && m_fps > 0; ++i)
+        advanceTo(*nextTickTime());
 }
 
 } // namespace rt

@@ -12,18 +12,18 @@
 // order they subscribed. Timers and listeners may carry an owner: once the owner is gone they are
 // dropped without running.
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <condition_variable>
-#include <deque>
 #include <vector>
 
 namespace rt {
 
-using Micros = std::int64_t;          // time on the loop's clock, in microseconds
+using Micros = std::int64_t;             // time on the loop's clock, in microseconds
 using Owner = std::weak_ptr<const void>; // lifetime token: a callback with an expired owner is dropped
 
 class Loop {
@@ -35,9 +35,9 @@ public:
     // Clock --------------------------------------------------------------------------------------
     Micros now() const { return m_now; }                // current time
     int frameRate() const { return m_fps; }             // ticks per second; 0 means no ticks
-    void setFrameRate(int fps);                          // next tick is the first one after now
+    void setFrameRate(int fps);                         // next tick is the first one after now
     std::uint64_t ticks() const { return m_tickCount; } // ticks run since the loop began
-    std::optional<Micros> nextTickTime() const;          // none at frame rate 0
+    std::optional<Micros> nextTickTime() const;         // none at frame rate 0
 
     // Scheduling ---------------------------------------------------------------------------------
     Id after(Micros delay, std::function<void()> fn);              // one-shot timer, delay >= 0
@@ -52,10 +52,10 @@ public:
     void setFrameAdvance(std::function<void()> advance); // first work of every tick (the stage's clips)
 
     // Driving ------------------------------------------------------------------------------------
-    void advanceTo(Micros t);     // runs everything due up to and including t, then sets now to t
+    void advanceTo(Micros t); // runs everything due up to and including t, then sets now to t
     void advanceBy(Micros d) { advanceTo(m_now + d); }
-    void frames(int n);           // advances through the next n ticks (nothing at frame rate 0)
-    void runPending();            // runs queued input and completions at the current time
+    void frames(int n); // advances through the next n ticks (nothing at frame rate 0)
+    void runPending();  // runs queued input and completions at the current time
     bool waitForPost(std::chrono::milliseconds limit); // blocks until a completion is posted
 
 private:
@@ -79,20 +79,20 @@ private:
     Id addTimer(Micros delay, std::function<void()> fn, std::optional<Owner> owner);
     Id addListener(std::function<void()> fn, std::optional<Owner> owner);
 
-    Micros m_now = 0;                 // current time
-    int m_fps = 0;                    // frame rate
-    std::uint64_t m_tickIndex = 1;    // index of the next tick at the current frame rate
-    std::uint64_t m_tickCount = 0;    // ticks run
-    Id m_nextId = 1;                  // next timer or listener id
-    std::vector<Timer> m_timers;      // pending timers, unordered
-    std::vector<Listener> m_listeners; // tick listeners in subscription order
-    std::function<void()> m_advance;  // frame advance, run first in a tick
+    Micros m_now = 0;                                // current time
+    int m_fps = 0;                                   // frame rate
+    std::uint64_t m_tickIndex = 1;                   // index of the next tick at the current frame rate
+    std::uint64_t m_tickCount = 0;                   // ticks run
+    Id m_nextId = 1;                                 // next timer or listener id
+    std::vector<Timer> m_timers;                     // pending timers, unordered
+    std::vector<Listener> m_listeners;               // tick listeners in subscription order
+    std::function<void()> m_advance;                 // frame advance, run first in a tick
     std::deque<std::function<void()>> m_input;       // queued input
     std::deque<std::function<void()>> m_completions; // completions taken from m_posted
 
-    std::mutex m_postMutex;                        // guards m_posted
-    std::condition_variable m_postSignal;          // signalled on post
-    std::deque<std::function<void()>> m_posted;    // completions from any thread
+    std::mutex m_postMutex;                     // guards m_posted
+    std::condition_variable m_postSignal;       // signalled on post
+    std::deque<std::function<void()>> m_posted; // completions from any thread
 };
 
 } // namespace rt

@@ -1,8 +1,9 @@
 #pragma once
 // The sounds of the app's library, as listed in assets/sounds.json: for each sound its name (the name
 // the game plays it by), the file the build generates for it, its length and the pitch it is built
-// on (how it is built, from the row's "music" or "voice", is the generator's business: tools/gen_sounds). The sound logic reads lengths here to know on the clock when a play ends; a
-// backend finds the file to load here.
+// on (how it is built, from the row's "music" or "voice", is the generator's business: tools/gen_sounds). The
+// sound logic reads lengths here to know on the clock when a play ends; a backend finds the file to load
+// here.
 //
 //     { "rate": 22050,
 //       "sounds": [ { "name": "SE_TAP", "file": "SE_TAP.wav", "ms": 250, "hz": 880 }, ... ] }

@@ -16,7 +16,8 @@
 // target, so a key given at registration is read back with `MyClickManager::getKey`.
 //
 //     buttonManager.addEventListenerDownUp(
-//         *closeBtn, rt::whileAlive(*this, [](SharePop& pop, const rt::PointerEvent&) { pop.close(); }), 0.9);
+//         *closeBtn, rt::whileAlive(*this, [](SharePop& pop, const rt::PointerEvent&) { pop.close(); }),
+//         0.9);
 //     buttonManager.changeSoundEfect(*closeBtn, ""); // silent
 #include "system/MyClickManager.h"
 

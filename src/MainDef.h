@@ -31,7 +31,7 @@ struct MainDef {
     std::filesystem::path installedFolder = HINATA_ASSETS; // ships the master database
     std::shared_ptr<SqlErrorPanel> sqlPanel;               // null: save database errors go to stderr
     bool saveOnCaller = false; // the save's disk work on the frame, as before its writer (benchmarks)
-    RequestSources sources; // wall clock and random numbers; unset members use the system's
+    RequestSources sources;    // wall clock and random numbers; unset members use the system's
     std::string domain = "api.hinatamichinoki.invalid";       // ad and API server host
     std::string push_domain = "push.hinatamichinoki.invalid"; // push server host
     int screenWidth = 640;                 // the screen in device pixels, for the visible area

@@ -113,7 +113,8 @@ void StageDriver::regist(rt::Registry& registry, const StageDef& def, Make make)
     registry.add(
         name,
         [&def, name, make](const rt::Library& library, const std::any& context) {
-            std::shared_ptr<StageDriver> clip = make ? make(context) : std::make_shared<StageDriver>(def, context);
+            std::shared_ptr<StageDriver> clip =
+                make ? make(context) : std::make_shared<StageDriver>(def, context);
             library.build(*clip, name, context);
             return clip;
         },

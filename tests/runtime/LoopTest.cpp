@@ -50,7 +50,8 @@ TEST(Loop, CallbacksOfAGoneOwnerNeverRun) {
     rt::Loop loop(24);
     int runs = 0;
     auto owner = std::make_shared<int>(0);
-    loop.after(1000, [&] { ++runs; }, owner);
+    loop.after(
+        1000, [&] { ++runs; }, owner);
     loop.onTick([&] { ++runs; }, owner);
     owner.reset();
     loop.frames(3);
