@@ -19,6 +19,11 @@ bool Registry::has(std::string_view name) const {
     return m_classes.find(name) != m_classes.end();
 }
 
+void Registry::remove(std::string_view name) {
+    const auto it = m_classes.find(name);
+    if (it != m_classes.end()) m_classes.erase(it);
+}
+
 std::shared_ptr<Node> Registry::create(std::string_view name, const Library& library,
                                        const std::any& context) const {
     const auto it = m_classes.find(name);

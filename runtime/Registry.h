@@ -55,6 +55,7 @@ public:
     void add(const std::string& name, Factory factory, Contract contract = {});
 
     bool has(std::string_view name) const;
+    void remove(std::string_view name); // nothing if not registered
     // New instance of the class, or null if no class has that name.
     std::shared_ptr<Node> create(std::string_view name, const Library& library,
                                  const std::any& context = {}) const;

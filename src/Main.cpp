@@ -95,6 +95,7 @@ void Main::startUp() {
     drawn.picturesFile = (game.def.assets / "pictures" / "pictures.json").string();
     drawn.registry = &*game.classes;
     game.drawnLibrary = std::make_unique<rt::Library>(rt::Library::load(drawn));
+    dropUndrawnClasses();
     createAds();
     game.videoRewards = std::make_unique<VideoRewardMax>(game.loop());
     note("VideoRewardMax");
@@ -138,6 +139,20 @@ void Main::reportDataFiles() {
         std::cerr << "data files: " << message << '\n';
     for (const std::string& line : game._tables->checkData())
         std::cerr << "data files: " << line << '\n';
+}
+
+// A class whose symbol is missing from the shipped library would throw where it is first made, deep
+// in play. It is reported here and dropped, so that the game finds no class of that name: a stage
+// without its class goes back to the selection, an item view without its class is not opened.
+void Main::dropUndrawnClasses() {
+    for (const std::string& name : game.classes->names()) {
+        const rt::Contract& contract = *game.classes->contract(name);
+        const std::string& symbol = contract.symbol.empty() ? name : contract.symbol;
+        if (game.drawnLibrary->hasSymbol(symbol)) continue;
+        std::cerr << "library: class " << name << " has no symbol '" << symbol << "' under "
+                  << (game.def.assets / "library").string() << "; it is left out\n";
+        game.classes->remove(name);
+    }
 }
 
 void Main::openStore() {

@@ -58,6 +58,7 @@ private:
     void createPlayState();
     void createSound();
     void reportDataFiles(); // to stderr
+    void dropUndrawnClasses();
     void note(const std::string& step) { m_trace.push_back(step); }
     void forget(); // no longer the running game
 

@@ -1,8 +1,8 @@
 #include "Tables.h"
 
 #include "TablesCheck.h"
+#include "common/PlayStateLink.h"
 #include "common/TextManager.h"
-#include "lib/Pro.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int dataInt(const DataTable& table, int row, int column) {
 
 Tables::Tables(TextManager& text, Log log) : m_text(text), m_log(std::move(log)) {}
 
-void Tables::setPro(Pro* pro) {
+void Tables::setPro(PlayStateLink* pro) {
     m_pro = pro;
 }
 
@@ -326,10 +326,10 @@ std::string Tables::getFixedNo(int n) {
 
 void Tables::checkAddStat() {
     if (!m_pro) return;
-    for (int addNo = 1; addNo <= m_pro->ADD_MAX; ++addNo) {
+    for (int addNo = 1; addNo <= getAddNum(); ++addNo) {
         if (m_pro->getAddStatFlg(addNo) != STEP_ADD_MIKAIHO) continue;
         bool met = true;
-        for (int condiNo = 1; condiNo <= m_pro->ONE_ADD_CONDITION_MAX && met; ++condiNo) {
+        for (int condiNo = 1; condiNo <= ADD_CONDITION_MAX && met; ++condiNo) {
             const std::string tag = getAddStageCondi(addNo, condiNo);
             if (tag == "none") break;
             const int stageNo = getStageNoByTag(tag);

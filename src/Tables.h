@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-class Pro;
+class PlayStateLink;
 class TextManager;
 
 class Tables {
@@ -42,6 +42,7 @@ public:
     static constexpr int STEP_ADD_KAIHO_TAIKI = 1; // opened, not yet announced
     static constexpr int STEP_ADD_TAIKI = 2;       // announced, waiting to be watched
     static constexpr int STEP_ADD_CLEAR = 3;       // watched
+    static constexpr int ADD_CONDITION_MAX = 4;    // condition columns of an extra-story row
     // Step tag prefixes.
     static constexpr const char* TAG_SCENARIO = "scenario_";
     static constexpr const char* TAG_TALK = "talk_";
@@ -59,7 +60,7 @@ public:
     using Log = std::function<void(const std::string&)>; // receives the messages of missed lookups
 
     explicit Tables(TextManager& text, Log log = {});
-    void setPro(Pro* pro); // the play state that merging and `checkAddStat` act on; may be null
+    void setPro(PlayStateLink* pro); // the play state that merging and `checkAddStat` act on; may be null
 
     // Loading: each reads its file once per run; a second call does nothing.
     void loadStageData();
@@ -128,7 +129,7 @@ private:
 
     TextManager& m_text;                    // the loaded files
     Log m_log;                              // where missed lookups are reported
-    Pro* m_pro = nullptr;                   // the play state, owned by `Main`
+    PlayStateLink* m_pro = nullptr;         // the play state, owned by `Main`
     std::optional<DataTable> m_stage;       // stageData.txt, once read
     std::optional<DataTable> m_scenario;    // scenarioData.txt
     std::optional<DataTable> m_char;        // charData.txt

@@ -11,6 +11,8 @@
 // writes and flushes; opened flags and sound switches flush at once. A state only ever moves one step
 // forward (`changeStageStat` ...). Glossary: kaiho open, anser answer, doga after-story video, gosei
 // combine, yokoku completion notice.
+#include "common/PlayStateLink.h"
+
 #include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -30,7 +32,7 @@ struct ProHooks {
     std::function<int()> displayHeight;                // Main's displayHeight; 1120 when unset
 };
 
-class Pro {
+class Pro final : public PlayStateLink {
 public:
     Pro(MySqlLite& so, Tables& tables, ProHooks hooks = {}); // keeps both references for the run
 
@@ -43,27 +45,27 @@ public:
     static constexpr int ONE_PAGE_CHAR_MAX = 9;
     static constexpr int ONE_CHAR_EXIST_STAGE_MAX = 9;
     static constexpr int ONE_PAGE_ADD_MAX = 3;
-    static constexpr int ONE_ADD_CONDITION_MAX = 4;
 
     int stageClearFlg = 0; // 1 after any clear signal; the interstitial decision reads and clears it
 
     // Life cycle.
     void createPlayData(); // first-start keys, then the scalars; applies the sound switches
-    void addToPlayData();  // merges the tables into the stored lists and loads the states; once per run
-    void _loop();          // the deferred save: writes the states and flushes, when something changed
+    void
+    addToPlayData() override; // merges the tables into the stored lists and loads the states; once per run
+    void _loop();             // the deferred save: writes the states and flushes, when something changed
 
     // States by row number; `change...` takes only the next state.
     int getStageStatFlg(int stageNo) const;
     void changeStageStat(int stageNo, int state);
     int getCharStatFlg(int charNo) const;
     void changeCharStat(int charNo, int state);
-    int getAddStatFlg(int addNo) const;
-    void changeAddStat(int addNo, int state);
+    int getAddStatFlg(int addNo) const override;
+    void changeAddStat(int addNo, int state) override;
     int getHintKaihoFlg(int stageNo) const;
     void setHintKaihoFlg(int stageNo); // saves at once
     int getAnserKaihoFlg(int stageNo) const;
     void setAnserKaihoFlg(int stageNo); // saves at once
-    int getDogaScenarioKaihoFlg(int stageNo) const;
+    int getDogaScenarioKaihoFlg(int stageNo) const override;
     void setDogaScenarioKaihoFlg(int stageNo); // saves at once
 
     // Choices and list positions.

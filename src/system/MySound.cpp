@@ -1,11 +1,9 @@
 #include "system/MySound.h"
 
-#include "system/MySoundManager.h"
-
 #include <algorithm>
 #include <cmath>
 
-MySound::MySound(MySoundManager& manager, Def def)
+MySound::MySound(Owner& manager, Def def)
     : m_manager(manager), m_asset(std::move(def.asset)), m_length(def.length), namae(std::move(def.namae)),
       startTime(def.startTime), loops(def.loops), defVol(def.defVol) {}
 

@@ -17,10 +17,20 @@
 #include <string>
 #include <vector>
 
-class MySoundManager;
-
 class MySound {
 public:
+    // What a record asks of the manager that owns it (`MySoundManager`).
+    class Owner {
+    public:
+        virtual rt::Loop& loop() = 0;
+        virtual rt::AudioOut& audio() = 0;
+        virtual void uncache(const MySound& sound) = 0; // drops a stopped effect from the cache
+        virtual void stopBGM() = 0;                     // stops the current music and forgets it
+
+    protected:
+        ~Owner() = default;
+    };
+
     struct Def {
         std::string namae;     // the name it is played by
         std::string asset;     // the library sound it sounds
@@ -30,7 +40,7 @@ public:
         double defVol = 1;     // registered volume, 0 to 2.5
     };
 
-    MySound(MySoundManager& manager, Def def); // keeps no reference to `def`
+    MySound(Owner& manager, Def def); // keeps no reference to `def`
     MySound(const MySound&) = delete;
     MySound& operator=(const MySound&) = delete;
 
@@ -67,13 +77,13 @@ private:
     void dropChannel();
     void playEnded();
 
-    MySoundManager& m_manager; // owner
-    std::string m_asset;       // library sound
-    rt::Micros m_length;       // of one play
-    std::string namae;         // name
-    double startTime;          // ms, where a fresh start begins
-    int loops;                 // plays per start
-    double defVol;             // registered volume
+    Owner& m_manager;    // owner
+    std::string m_asset; // library sound
+    rt::Micros m_length; // of one play
+    std::string namae;   // name
+    double startTime;    // ms, where a fresh start begins
+    int loops;           // plays per start
+    double defVol;       // registered volume
 
     bool m_loaded = false;                                  // asset held
     rt::AudioOut::Channel m_channel = 0;                    // current play, 0 for none

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-class MySoundManager {
+class MySoundManager final : public MySound::Owner {
 public:
     // What the manager plays through; every reference must outlive the manager.
     struct Setup {
@@ -55,7 +55,7 @@ public:
     // Music ---------------------------------------------------------------------------------------
     void playBGM(const std::string& name);                        // the current name again: nothing
     void playFadeBGM(const std::string& name, int fadeMs = 1000); // as playBGM, fading in
-    void stopBGM();                                               // stops it and clears nowBGM
+    void stopBGM() override;                                      // stops it and clears nowBGM
     void stopFadeBGM(int fadeMs = 1000);                          // fades out, then stops and clears nowBGM
     void chudanBGM();                                             // pauses the playing music, stops the rest
     void rePlayBGM();                                             // resumes the current music if it is paused
@@ -82,9 +82,9 @@ public:
     std::vector<std::string> cachedSE() const; // names in the effect cache, oldest entry first
 
     // For the records ----------------------------------------------------------------------------
-    rt::Loop& loop() { return m_loop; }
-    rt::AudioOut& audio() { return m_audio; }
-    void uncache(const MySound& sound); // drops a stopped effect from the cache
+    rt::Loop& loop() override { return m_loop; }
+    rt::AudioOut& audio() override { return m_audio; }
+    void uncache(const MySound& sound) override;
 
 private:
     using Table = std::vector<std::unique_ptr<MySound>>; // in registration order
