@@ -124,7 +124,8 @@ TEST(GameSceneEndTest, TomatoGoesFromTheClosingFadeToTheResultWithItsTimingsAndB
     EXPECT_TRUE(
         h.until([&] { return h.game().sceneController->getStartSceneClass() == "SelectScene"; }, 240));
 
-    // A restart reads the clear back from the save store.
+    // A restart reads the clear back from the save store, once the writer has put it on disk.
+    ASSERT_TRUE(h.game().so->waitForDisk());
     OneSQLDef def;
     def.storageFolder = h.saveFolder() / "data";
     def.installedFolder = HINATA_ASSETS;
