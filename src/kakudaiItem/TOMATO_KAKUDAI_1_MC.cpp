@@ -1,11 +1,10 @@
 #include "kakudaiItem/TOMATO_KAKUDAI_1_MC.h"
 
 #include "GameContext.h"
+#include "kakudaiItem/KakudaiViewRegistry.h"
 #include "lib/SoundMaster.h"
 #include "mc/SwipeItemMC.h"
 #include "runtime/HitTest.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 
 rt::Contract TOMATO_KAKUDAI_1_MC::contract() {
     rt::Contract c;
@@ -52,13 +51,5 @@ void TOMATO_KAKUDAI_1_MC::close() {
 }
 
 void register_TOMATO_KAKUDAI_1_MC(rt::Registry& registry) {
-    registry.add(
-        "TOMATO_KAKUDAI_1_MC",
-        [](const rt::Library& library, const std::any& context) {
-            auto view = std::make_shared<TOMATO_KAKUDAI_1_MC>(context);
-            library.build(*view, "TOMATO_KAKUDAI_1_MC", context);
-            view->init();
-            return view;
-        },
-        TOMATO_KAKUDAI_1_MC::contract());
+    registerKakudaiView<TOMATO_KAKUDAI_1_MC>(registry, "TOMATO_KAKUDAI_1_MC");
 }

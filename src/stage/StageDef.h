@@ -105,6 +105,7 @@ struct StageDef {
     const char* enter = nullptr;               // the clip `charEnter` fades in
     const char* exit = nullptr;                // the clip `kyakuExit` fades out
     std::vector<const char*> leaveFade = {};   // faded by `section2_Exit` with the base's clips
+    bool onlyLeaveFade = false;                // the base's clips stay as they are; only `leaveFade`
 };
 
 // "talk_1_2" -> {1, 2}; "boku_talk_3_2" -> {3, 2}; {0, 0} when the key is not of that form.

@@ -262,7 +262,7 @@ void StageDriver::kyakuExit() {
 
 // The definition's extra clips fade at the base's pace, then hide.
 void StageDriver::section2_Exit() {
-    STAGE_BASE::section2_Exit();
+    if (!def.onlyLeaveFade) STAGE_BASE::section2_Exit();
     for (const char* name : def.leaveFade) {
         auto mc = clip(name).lock();
         if (!mc) continue;

@@ -172,11 +172,76 @@ void solveSuika(Player& p) {
     dropItem(p, 1, viewPath("SUIKA_KAKUDAI_4_MC"));
 }
 
+// The card view takes touches again once its cards stand still and no remark is read.
+void waitForCards(Player& p) {
+    ASSERT_TRUE(p.h.until(
+        [&] {
+            return p.scene().getStageStat() == GameScene::STEP_NAZOTOKI &&
+                   p.h.at(stagePath(p, "/_cardKakudaiMC")).touchEnabled();
+        },
+        120));
+}
+
+void tapCard(Player& p, int card) {
+    tapStage(p, "/_cardKakudaiMC/_hitArea" + std::to_string(card) + "MC");
+}
+
+// Two cards turned; every turn but the last gives the boy's remark, read before the next.
+void turnCards(Player& p, int first, int second, bool last = false) {
+    tapCard(p, first);
+    waitForCards(p);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    tapCard(p, second);
+    if (last) return;
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 40));
+    settle(p);
+    waitForCards(p);
+}
+
+void solveMachiawase(Player& p) {
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_cardKakudaiMC"))); // no card before Kenta deals them
+    tapStage(p, "/_char1HitAreaMC");
+    settle(p);
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_cardKakudaiMC")));
+    turnCards(p, 1, 2); // a miss: both turn back
+    turnCards(p, 1, 5);
+    turnCards(p, 2, 6);
+    turnCards(p, 3, 7);
+    turnCards(p, 4, 8, true);
+}
+
+void solvePazuru(Player& p) {
+    tapStage(p, "/_char1HitAreaMC"); // Yuuki hands over piece 5
+    settle(p);
+    EXPECT_GT(slotOf(p, 5), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    p.h.tap(viewPath("PAZURU_KAKUDAI_2_MC/_itemHitAreaMC")); // the lid
+    for (int n = 1; n <= 4; ++n) {
+        p.h.tap(viewPath("PAZURU_KAKUDAI_2_MC/_piece" + std::to_string(n) + "MC"));
+        settle(p);
+        EXPECT_GT(slotOf(p, n), 0);
+        if (n < 4) openView(p, "/_kakudai2HitAreaMC");
+    }
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    dropItem(p, 4, viewPath("PAZURU_KAKUDAI_1_MC/_item4HitAreaMC")); // upside down: it does not fit
+    EXPECT_GT(slotOf(p, 4), 0);
+    for (int n : {1, 2, 3, 5})
+        dropItem(p, n, viewPath("PAZURU_KAKUDAI_1_MC/_item" + std::to_string(n) + "HitAreaMC"));
+    closeItemView(p);
+    showItem(p, 4);
+    p.h.tap(kDropArea); // turned over: item 6
+    settle(p);
+    EXPECT_EQ(slotOf(p, 4), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    dropItem(p, 6, viewPath("PAZURU_KAKUDAI_1_MC/_item4HitAreaMC"));
+}
+
 const std::vector<Row> kRows = {
-    {"TOMATO", 1, solveTomato},
-    {"ZARIGANI", 2, solveZarigani},
-    {"YUKATA", 3, solveYukata},
-    {"SUIKA", 4, solveSuika},
+    {"TOMATO", 1, solveTomato}, {"ZARIGANI", 2, solveZarigani},     {"YUKATA", 3, solveYukata},
+    {"SUIKA", 4, solveSuika},   {"MACHIAWASE", 7, solveMachiawase}, {"PAZURU", 9, solvePazuru},
 };
 
 ResultPop& result(Player& p) {
@@ -218,11 +283,24 @@ void replayTheAfterStory(Player& p, int stageNo) {
     resultToSelection(p);
 }
 
+// A stage that only the clear of a stage the table does not play yet would open is opened the same
+// way, and the selection shown again.
+void openIfLocked(Player& p, int stageNo) {
+    Pro& pro = *p.h.game().pro;
+    if (pro.getStageStatFlg(stageNo) >= Tables::STEP_TAIKI) return;
+    for (int state : {Tables::STEP_KAIHO_TAIKI, Tables::STEP_TAIKI})
+        pro.changeStageStat(stageNo, state);
+    p.h.game().sceneController->toScene("SelectScene");
+    ASSERT_TRUE(p.reach("SelectScene"));
+}
+
 void playRow(Player& p, const Row& row, bool fromTitle) {
     if (fromTitle) {
         ASSERT_TRUE(p.reach("TitleScene"));
         p.h.tap("TitleScene/_startBtn");
     } else {
+        openIfLocked(p, row.stageNo);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         p.h.frames(3);
         p.h.tap("SelectScene/_stage" + std::to_string(row.stageNo));
     }

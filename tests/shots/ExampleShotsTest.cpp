@@ -83,6 +83,11 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"zarigani_puzzle", true, 4},
         {"yukata_puzzle", true, 4},
         {"suika_puzzle", true, 4},
+        {"machiawase_puzzle", true, 9},
+        {"machiawase_cards", true, 9},
+        {"pazuru_puzzle", true, 9},
+        {"pazuru_box", true, 9},
+        {"pazuru_jigsaw", true, 9},
     };
     // clang-format on
     const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");

@@ -1,42 +1,10 @@
-#include "StageTestBase.h"
+#include "StageDefinitionFixture.h"
 #include "kakudaiItem/ZoomDriver.h"
-#include "lib/Pro.h"
 #include "mc/SwipeItemMC.h"
-#include "stage/StageDriver.h"
 
 namespace {
 
-// The stages of rows 2 to 4 and their zoom views, made by name from the game's library and touched
-// on the stage root as the game scene would.
-class StageDefinitionsTest : public StageTestBase {
-protected:
-    std::shared_ptr<StageDriver> stage(const std::string& tag, int stageNo, bool after = false) {
-        h.frames(2);
-        h.game().pro->setSelectStageNo(stageNo);
-        auto clip = std::dynamic_pointer_cast<StageDriver>(
-            h.game().registry().createBuilt("STAGE_" + tag, h.game().library(), h.game().registryContext()));
-        EXPECT_TRUE(clip);
-        h.stage().addChild(clip);
-        clip->_start(after);
-        clip->chengeStep(after ? "scenario_3" : "nazotoki");
-        h.stage().addChild(swipe);
-        swipe->setVisible(true);
-        return clip;
-    }
-    std::shared_ptr<ZoomDriver> view(const std::string& name) {
-        auto v = std::dynamic_pointer_cast<ZoomDriver>(
-            h.game().registry().createBuilt(name, h.game().library(), h.game().registryContext()));
-        EXPECT_TRUE(v);
-        v->setPosition({320, 550});
-        h.stage().addChild(v);
-        return v;
-    }
-    static rt::Node& at(rt::Node& clip, const char* name) { return *clip.childByName(name); }
-    static std::string takeRemark(STAGE_BASE& s) { return std::exchange(s.changeStepBokuTag, ""); }
-    static std::string takeTalk(STAGE_BASE& s) { return std::exchange(s.changeStep1Tag, ""); }
-
-    std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
-};
+// The stages of rows 2 to 4 and their zoom views.
 
 // The rod is tested by the river's drawn outline, not its box: a point in the box beside the water
 // gives nothing.
