@@ -42,14 +42,14 @@ void PAZURU_KAKUDAI_1_MC::init() {
     }
 }
 
-// The piece's own position decides, not its box: a piece half over two gaps goes where it points.
+// The piece's position (its centre) must lie in the gap's box; the piece's own box does not count.
 bool PAZURU_KAKUDAI_1_MC::hitTestSwipeItem(SwipeItemMC& item) {
     int gap = item.getItemNo();
     if (gap == UPSIDE_DOWN_ITEM) return false;
     if (gap == TURNED_ITEM) gap = UPSIDE_DOWN_ITEM;
     if (gap < 1 || gap > PIECE_MAX) return false;
     auto target = areas[gap - 1].lock();
-    if (!target || !target->visible() || !rt::boxContains(*target, item.localToGlobal({0, 0}))) return false;
+    if (!target || !rt::boxContains(*target, item.localToGlobal({0, 0}))) return false;
     if (game && game->soundMaster) game->soundMaster->playSE("SE_PACHI");
     Tutility::setShown(pieces[gap - 1], true);
     target->setVisible(false);
