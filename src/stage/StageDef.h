@@ -9,9 +9,11 @@
 // the compiler checks its shape, and names are written as they stand in the drawing and the
 // scenario table ("_kawaHitAreaMC", "talk_1_2", "boku_talk_3_2", "SE_SURAIDO"); library_lint checks
 // every name against the stage's symbol, its scenario block, its item columns and sounds.json, and
-// reports the line of the literal. A child slot is read from its name (`_stageItem1MC` item 1,
-// `_kakudai2HitAreaMC` zoom hotspot 2, `_stage1HitAreaMC` stage slot 1, `_bokuScenario1MC`, ...);
-// any other name is a clip of the stage's own, hidden at each step change like the slots.
+// reports the line of the literal. The placed children of the standard kinds, the cast, are bound
+// from the drawing by their names and need no listing: a slot is read from the name
+// (`_stageItem1MC` item 1, `_kakudai2HitAreaMC` zoom hotspot 2, `_stage1HitAreaMC` stage slot 1,
+// `_bokuScenario1MC`, `_char1TalkMC`, `_subItem1MC`, ...). `children` lists the stage's own clips,
+// hidden at each step change like the slots, and a cast-like name to bind to another slot.
 #include <string>
 #include <vector>
 
@@ -91,9 +93,9 @@ struct Pose {
 };
 
 struct StageDef {
-    const char* tag;  // "ZARIGANI": class STAGE_ZARIGANI, symbol STAGE_ZARIGANI
-    const char* file; // __FILE__, where lint reports the lines of wrong names
-    std::vector<Child> children;
+    const char* tag;                     // "ZARIGANI": class STAGE_ZARIGANI, symbol STAGE_ZARIGANI
+    const char* file;                    // __FILE__, where lint reports the lines of wrong names
+    std::vector<Child> children = {};    // the stage's own; the cast comes from the drawing
     std::vector<const char*> flags = {}; // the stage's own flags, 0 at start
     std::vector<Step> steps = {};
     std::vector<Talk> talks = {};

@@ -35,11 +35,40 @@ Placed placeOf(const Child& child) {
     return {};
 }
 
+const std::regex kCast("_(boku|char[12])Scenario[1-3]MC|_char[12]TalkMC|_subItem[12]MC|_haikeiAfterMC");
+
 // The touch areas of the characters and numbered hotspots are hit areas; a stage's own area may be a
 // drawn shape (a river tested by its outline).
 bool isHit(const std::string& name) {
     return std::regex_match(name, kZoom) || std::regex_match(name, kStageSlot) ||
            std::regex_match(name, kCharHit);
+}
+
+// Every child name the definition's rules use, in the order written.
+template <class Visit> void eachNameUsed(const StageDef& def, Visit visit) {
+    for (const Step& step : def.steps)
+        for (const Show& s : step.show)
+            visit(s.name);
+    for (const Tap& t : def.taps) {
+        visit(t.area);
+        if (t.toggle) visit(t.toggle);
+    }
+    for (const Drop& d : def.drops)
+        visit(d.target);
+    for (const Value& v : def.values) {
+        for (const auto* names : {&v.hide, &v.show})
+            for (const char* name : *names)
+                visit(name);
+        if (v.move) visit(v.move);
+        if (v.to) visit(v.to);
+    }
+    for (const auto& pose : def.poses)
+        for (const Pose& p : pose)
+            visit(p.name);
+    for (const char* name : {def.enter, def.exit})
+        if (name) visit(name);
+    for (const char* name : def.leaveFade)
+        visit(name);
 }
 
 void showIf(const rt::Handle& mc, bool show, double alpha = 1) {
@@ -74,6 +103,12 @@ StageDriver::StageDriver(const StageDef& d, const std::any& context)
         flags[name] = 0;
 }
 
+bool StageDriver::isCast(const std::string& name) {
+    return std::regex_match(name, kCast) || std::regex_match(name, kItem) || std::regex_match(name, kZoom) ||
+           std::regex_match(name, kStageSlot) || std::regex_match(name, kCharHit);
+}
+
+// The listed children and every child a rule names (the cast a stage uses), each once.
 rt::Contract StageDriver::contract(const StageDef& def) {
     rt::Contract c = baseContract();
     c.symbol = std::string("STAGE_") + def.tag;
@@ -81,8 +116,14 @@ rt::Contract StageDriver::contract(const StageDef& def) {
     for (const auto& pose : def.poses)
         for (const Pose& p : pose)
             poseFrames[p.name] = std::max(poseFrames[p.name], p.frame);
-    for (const Child& child : def.children) {
-        const std::string name = child.name;
+    std::vector<std::string> names;
+    const auto addName = [&](const char* name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const Child& child : def.children)
+        addName(child.name);
+    eachNameUsed(def, addName);
+    for (const std::string& name : names) {
         const auto frames = poseFrames.find(name);
         c.children.push_back({name, isHit(name) ? rt::ChildKind::Hit : rt::ChildKind::Any,
                               frames == poseFrames.end() ? 0 : frames->second});
@@ -121,16 +162,22 @@ void StageDriver::regist(rt::Registry& registry, const StageDef& def, Make make)
         contract(def));
 }
 
+// The listed children first, so that a listing's slot wins; then the drawn cast.
 void StageDriver::_start(bool _isAfter) {
     for (const Child& child : def.children)
         bindChild(child);
+    std::vector<std::string> cast;
+    for (const auto& node : rt::Node::children())
+        if (isCast(node->name())) cast.push_back(node->name());
+    for (const std::string& name : cast)
+        bindChild({name.c_str()});
     if (_isAfter) charStep = def.replayPose;
 }
 
 void StageDriver::bindChild(const Child& child) {
     const std::string name = child.name;
     rt::Node* mc = childByName(name);
-    if (!mc || name == "dummy") return;
+    if (!mc || name == "dummy" || children.count(name)) return;
     children[name] = mc->handle();
     const Placed at = placeOf(child);
     const auto area = [this, name](std::function<void()> fallback) {

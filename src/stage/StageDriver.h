@@ -1,7 +1,8 @@
 #pragma once
 // The one stage clip class that plays a stage definition (`stagedef::StageDef`) over `STAGE_BASE`:
-// binds the listed children once in `_start` (slots by name, touch off for the drawn clips, taps
-// on items, zoom hotspots, stage slots and characters), shows each step's clips, picks the
+// binds once in `_start` the listed children and the drawn cast, every placed child of the standard
+// kinds (slots by name, touch off for the drawn clips, taps on items, zoom hotspots, stage slots and
+// characters), shows each step's clips, picks the
 // characters' talks, runs the definition's taps, drops, value reactions, pose changes, entering and
 // leaving fades and step sounds. A stage with a game of its own derives from it and fills the hooks;
 // every other stage is only its definition and a registration line:
@@ -30,6 +31,9 @@ public:
 
     // The names the definition asks of the library, for the class registry.
     static rt::Contract contract(const stagedef::StageDef& def);
+    // A child of the standard kinds (`_bokuScenario1MC`, `_char1TalkMC`, `_stageItem2MC`,
+    // `_kakudai1HitAreaMC`, `_subItem1MC`, `_haikeiAfterMC`, ...), bound from the drawing unlisted.
+    static bool isCast(const std::string& name);
     // Registers "STAGE_<tag>"; `make` gives a subclass with hooks.
     using Make = std::function<std::shared_ptr<StageDriver>(const std::any& context)>;
     static void regist(rt::Registry& registry, const stagedef::StageDef& def, Make make = {});

@@ -171,6 +171,8 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
     const rt::SymbolDef* symbol = m_library.symbol(symbolName);
     const int stageNo = tables.getStageNoByTag(def.tag);
     if (!symbol) c.problem(def.tag, "no symbol '" + symbolName + "' in the library");
+    for (const auto& drawn : symbol ? symbol->children : std::vector<rt::ChildDef>{})
+        if (StageDriver::isCast(drawn.name)) c.listed.insert(drawn.name); // the driver binds it unlisted
     if (stageNo == 0) c.problem(def.tag, std::string("no row of stageData.txt has the tag ") + def.tag);
     const auto item = [&](int no, const std::string& anchor) {
         if (stageNo == 0) return;

@@ -1,10 +1,10 @@
 #pragma once
 // The library_lint check of the stage and zoom view definitions (src/stage/STAGE_<TAG>.cpp played by
 // `StageDriver`, src/kakudaiItem/<TAG>_KAKUDAI_<n>_MC.cpp played by `ZoomDriver`): every child a definition
-// lists is placed in the stage's symbol, every name a rule uses is a listed child or a declared flag, every
-// talk and remark key has its step in the stage's block of scenarioData.txt, every item has a name in the
-// stage's row and every sound is in sounds.json. A problem names the definition's file and the line of the
-// literal, and the name:
+// lists is placed in the stage's symbol, every name a rule uses is a listed child, a placed child of the
+// standard kinds (which the driver binds unlisted) or a declared flag, every talk and remark key has its
+// step in the stage's block of scenarioData.txt, every item has a name in the stage's row and every sound
+// is in sounds.json. A problem names the definition's file and the line of the literal, and the name:
 //     src/stage/STAGE_ZARIGANI.cpp:31: STAGE_ZARIGANI: no talk 'talk_1_3' in block ZARIGANI of
 //     scenarioData.txt
 #include "runtime/Library.h"
