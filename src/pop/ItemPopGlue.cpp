@@ -14,6 +14,7 @@
 #include "kakudaiItem/KakudaiStageValue.h"
 #include "mc/ItemMC.h"
 #include "pop/ItemPop.h"
+#include "pop/ItemPopRules.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int HIMAWARI_SEEDS = 400; // all seeds picked: the solution
+constexpr int MUSHI_CAGE = 1;       // the item the insect cage stands for
 
 template <class Role> Role* role(const ItemPop& pop, int no);
 
@@ -32,6 +34,11 @@ public:
     static std::shared_ptr<KakudaiBaseMC> view(const ItemPop& pop, int no) { return pop.kakudai(no); }
     static std::shared_ptr<KakudaiBaseMC> built(ItemPop& pop, int no) { return pop.buildKakudai(no); }
     static std::shared_ptr<KakudaiBaseMC> live(const ItemPop& pop) { return pop.liveItem(); }
+    // The stage's live clip of `item`, built now if the item was not shown yet.
+    static std::shared_ptr<KakudaiBaseMC> builtLive(ItemPop& pop, int item) {
+        const auto* rule = ItemPopRules::liveItem(tag(pop), item);
+        return rule && pop.buildLiveItem(rule->className) ? pop.liveItem() : nullptr;
+    }
     static std::string tag(const ItemPop& pop) {
         auto item = pop.itemMC();
         return item ? item->getStageTag() : std::string();
@@ -221,10 +228,11 @@ void ItemPopGlue::closeRule(ItemPop& pop) {
         pop.onClose();
 }
 
-// MUSHI: the insect caught goes into the cage, which is shown as if just gained.
+// MUSHI: the insect caught goes into the cage (item 1), built for it when the cage was not shown
+// yet, which is shown as if just gained.
 void ItemPopGlue::itemOpenRule(ItemPop& pop, KakudaiBaseMC& view) {
     if (Access::tag(pop) != "MUSHI") return;
-    if (auto* cage = dynamic_cast<KakudaiInsectCage*>(Access::live(pop).get()))
+    if (auto* cage = dynamic_cast<KakudaiInsectCage*>(Access::builtLive(pop, MUSHI_CAGE).get()))
         cage->setMushi(view.getItemOpenFlg());
     view.setItemOpenFlg(0);
     Access::showCage(pop);
