@@ -1,13 +1,23 @@
 // Digit-wheel lock of stage CAMERA, eight positions a wheel: solved, it clears the stage.
-#include "kakudaiItem/KakudaiWheelLock.h"
+#include "kakudaiItem/KakudaiComboLock.h"
 
 namespace {
 
-const WheelLockRow ROW{"CAMERA_KAKUDAI_2_MC",       8,         1, {4, 2, 6, 8}, "SE_DENSHI_TAP",
-                       WheelLockRow::Result::Clear, "SE_KATI", 1};
+const ComboLockRow ROW{
+    .symbol = "CAMERA_KAKUDAI_2_MC",
+    .controls = 4,
+    .display = "_number",
+    .last = 8,
+    .start = 1,
+    .answer = {4, 2, 6, 8},
+    .settle = ComboLockRow::DELAY_TIMING,
+    .tapSound = "SE_DENSHI_TAP",
+    .success = {{.sound = "SE_KATI", .result = ComboLockRow::Result::Clear}},
+    .parent = 1,
+};
 
 } // namespace
 
 void register_CAMERA_KAKUDAI_2_MC(rt::Registry& registry) {
-    KakudaiWheelLock::regist(registry, ROW);
+    KakudaiComboLock::regist(registry, ROW);
 }

@@ -1,13 +1,23 @@
 // Digit-wheel lock of stage FRIEND, on the box of its hub (view 1): solved, it hands over to the hub.
-#include "kakudaiItem/KakudaiWheelLock.h"
+#include "kakudaiItem/KakudaiComboLock.h"
 
 namespace {
 
-const WheelLockRow ROW{"FRIEND_KAKUDAI_2_MC",          10,        10, {1, 10, 1, 5}, "SE_DENSHI_TAP",
-                       WheelLockRow::Result::HandOver, "SE_KATI", 1};
+const ComboLockRow ROW{
+    .symbol = "FRIEND_KAKUDAI_2_MC",
+    .controls = 4,
+    .display = "_number",
+    .last = 10,
+    .start = 10,
+    .answer = {1, 10, 1, 5},
+    .settle = ComboLockRow::DELAY_TIMING,
+    .tapSound = "SE_DENSHI_TAP",
+    .success = ComboLockRow::remarkThenHandOver(),
+    .parent = 1,
+};
 
 } // namespace
 
 void register_FRIEND_KAKUDAI_2_MC(rt::Registry& registry) {
-    KakudaiWheelLock::regist(registry, ROW);
+    KakudaiComboLock::regist(registry, ROW);
 }

@@ -1,13 +1,23 @@
 // Digit-wheel lock of stage KAKIGORI, on the door of its hub (view 1): solved, it hands over to the hub.
-#include "kakudaiItem/KakudaiWheelLock.h"
+#include "kakudaiItem/KakudaiComboLock.h"
 
 namespace {
 
-const WheelLockRow ROW{"KAKIGORI_KAKUDAI_2_MC",        10,        10, {6, 3, 9, 8}, "SE_SWITCH",
-                       WheelLockRow::Result::HandOver, "SE_KATI", 1};
+const ComboLockRow ROW{
+    .symbol = "KAKIGORI_KAKUDAI_2_MC",
+    .controls = 4,
+    .display = "_number",
+    .last = 10,
+    .start = 10,
+    .answer = {6, 3, 9, 8},
+    .settle = ComboLockRow::DELAY_TIMING,
+    .tapSound = "SE_SWITCH",
+    .success = ComboLockRow::remarkThenHandOver(),
+    .parent = 1,
+};
 
 } // namespace
 
 void register_KAKIGORI_KAKUDAI_2_MC(rt::Registry& registry) {
-    KakudaiWheelLock::regist(registry, ROW);
+    KakudaiComboLock::regist(registry, ROW);
 }

@@ -1,5 +1,5 @@
+#include "kakudaiItem/KakudaiComboLock.h"
 #include "kakudaiItem/KakudaiHubView.h"
-#include "kakudaiItem/KakudaiWheelLock.h"
 
 #include "ItemPopFixture.h"
 
@@ -25,7 +25,7 @@ struct FriendHub : ::testing::Test {
         return f.h().at("_itemPop/_dialogMC/FRIEND_KAKUDAI_" + std::to_string(no) + "_MC");
     }
     KakudaiHubView& hub() { return dynamic_cast<KakudaiHubView&>(view(1)); }
-    KakudaiWheelLock& lock() { return dynamic_cast<KakudaiWheelLock&>(view(2)); }
+    KakudaiComboLock& lock() { return dynamic_cast<KakudaiComboLock&>(view(2)); }
     void tap(rt::Node& node) { f.tapAt(f.centreOf(node)); }
     void wheel(int i, int times) {
         for (int n = 0; n < times; ++n)
@@ -52,7 +52,7 @@ struct FriendHub : ::testing::Test {
         wheel(1, 1);
         wheel(3, 1);
         wheel(4, 5);
-        frames(KakudaiWheelLock::DELAY_TIMING + KakudaiWheelLock::HAND_OVER_WAIT - 1);
+        frames(ComboLockRow::DELAY_TIMING + ComboLockRow::WAIT_SHORT - 1);
     }
 };
 
