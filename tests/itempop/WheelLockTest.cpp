@@ -178,6 +178,9 @@ const WrapCase WRAPS[] = {
     {"KAKIGORI", 35, 2, "_button2MC", "_number2MC", 1, 10, false},
     {"TIME", 14, 4, "_button2MC", "_number2MC", 1, 10, false},
     {"HIMITSU", 5, 2, "_dial2MC", "_dial2MC", 0, 3, true},
+    {"JEWEL", 28, 2, "_button2MC", "_button2MC", 1, 4, false},
+    {"KAIDAN", 37, 4, "_button2MC", "_button2MC", 1, 4, false},
+    {"DENSHA", 15, 1, "_piece2MC", "_piece2MC", 1, 4, false},
 };
 
 class Wrap : public ::testing::TestWithParam<WrapCase> {
@@ -226,9 +229,17 @@ TEST_P(Wrap, TheLastPositionGoesToTheFirstAndTheFirstOnToTheNext) {
 INSTANTIATE_TEST_SUITE_P(Locks, Wrap, ::testing::ValuesIn(WRAPS),
                          [](const auto& p) { return std::string(p.param.stage); });
 
+const LockCase& lockOf(const std::string& stage) {
+    return *std::find_if(lockCases().begin(), lockCases().end(),
+                         [&](const LockCase& c) { return c.stage == stage; });
+}
+
+int frameOf(rt::Node& clip) {
+    return dynamic_cast<rt::Clip&>(clip).currentFrame();
+}
+
 TEST(HimitsuDials, TapsDuringATurnAreDroppedAndFourTurnsStandUpright) {
-    LockView v(lockCases()[4]);
-    ASSERT_STREQ(v.c.stage, "HIMITSU");
+    LockView v(lockOf("HIMITSU"));
     v.tap("_dial1MC");
     EXPECT_EQ(v.lock().step(), KakudaiComboLock::STEP_TURN);
     v.tap("_dial2MC"); // lands in the second frame of the turn
@@ -245,4 +256,86 @@ TEST(HimitsuDials, TapsDuringATurnAreDroppedAndFourTurnsStandUpright) {
     v.waitTurn();
     EXPECT_EQ(v.lock().position(3), 0);
     EXPECT_DOUBLE_EQ(v.child("_dial3MC").rotation(), 0);
+}
+
+TEST(GuiterBalls, ABallRunsUpToFourAndBackDownToOneAndUpAgain) {
+    LockView v(lockOf("GUITER"));
+    std::vector<int> places, frames;
+    for (int i = 0; i < 8; ++i) {
+        v.tap("_button1MC");
+        places.push_back(v.lock().position(1));
+        frames.push_back(frameOf(v.child("_ball1MC")));
+    }
+    EXPECT_EQ(places, (std::vector<int>{2, 3, 4, 3, 2, 1, 2, 3}));
+    EXPECT_EQ(frames, places);
+    EXPECT_EQ(v.lock().position(2), 1); // untouched: ball 2 stands on its answer from the start
+}
+
+TEST(JewelButtons, OnlyTheOpenButtonTriesTheCombinationAndAWrongOneGetsARemark) {
+    LockView v(lockOf("JEWEL"));
+    v.input({{"_button1MC", 2}, {"_button3MC", 3}, {"_button4MC"}}); // the combination stands
+    v.f.step(30);
+    EXPECT_FALSE(v.reported());
+    EXPECT_EQ(v.lock().step(), KakudaiComboLock::STEP_TAIKI);
+    v.input({{"_button2MC"}, {"_openBtn"}}); // moved off before the press
+    EXPECT_EQ(v.f.pop().changeStepBokuTag, "boku_talk_1_1");
+    EXPECT_EQ(v.f.pop().getAnimFlg(), 0);
+    v.f.step(30);
+    EXPECT_FALSE(v.reported());
+    v.f.pop().changeStepBokuTag = "";
+    v.input({{"_button2MC", 3}, {"_openBtn"}});
+    EXPECT_EQ(v.f.pop().changeStepBokuTag, "");
+    EXPECT_EQ(v.f.pop().getAnimFlg(), 1);
+    v.f.step(ComboLockRow::WAIT_LONG);
+    EXPECT_TRUE(v.reported());
+}
+
+TEST(HotaruButtons, AWrongOrderWaitsForAFifthPressThatOnlyStartsAnew) {
+    LockView v(lockOf("HOTARU"));
+    v.input(lockOf("HOTARU").wrong);
+    v.f.step(20);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(v.child("_button" + std::to_string(i) + "MC").visible(),
+                  i == 3 || i == 4 || i == 5 || i == 6)
+            << "button " << i;
+    EXPECT_FALSE(v.reported());
+    v.input({{"_button3MC"}}); // the fifth press: all back, and not counted
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_TRUE(v.child("_button" + std::to_string(i) + "MC").visible()) << "button " << i;
+    v.input(lockOf("HOTARU").right);
+    EXPECT_EQ(v.f.pop().changeStepBokuTag, "boku_talk_1_2");
+    v.f.step(ComboLockRow::WAIT_SHORT);
+    EXPECT_TRUE(v.reported());
+}
+
+TEST(KaidanButtons, TheResetSetsAllBackAtOnceAndTakesNoTouchOnceSolved) {
+    LockView v(lockOf("KAIDAN"));
+    v.input({{"_button1MC", 2}, {"_button5MC", 3}, {"_button11MC"}});
+    v.tap("_resetBtn");
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(v.lock().position(i), 1) << "button " << i;
+        EXPECT_EQ(frameOf(v.child("_button" + std::to_string(i) + "MC")), 1) << "button " << i;
+    }
+    v.input(lockOf("KAIDAN").right);
+    const std::vector<int> solved = v.positions();
+    v.f.step(5);
+    v.tap("_resetBtn");
+    EXPECT_EQ(v.positions(), solved);
+    v.f.step(ComboLockRow::WAIT_SHORT * 2);
+    EXPECT_TRUE(v.reported());
+    v.tap("_resetBtn");
+    EXPECT_EQ(v.positions(), solved);
+}
+
+TEST(DenshaPieces, TheLastPieceStartsTheTrainWithTheClearAndTheViewTakesNoMoreTouches) {
+    LockView v(lockOf("DENSHA"));
+    rt::Node& train = v.child("_shinkansenMC");
+    EXPECT_FALSE(train.visible());
+    v.input(lockOf("DENSHA").right);
+    EXPECT_TRUE(v.reported());
+    EXPECT_TRUE(train.visible());
+    EXPECT_TRUE(dynamic_cast<rt::Clip&>(train).isPlaying());
+    EXPECT_EQ(dynamic_cast<rt::Clip&>(v.child("_piece3MC")).currentLabel(), "CLEAR");
+    v.f.step(40);
+    EXPECT_EQ(dynamic_cast<rt::Clip&>(v.child("_piece3MC")).currentLabel(), "CLEAR");
 }
