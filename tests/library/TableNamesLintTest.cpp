@@ -21,6 +21,7 @@ struct Given {
     std::vector<std::string> dropped = {}; // fixture pictures left out
     std::vector<std::string> added = {};   // pictures put in
     std::vector<std::string> steps = {};   // event talks STAGE_TOMATO names
+    std::vector<std::string> remarks = {}; // steps every zoom view class names
 };
 
 TableNamesLint::Findings findingsOf(const Given& given) {
@@ -31,6 +32,7 @@ TableNamesLint::Findings findingsOf(const Given& given) {
             contract.children = {{"_kakudai1HitAreaMC", rt::ChildKind::Hit}};
             contract.steps = given.steps;
         }
+        if (name.find("_KAKUDAI_") != std::string::npos) contract.steps = given.remarks;
         registry.add(
             name, [](const rt::Library&, const std::any&) { return std::make_shared<rt::Clip>(); }, contract);
     }
@@ -86,6 +88,10 @@ TEST(TableNamesLintTest, NamesBuiltFromTheTablesMustExist) {
          {"stageData.txt:2: talk_1_9: no step in block TOMATO of scenarioData.txt; the stage class asks for "
           "it; "
           "misspelt there or in the class?"}},
+        {"a zoom view's remark that its block lacks, without the stage's class",
+         {{"NASU_KAKUDAI_1_MC"}, {}, {}, {}, {"boku_talk_1_9"}},
+         {"stageData.txt:3: boku_talk_1_9: no step in block NASU of scenarioData.txt; the class "
+          "NASU_KAKUDAI_1_MC asks for it; misspelt there or in the class?"}},
         {"a missing answer picture fails without the stage's class",
          {{}, {"ANS_NASU_BMP"}},
          {"stageData.txt:3: ANS_NASU_BMP: no answer picture in pictures.json; the hint view would show no "

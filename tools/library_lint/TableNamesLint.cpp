@@ -44,6 +44,7 @@ TableNamesLint::Findings TableNamesLint::check(Tables& tables) const {
     std::vector<Wanted> wanted;
     for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) {
         wantStagePictures(tables, stageNo, wanted);
+        checkViewSteps(tables, stageNo, findings);
         if (!m_registry.has("STAGE_" + tables.getStageTag(stageNo))) continue;
         ++findings.stagesInFull;
         wantStageClassNames(tables, stageNo, wanted);
@@ -115,6 +116,21 @@ void TableNamesLint::checkSteps(Tables& tables, int stageNo, Findings& findings)
         if (seen.insert(step).second && tables.getScenarioArr(stageNo, step).empty())
             findings.problems.push_back(lineOf("stageData.txt", stageNo) + ": " + step +
                                         ": no step in block " + tag + " of scenarioData.txt; " + cause);
+}
+
+// A zoom view's remarks are steps of its stage's block, asked for as soon as the view is built, with or
+// without the stage class.
+void TableNamesLint::checkViewSteps(Tables& tables, int stageNo, Findings& findings) const {
+    const std::string tag = tables.getStageTag(stageNo);
+    const std::string prefix = tag + "_KAKUDAI_";
+    for (const auto& name : m_registry.names()) {
+        if (name.rfind(prefix, 0) != 0) continue;
+        for (const auto& step : m_registry.contract(name)->steps)
+            if (tables.getScenarioArr(stageNo, step).empty())
+                findings.problems.push_back(lineOf("stageData.txt", stageNo) + ": " + step +
+                                            ": no step in block " + tag + " of scenarioData.txt; the class " +
+                                            name + " asks for it; misspelt there or in the class?");
+    }
 }
 
 void TableNamesLint::wantPhotos(Tables& tables, std::vector<Wanted>& out) const {

@@ -8,7 +8,8 @@
 // stage. Five zoom areas have no class by design (YUKATA 4, PAZURU 3, TIME 3, DENSHA 2, SUMO 2: the
 // item view shows the item of that number) and are accepted from one list; no other area is. A row without
 // its class yet is a stage still to be built, so its own names wait for it; a registered "STAGE_<TAG>" that
-// no row names is a problem, since the game could never make it.
+// no row names is a problem, since the game could never make it. The steps a registered zoom view class
+// "<TAG>_KAKUDAI_<n>_MC" names (its remarks) are checked against its stage's block for every row.
 //
 // Photos fall back to a dummy picture when missing (`BitmapDataMaster`), so a missing photo is only a
 // warning: one line for a family of which nothing is drawn yet, a line per missing photo otherwise.
@@ -52,6 +53,7 @@ private:
     void wantPhotos(Tables& tables, std::vector<Wanted>& out) const;
     void wantStageClassNames(Tables& tables, int stageNo, std::vector<Wanted>& out) const;
     void checkSteps(Tables& tables, int stageNo, Findings& findings) const;
+    void checkViewSteps(Tables& tables, int stageNo, Findings& findings) const;
     void checkClassesHaveRows(Tables& tables, Findings& findings) const;
     void report(const std::vector<Wanted>& wanted, Findings& findings) const;
     void reportPhotos(const std::vector<const Wanted*>& family, const std::set<std::string>& unclaimed,
