@@ -61,11 +61,12 @@ rt::Contract ZoomDriver::contract(const ZoomDef& def) {
     return c;
 }
 
-void ZoomDriver::regist(rt::Registry& registry, const ZoomDef& def) {
+void ZoomDriver::regist(rt::Registry& registry, const ZoomDef& def, Make make) {
     registry.add(
         def.name,
-        [&def](const rt::Library& library, const std::any& context) {
-            auto view = std::make_shared<ZoomDriver>(def, context);
+        [&def, make](const rt::Library& library, const std::any& context) {
+            std::shared_ptr<ZoomDriver> view =
+                make ? make(context) : std::make_shared<ZoomDriver>(def, context);
             library.build(*view, def.name, context);
             view->init();
             return view;

@@ -12,7 +12,9 @@
 
 #include "runtime/Contract.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace rt {
@@ -26,14 +28,19 @@ public:
     const zoomdef::ZoomDef& definition() const { return def; }
 
     static rt::Contract contract(const zoomdef::ZoomDef& def);
-    static void regist(rt::Registry& registry, const zoomdef::ZoomDef& def);
+    // Registers the view under its name; `make` gives a subclass with code of its own.
+    using Make = std::function<std::shared_ptr<ZoomDriver>(const std::any& context)>;
+    static void regist(rt::Registry& registry, const zoomdef::ZoomDef& def, Make make = {});
 
-    void init(); // frame 1, the hidden children hidden, the taps bound
+    virtual void init(); // frame 1, the hidden children hidden, the taps bound
     bool hitTestSwipeItem(SwipeItemMC& item) override;
     void open() override;
     int stageValue() const override;
 
     int field(const std::string& name) const; // 0 for a name the definition does not declare
+
+protected:
+    void setField(const std::string& name, int value) { fields[name] = value; }
 
 private:
     void onTap(const char* area);

@@ -50,7 +50,8 @@ struct Talk {
     int charNo;
     const char* talk; // "talk_1_2"
     When when = {};
-    const char* sets = nullptr; // flag set to 1 by the tap
+    const char* sets = nullptr;  // flag set to 1 by the tap
+    const char* sound = nullptr; // played at the tap, a frame before the base's "SE_TAP"
 };
 
 // A tap on a bound touch area (an item, a zoom hotspot, a stage slot) that applies `when`: replaces
@@ -65,6 +66,11 @@ struct Tap {
     bool alsoDefault = false;
 };
 
+struct Pose {
+    const char* name;
+    int frame;
+};
+
 enum class HitBy { Box, Shape }; // boxes overlap, or the item's point in the drawn shape
 
 // A dragged item released over a target: the first row whose item and target match acts.
@@ -74,7 +80,9 @@ struct Drop {
     HitBy by = HitBy::Box;
     const char* talk = nullptr;
     const char* remark = nullptr;
-    bool useUp = false; // the result: true uses the item up
+    bool useUp = false;       // the result: true uses the item up
+    int gives = 0;            // item given on the next frame, as a tap on a lying item gives it
+    Pose pose = {nullptr, 0}; // a clip sent to a frame
 };
 
 // What `changeBehavior` does with a value; `once` names a flag that must be 0 and becomes 1.
@@ -85,11 +93,6 @@ struct Value {
     std::vector<const char*> show = {};
     const char* move = nullptr; // moved onto the position of `to`
     const char* to = nullptr;
-};
-
-struct Pose {
-    const char* name;
-    int frame;
 };
 
 struct StageDef {

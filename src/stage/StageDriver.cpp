@@ -53,8 +53,10 @@ template <class Visit> void eachNameUsed(const StageDef& def, Visit visit) {
         visit(t.area);
         if (t.toggle) visit(t.toggle);
     }
-    for (const Drop& d : def.drops)
+    for (const Drop& d : def.drops) {
         visit(d.target);
+        if (d.pose.name) visit(d.pose.name);
+    }
     for (const Value& v : def.values) {
         for (const auto* names : {&v.hide, &v.show})
             for (const char* name : *names)
@@ -113,9 +115,14 @@ rt::Contract StageDriver::contract(const StageDef& def) {
     rt::Contract c = baseContract();
     c.symbol = std::string("STAGE_") + def.tag;
     std::map<std::string, int> poseFrames;
+    const auto addPose = [&](const Pose& p) {
+        if (p.name) poseFrames[p.name] = std::max(poseFrames[p.name], p.frame);
+    };
     for (const auto& pose : def.poses)
         for (const Pose& p : pose)
-            poseFrames[p.name] = std::max(poseFrames[p.name], p.frame);
+            addPose(p);
+    for (const Drop& d : def.drops)
+        addPose(d.pose);
     std::vector<std::string> names;
     const auto addName = [&](const char* name) {
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -135,6 +142,8 @@ rt::Contract StageDriver::contract(const StageDef& def) {
         addSound(step.sound);
     for (const Tap& tap : def.taps)
         addSound(tap.sound);
+    for (const Talk& t : def.talks)
+        addSound(t.sound);
     const auto addStep = [&](const char* key) {
         if (key && std::find(c.steps.begin(), c.steps.end(), key) == c.steps.end()) c.steps.push_back(key);
     };
@@ -213,7 +222,7 @@ void StageDriver::chengeStep(const std::string& _step) {
         if (_step != step.step) continue;
         for (const Show& s : step.show)
             showIf(clip(s.name), true, s.alpha);
-        if (step.sound && game && game->soundMaster) game->soundMaster->playSE(step.sound);
+        playSound(step.sound);
     }
     onStep(_step);
 }
@@ -238,6 +247,7 @@ void StageDriver::chooseTalk(int charNo) {
         if (t.charNo != charNo || !applies(t.when)) continue;
         (charNo == 1 ? talk1Flg : talk2Flg) = talkNumbers(t.talk).b;
         setFlag(t.sets);
+        playSound(t.sound);
         return;
     }
 }
@@ -245,7 +255,7 @@ void StageDriver::chooseTalk(int charNo) {
 void StageDriver::onArea(const std::string& area, const std::function<void()>& fallback) {
     for (const Tap& tap : def.taps) {
         if (area != tap.area || !applies(tap.when)) continue;
-        if (tap.sound && game && game->soundMaster) game->soundMaster->playSE(tap.sound);
+        playSound(tap.sound);
         remark(tap.remark);
         if (tap.toggle)
             if (auto mc = clip(tap.toggle).lock()) mc->setVisible(!mc->visible());
@@ -263,6 +273,10 @@ bool StageDriver::hitTestMC(SwipeItemMC& _mc) {
         if (!(drop.by == HitBy::Shape ? hitTestPoint(_mc, target) : hitTestObject(_mc, target))) continue;
         talk(drop.talk);
         remark(drop.remark);
+        if (drop.pose.name)
+            if (auto mc = clip(drop.pose.name).as<rt::Clip>()) mc->showFrame(drop.pose.frame);
+        if (drop.gives > 0) itemFlg = drop.gives;
+        if (drop.useUp) useItemFlg = 1;
         return drop.useUp;
     }
     return false;
@@ -342,6 +356,10 @@ bool StageDriver::applies(const When& when) const {
 rt::Handle StageDriver::clip(const std::string& name) const {
     const auto it = children.find(name);
     return it == children.end() ? rt::Handle{} : it->second;
+}
+
+void StageDriver::playSound(const char* name) {
+    if (name && game && game->soundMaster) game->soundMaster->playSE(name);
 }
 
 void StageDriver::remark(const char* key) {

@@ -69,6 +69,7 @@ private:
     bool applies(const stagedef::When& when) const;
     void remark(const char* key);
     void talk(const char* key);
+    void playSound(const char* name);
 
     const stagedef::StageDef& def;
     std::string className;

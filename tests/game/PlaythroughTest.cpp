@@ -239,9 +239,72 @@ void solvePazuru(Player& p) {
     dropItem(p, 6, viewPath("PAZURU_KAKUDAI_1_MC/_item4HitAreaMC"));
 }
 
+// A drop on the stage asks for its talk in the frame of the release; the talk starts a frame later.
+void dropAndRead(Player& p, int no, const std::string& path) {
+    dropItem(p, no, path);
+    p.h.frames(2);
+    settle(p);
+}
+
+// Opens the view again after each gain, which shows the item instead.
+void digOut(Player& p, const std::string& thing, int digs) {
+    for (int dig = 0; dig < digs; ++dig)
+        p.h.tap(viewPath("HOSHI_KAKUDAI_1_MC/" + thing));
+    settle(p);
+    closeItemView(p);
+}
+
+void solveHoshi(Player& p) {
+    tapStage(p, "/_stageItem6MC"); // the closed bottle
+    closeItemView(p);
+    dropAndRead(p, 6, stagePath(p, "/_char1HitAreaMC")); // Minami opens it: the open bottle
+    EXPECT_EQ(p.pop().getItemNo(), 7);
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    p.h.tap(viewPath("HOSHI_KAKUDAI_2_MC/_itemHitAreaMC")); // the shovel
+    settle(p);
+    closeItemView(p);
+    dropAndRead(p, 1, stagePath(p, "/_kakudai1HitAreaMC")); // dug into the sand: the sand
+    EXPECT_EQ(slotOf(p, 1), 0);
+    EXPECT_GT(slotOf(p, 2), 0);
+    closeItemView(p);
+    for (const auto& [thing, digs] : {std::pair{"_kaigara1MC", 4}, {"_kaigara2MC", 5}, {"_kaigara3MC", 5}}) {
+        openView(p, "/_kakudai1HitAreaMC");
+        digOut(p, thing, digs);
+    }
+    showItem(p, 7);
+    for (int no : {2, 3, 4, 5}) { // into the bottle, in the bar's order
+        dropItem(p, no, kDropArea);
+        p.h.frames(2);
+    }
+}
+
+void solveKingyo(Player& p) {
+    tapStage(p, "/_kakudai1HitAreaMC"); // the mother rests by the tub: a remark, no view
+    settle(p);
+    EXPECT_EQ(p.pop().getStat(), 0);
+    tapStage(p, "/_char1HitAreaMC"); // Sakura hands over the goldfish
+    settle(p);
+    closeItemView(p);
+    tapStage(p, "/_stageItem2MC"); // the hose
+    closeItemView(p);
+    tapStage(p, "/_stageItem3MC"); // the fan
+    closeItemView(p);
+    dropAndRead(p, 3, stagePath(p, "/_char2HitAreaMC")); // cooled, she goes in
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_char2TalkMC")));
+    openView(p, "/_kakudai2HitAreaMC");
+    dropItem(p, 2, viewPath("KINGYO_KAKUDAI_2_MC/_itemHitAreaMC")); // the hose on the tap
+    p.h.tap(viewPath("KINGYO_KAKUDAI_2_MC"));                       // the water on
+    closeItemView(p);
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_subItem1MC")));
+    openView(p, "/_kakudai1HitAreaMC");
+    dropItem(p, 1, viewPath("KINGYO_KAKUDAI_1_MC/_itemHitAreaMC"));
+}
+
 const std::vector<Row> kRows = {
-    {"TOMATO", 1, solveTomato}, {"ZARIGANI", 2, solveZarigani},     {"YUKATA", 3, solveYukata},
-    {"SUIKA", 4, solveSuika},   {"MACHIAWASE", 7, solveMachiawase}, {"PAZURU", 9, solvePazuru},
+    {"TOMATO", 1, solveTomato}, {"ZARIGANI", 2, solveZarigani}, {"YUKATA", 3, solveYukata},
+    {"SUIKA", 4, solveSuika},   {"HOSHI", 6, solveHoshi},       {"MACHIAWASE", 7, solveMachiawase},
+    {"KINGYO", 8, solveKingyo}, {"PAZURU", 9, solvePazuru},
 };
 
 ResultPop& result(Player& p) {

@@ -88,6 +88,8 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"pazuru_puzzle", true, 9},
         {"pazuru_box", true, 9},
         {"pazuru_jigsaw", true, 9},
+        {"hoshi_puzzle", true, 8},
+        {"kingyo_puzzle", true, 8},
     };
     // clang-format on
     const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");

@@ -206,6 +206,7 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
     for (const Talk& t : def.talks) {
         c.when(t.when);
         c.flag(t.sets);
+        sound(t.sound);
         key(t.talk, false);
     }
     for (const Tap& t : def.taps) {
@@ -221,6 +222,8 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
         item(d.item, d.target);
         key(d.talk, false);
         key(d.remark, true);
+        c.child(d.pose.name);
+        if (d.gives) item(d.gives, d.target);
     }
     for (const Value& v : def.values) {
         c.flag(v.once);
