@@ -239,6 +239,35 @@ void solvePazuru(Player& p) {
     dropItem(p, 6, viewPath("PAZURU_KAKUDAI_1_MC/_item4HitAreaMC"));
 }
 
+// The box's hub: the pattern looked at (view 3) and back, then the four dials turned as it shows
+// them, each turn left to end before the next tap; the click's remark, the hand-over and the lid
+// opening 9 frames later, then the memo.
+void solveHimitsu(Player& p) {
+    tapStage(p, "/_char1HitAreaMC"); // Taro sets his test again
+    settle(p);
+    tapStage(p, "/_char2HitAreaMC"); // Koro barks
+    settle(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p); // the remark at the entry
+    p.h.tap(viewPath("HIMITSU_KAKUDAI_1_MC/_garaHitAreaMC"));
+    settle(p);
+    EXPECT_TRUE(p.h.shown(viewPath("HIMITSU_KAKUDAI_3_MC")));
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn");
+    settle(p);
+    p.h.tap(viewPath("HIMITSU_KAKUDAI_1_MC/_dialHitAreaMC"));
+    settle(p);
+    for (const auto& [dial, turns] : {std::pair{1, 1}, {2, 3}, {3, 3}, {4, 1}})
+        for (int turn = 0; turn < turns; ++turn) {
+            p.h.tap(viewPath("HIMITSU_KAKUDAI_2_MC/_dial" + std::to_string(dial) + "MC"));
+            p.h.frames(4);
+        }
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 40));
+    settle(p);
+    const std::string memo = viewPath("HIMITSU_KAKUDAI_1_MC/_memoMC");
+    ASSERT_TRUE(p.h.until([&] { return p.h.shown(memo) && p.pop().getAnimFlg() == 0; }, 60));
+    p.h.tap(memo);
+}
+
 // A drop on the stage asks for its talk in the frame of the release; the talk starts a frame later.
 void dropAndRead(Player& p, int no, const std::string& path) {
     dropItem(p, no, path);
@@ -302,9 +331,9 @@ void solveKingyo(Player& p) {
 }
 
 const std::vector<Row> kRows = {
-    {"TOMATO", 1, solveTomato}, {"ZARIGANI", 2, solveZarigani}, {"YUKATA", 3, solveYukata},
-    {"SUIKA", 4, solveSuika},   {"HOSHI", 6, solveHoshi},       {"MACHIAWASE", 7, solveMachiawase},
-    {"KINGYO", 8, solveKingyo}, {"PAZURU", 9, solvePazuru},
+    {"TOMATO", 1, solveTomato},         {"ZARIGANI", 2, solveZarigani}, {"YUKATA", 3, solveYukata},
+    {"SUIKA", 4, solveSuika},           {"HIMITSU", 5, solveHimitsu},   {"HOSHI", 6, solveHoshi},
+    {"MACHIAWASE", 7, solveMachiawase}, {"KINGYO", 8, solveKingyo},     {"PAZURU", 9, solvePazuru},
 };
 
 ResultPop& result(Player& p) {
