@@ -40,7 +40,7 @@ TEST(TitleUnderX, DISABLED_TheWindowShowsTheTitle) {
 
 TEST(TitleUnderXvfb, TheDesktopGameShowsTheTitle) {
     if (!TestProgram::hasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "title-under-xvfb";
+    const std::filesystem::path dir = TestProgram::ownTempDir("title-under-xvfb");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     ASSERT_EQ(TestProgram::rerunUnderXvfb("TitleUnderX.DISABLED_*", kOutVariable, dir), 0)

@@ -1,5 +1,6 @@
 #include "runtime/Library.h"
 
+#include "harness/TestProgram.h"
 #include "runtime/Clip.h"
 #include "runtime/NodeDebug.h"
 #include "runtime/Picture.h"
@@ -315,7 +316,7 @@ TEST(LibraryTest, RegisteredClassMakesSymbolChildren) {
 }
 
 TEST(LibraryTest, AnUnreadablePicturesFileIsAnErrorNamingIt) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "unreadable-pictures";
+    const std::filesystem::path folder = TestProgram::ownTempDir("unreadable-pictures");
     std::filesystem::create_directories(folder / "pictures.json"); // opens, but reads as nothing
     rt::LibraryDef def;
     def.picturesFile = (folder / "pictures.json").string();

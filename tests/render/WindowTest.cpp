@@ -164,7 +164,7 @@ TEST(WindowUnderX, DISABLED_ReportsPauseResumeAndClose) {
 // At a scale of one the window's texture copy must leave every pixel as it was.
 TEST(WindowUnderXvfb, ShowsExactlyWhatGameShotWrites) {
     if (!TestProgram::hasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "window-under-xvfb";
+    const std::filesystem::path dir = TestProgram::ownTempDir("window-under-xvfb");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "shot");
     ASSERT_EQ(TestProgram::run("'" GAME_SHOT_PATH "' --script '" + kScript.string() + "' --out '" +

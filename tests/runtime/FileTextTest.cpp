@@ -1,5 +1,7 @@
 #include "runtime/FileText.h"
 
+#include "harness/TestProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,7 @@ namespace fs = std::filesystem;
 
 // A folder opens like a file on this system and reads as nothing: it must not come back as empty text.
 TEST(FileTextTest, OnlyARegularFileThatReadsWholeGivesText) {
-    const fs::path root = fs::path(::testing::TempDir()) / "file-text";
+    const fs::path root = TestProgram::ownTempDir("file-text");
     fs::remove_all(root);
     fs::create_directories(root / "a folder");
     std::ofstream(root / "empty");

@@ -1,5 +1,6 @@
 #include "Tables.h"
 #include "harness/Harness.h"
+#include "harness/TestProgram.h"
 #include "lib/Pro.h"
 #include "system/MySqlLite.h"
 
@@ -27,9 +28,8 @@ protected:
         if (spoiled) def.adjust = [this](MainDef& main) { main.assets = root / "assets"; };
         return def;
     }
-    const fs::path root =
-        fs::path(::testing::TempDir()) /
-        ("play-state-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const fs::path root = TestProgram::ownTempDir(
+        "play-state-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 // Started once on a spoiled table, the game stores no stage or character states; started again on
