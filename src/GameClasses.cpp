@@ -1,6 +1,7 @@
 #include "GameClasses.h"
 #include "GeneratedClasses.h"
 #include "Loading.h"
+#include "mc/AddPhotoMC.h"
 #include "mc/ItemAwaMC.h"
 #include "mc/ItemFoodMC.h"
 #include "mc/ItemHotaruMC.h"
@@ -8,16 +9,25 @@
 #include "mc/ItemStarMC.h"
 #include "mc/ItemTaneMC.h"
 #include "mc/ItemWakuMC.h"
+#include "mc/PageMC.h"
+#include "mc/SelectHakoMC.h"
+#include "mc/SelectWakuBaseMC.h"
 #include "mc/SwipeItemMC.h"
 #include "pop/CharSelectPop.h"
 #include "pop/DogaPop.h"
+#include "pop/HatenaPop.h"
 #include "pop/ItemPop.h"
 #include "pop/LineAtPop.h"
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
+#include "pop/NgPop.h"
 #include "pop/NoAdPop.h"
+#include "pop/NoticePop.h"
 #include "pop/ResultPop.h"
+#include "pop/ReviewPop.h"
 #include "pop/SharePop.h"
+#include "pop/TaikiPop.h"
+#include "pop/YokokuPop.h"
 #include "system/DataIkouPop.h"
 
 void registerGameClasses(rt::Registry& registry) {
@@ -41,4 +51,14 @@ void registerGameClasses(rt::Registry& registry) {
     MenuPop::regist(registry);
     CharSelectPop::regist(registry);
     ItemPop::regist(registry);
+    SelectHakoMC::regist(registry);
+    SelectWakuBaseMC::regist(registry);
+    PageMC::regist(registry);
+    NoticePop::regist(registry);
+    NgPop::regist(registry);
+    HatenaPop::regist(registry);
+    YokokuPop::regist(registry);
+    TaikiPop::regist(registry);
+    ReviewPop::regist(registry);
+    AddPhotoMC::regist(registry);
 }

@@ -1,6 +1,7 @@
 #include "TitleScene.h"
 
 #include "harness/Harness.h"
+#include "harness/SelectionPlayer.h"
 #include "system/AdManager.h"
 #include "system/SceneController.h"
 
@@ -27,12 +28,14 @@ TEST_F(ScenesTest, ThePlayerGoesFromTheTitleThroughTheSelectionIntoAStage) {
     h.game().sceneController->toScene("SelectScene"); // the in-game menu leads back once it is built
     ASSERT_TRUE(reach("SelectScene"));
     EXPECT_EQ(h.game().adManager->interAdMC->getChudanFukkiOn(), true);
-    EXPECT_TRUE(h.shown("SelectScene/_stage1"));
-    EXPECT_EQ(h.text("SelectScene/_stage1/_nameTxt").substr(0, 3), "01\n");
-    h.tap("SelectScene/_stage40"); // locked: takes no touch
+    SelectionPlayer sel(h);
+    ASSERT_TRUE(sel.waitIdle());
+    EXPECT_TRUE(h.shown(SelectionPlayer::framePath(1)));
+    EXPECT_EQ(h.text(SelectionPlayer::framePath(1) + "/_dialogMC/_noItiTxt"), "1");
+    h.tap(SelectionPlayer::framePath(4)); // locked: nothing happens
     h.frames(2);
     EXPECT_EQ(started(), "SelectScene");
-    h.tap("SelectScene/_stage1");
+    ASSERT_TRUE(sel.choose(1));
     ASSERT_TRUE(reach("GameScene"));
 }
 

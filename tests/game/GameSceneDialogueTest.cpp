@@ -267,8 +267,11 @@ TEST(GameSceneDialogueTest, AStageTagWithoutAClassGoesBackToTheSelectionSilently
     ASSERT_TRUE(game.h().until([&] { return game.h().find("GameScene") != nullptr; }, 120));
     ASSERT_TRUE(game.reach("SelectScene"));
     game.h().frames(24 * 4); // the title intro's sounds would have come by now
-    for (std::size_t i = heard; i < game.h().audio().size(); ++i)
-        EXPECT_EQ(game.h().audio()[i].find(" start "), std::string::npos) << game.h().audio()[i];
+    for (std::size_t i = heard; i < game.h().audio().size(); ++i) {
+        const std::string line = game.h().audio()[i];
+        if (line.find(" BGM_SCENARIO ") != std::string::npos) continue; // the selection's own music
+        EXPECT_EQ(line.find(" start "), std::string::npos) << line;
+    }
 }
 
 TEST(GameSceneDialogueTest, ResumingTwiceStillTypesOneCharacterAFrame) {

@@ -1,6 +1,7 @@
 #include "GameScene.h"
 
 #include "FixtureGame.h"
+#include "harness/SelectionPlayer.h"
 #include "jp/tarnwillow/MyTenjin.h"
 #include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/Pro.h"
@@ -91,7 +92,7 @@ void enterTomato(Harness& h) {
     ASSERT_TRUE(reach("TitleScene"));
     h.game().sceneController->toScene("SelectScene");
     ASSERT_TRUE(reach("SelectScene"));
-    h.tap("SelectScene/_stage1");
+    ASSERT_TRUE(SelectionPlayer(h).choose(1));
     ASSERT_TRUE(reach("GameScene"));
 }
 

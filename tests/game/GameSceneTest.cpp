@@ -1,6 +1,7 @@
 #include "GameScene.h"
 
 #include "harness/Harness.h"
+#include "harness/SelectionPlayer.h"
 #include "system/SceneController.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(reach("TitleScene"));
         h.game().sceneController->toScene("SelectScene");
         ASSERT_TRUE(reach("SelectScene"));
-        h.tap("SelectScene/_stage1");
+        ASSERT_TRUE(SelectionPlayer(h).choose(1));
         ASSERT_TRUE(h.until([&] { return started("GameScene"); }, 240));
         startMs = static_cast<double>(h.loop().now()) / 1000;
     }
@@ -34,7 +35,7 @@ protected:
         for (const auto& line : h.audio())
             if (line.find(" start ") != std::string::npos &&
                 line.find(" " + sound + " ") != std::string::npos)
-                return std::stod(line) - startMs;
+                if (std::stod(line) >= startMs) return std::stod(line) - startMs;
         return -1;
     }
     int count(const std::string& sound) const {
@@ -70,8 +71,10 @@ TEST_F(GameSceneTest, TheTitleFadesInDuringTheSecondSecondWithItsSounds) {
         EXPECT_DOUBLE_EQ(h.at("GameScene/_titleMC").alpha(), c.alpha);
     }
     h.frames(24 * 3);
-    EXPECT_EQ(startedAt("SE_STAGE_1"), 2000);
-    EXPECT_EQ(startedAt("BGM_SCENARIO"), 3500);
+    // The log writes times to the microsecond, and the scene starts between whole milliseconds.
+    constexpr double LOG_STEP_MS = 0.001;
+    EXPECT_NEAR(startedAt("SE_STAGE_1"), 2000, LOG_STEP_MS);
+    EXPECT_NEAR(startedAt("BGM_SCENARIO"), 3500, LOG_STEP_MS);
     EXPECT_EQ(h.text("GameScene/_titleMC/_stageNoTxt"), "01");
     EXPECT_EQ(h.text("GameScene/_titleMC/_stageNameTxt"), "おばあちゃんのトマト");
     EXPECT_EQ(h.text("GameScene/_miniTitleMC/_stageNameTxt"), "ステージ01\u3000おばあちゃんのトマト");

@@ -1,5 +1,7 @@
 #include "StagePlayer.h"
 
+#include "harness/SelectionPlayer.h"
+
 #include "Tables.h"
 #include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/Pro.h"
@@ -393,8 +395,7 @@ void playRow(Player& p, const Row& row, bool fromTitle) {
     } else {
         openIfLocked(p, row.stageNo);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        p.h.frames(3);
-        p.h.tap("SelectScene/_stage" + std::to_string(row.stageNo));
+        ASSERT_TRUE(SelectionPlayer(p.h).choose(row.stageNo));
     }
     ASSERT_TRUE(p.reach("GameScene"));
     EXPECT_EQ(p.h.game().pro->getStageSelectNo(), row.stageNo);
@@ -437,12 +438,14 @@ TEST(PlaythroughTest, EveryListedStageIsPlayedFromTheTitleToItsClearAndTheClears
     ASSERT_TRUE(p.reach("TitleScene"));
     h.tap("TitleScene/_startBtn");
     ASSERT_TRUE(p.reach("SelectScene"));
+    ASSERT_TRUE(SelectionPlayer(h).waitIdle()); // the last clear plays on its page
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.tag);
         EXPECT_EQ(h.game().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR);
     }
+    // Opened; its unlock plays once its page is shown.
     const int next = kRows.back().stageNo + 1;
-    EXPECT_GE(h.game().pro->getStageStatFlg(next), Tables::STEP_TAIKI);
+    EXPECT_GE(h.game().pro->getStageStatFlg(next), Tables::STEP_KAIHO_TAIKI);
 }
 
 } // namespace

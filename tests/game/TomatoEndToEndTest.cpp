@@ -1,5 +1,7 @@
 #include "StagePlayer.h"
 
+#include "harness/SelectionPlayer.h"
+
 #include "Tables.h"
 #include "harness/Harness.h"
 #include "kakudaiItem/TOMATO_KAKUDAI_1_MC.h"
@@ -185,10 +187,10 @@ TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
     ASSERT_TRUE(p.reach("TitleScene"));
     h.tap("TitleScene/_startBtn");
     ASSERT_TRUE(p.reach("SelectScene"));
+    ASSERT_TRUE(SelectionPlayer(h).waitIdle());
     EXPECT_EQ(h.game().pro->getStageStatFlg(1), Tables::STEP_CLEAR);
-    EXPECT_GE(h.game().pro->getStageStatFlg(2), Tables::STEP_TAIKI);
-    EXPECT_DOUBLE_EQ(h.at("SelectScene/_stage2").alpha(), 1);
-    EXPECT_TRUE(h.at("SelectScene/_stage2").touchEnabled());
+    EXPECT_EQ(h.game().pro->getStageStatFlg(2), Tables::STEP_TAIKI);
+    EXPECT_TRUE(h.shown(SelectionPlayer::framePath(2)));
 }
 
 // The player looks at the faucet before finding the tomato: closing the view with the water running

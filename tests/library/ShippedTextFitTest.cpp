@@ -159,7 +159,8 @@ TEST(ShippedText, StageNamesFitEveryPlaceTheyShowAndBreakWhole) {
     tables.loadStageData();
     ASSERT_GT(tables.getStageNum(), 0);
     Drawn title = draw(h, "GameTitleMC", "_stageNameTxt"), mini = draw(h, "GameMiniTitleMC", "_stageNameTxt"),
-          result = draw(h, "ResultHeader", "_stageNameTxt"), button = draw(h, "SelectStageBtn", "_nameTxt"),
+          result = draw(h, "ResultHeader", "_stageNameTxt"),
+          button = draw(h, "SelectWakuDialogMC", "_stageTitleTxt"),
           item = draw(h, "ItemPopName", "_itemNameTxt"), share = draw(h, "ShareDialog", "_shareTitleTxt");
     for (auto* d : {&title, &mini, &result, &button, &item, &share})
         ASSERT_NE(d->field, nullptr);
@@ -169,7 +170,7 @@ TEST(ShippedText, StageNamesFitEveryPlaceTheyShowAndBreakWhole) {
         title.field->setText(name);
         mini.field->setText("ステージ" + twoDigits(stage) + "\u3000" + name);
         result.field->setText(name);
-        button.field->setText(twoDigits(stage) + "\n" + name);
+        button.field->setText(name);
         share.field->setText("ステージ" + twoDigits(stage) + "「" + name + "」");
         for (auto* d : {&title, &mini, &result, &button, &share})
             EXPECT_EQ(overflow(*d->field), "");

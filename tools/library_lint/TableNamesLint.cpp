@@ -209,6 +209,10 @@ void TableNamesLint::reportPhotos(const std::vector<const Wanted*>& family,
 }
 
 // A stage class no row names is never made: its file name or the row's tag is misspelt.
+namespace {
+constexpr const char* SPECIAL_STAGE = "STAGE_SPECIAL";
+} // namespace
+
 void TableNamesLint::checkClassesHaveRows(Tables& tables, Findings& findings) const {
     std::set<std::string> classless;
     for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo)
@@ -216,6 +220,7 @@ void TableNamesLint::checkClassesHaveRows(Tables& tables, Findings& findings) co
             classless.insert("STAGE_" + tables.getStageTag(stageNo));
     for (const auto& name : m_registry.names()) {
         if (name.rfind("STAGE_", 0) != 0) continue;
+        if (name == SPECIAL_STAGE) continue; // the extra stories' backdrop, made by its scene
         if (tables.getStageNoByTag(name.substr(6)) > 0) continue;
         const std::string guess = misspelt(name, classless);
         findings.problems.push_back("class " + name + ": no row of stageData.txt has the tag " +
