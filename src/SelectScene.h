@@ -38,8 +38,8 @@ public:
     static constexpr int STEP_ADD = 6;         // the extra-story list is open
     static constexpr int STEP_NOTICE_POP = 7;  // the notice of new extra stories is open
 
-    static constexpr int SWIPE_MS = 300;    // a release this long after the press is no swipe
-    static constexpr double SWIPE_PX = 80;  // nor one this close to it, horizontally
+    static constexpr int SWIPE_MS = 300;   // a release this long after the press is no swipe
+    static constexpr double SWIPE_PX = 80; // nor one this close to it, horizontally
     static constexpr int BGM_FADE_MS = 1000;
 
     explicit SelectScene(GameContext& game);
@@ -61,6 +61,7 @@ public:
     int getSceneStat() const { return sceneStat; }
     int getPageNo() const { return pageNo; }
     int getPageMax() const { return PAGE_MAX; }
+    int getMoveFlg() const { return moveFlg; } // the incoming page while a page turns, else 0
 
 private:
     void bindControls();
@@ -69,9 +70,9 @@ private:
     void layoutDots();
     void setArrowsAndDots();
     void startFooter();
-    bool stateStep();      // step 3; false: the frame step ends
-    bool pageMoveStep();   // step 4; false: the frame step ends
-    void arrivalStep();    // step 5
+    bool stateStep();    // step 3; false: the frame step ends
+    bool pageMoveStep(); // step 4; false: the frame step ends
+    void arrivalStep();  // step 5
     void offerPops();
     void swipeStep(int& stageTap, int touchEvent);
     void pageMoveStart(int direction);

@@ -21,8 +21,8 @@ SelectScene* SelectionPlayer::scene() const {
 // Idle also means that no clear or unlock of the shown page is still due: it would start next frame.
 bool SelectionPlayer::idle() const {
     const SelectScene* s = scene();
-    if (!s || s->getSceneStat() != SelectScene::STEP_TAIKI || !h.shown(pagePath(s->getPageNo())))
-        return false;
+    if (!s || s->getSceneStat() != SelectScene::STEP_TAIKI || s->getMoveFlg() > 0) return false;
+    if (!h.shown(pagePath(s->getPageNo()))) return false;
     const rt::Node* notice = h.find("SelectScene/_noticePop");
     if (notice && notice->visible()) return false;
     const int stages = h.game()._tables->getStageNum();
