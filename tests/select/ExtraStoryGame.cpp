@@ -1,0 +1,89 @@
+#include "ExtraStoryGame.h"
+
+#include "SpecialScene.h"
+#include "pop/LogHintPop.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One block of four columns per story: its tag and the header words, then its rows, then "end".
+void writeStories(const fs::path& file, const ExtraStoryGame::Blocks& blocks) {
+    std::size_t rows = 0;
+    for (const auto& [tag, lines] : blocks)
+        rows = std::max(rows, lines.size() + 1);
+    std::ofstream out(file);
+    std::string header;
+    for (const auto& [tag, lines] : blocks)
+        header += (header.empty() ? "" : "\t") + tag + "\ttag\tchar\tspeech";
+    out << header << '\n';
+    for (std::size_t i = 0; i < rows; ++i) {
+        std::string line;
+        for (const auto& [tag, lines] : blocks) {
+            const StoryRow row = i < lines.size()    ? lines[i]
+                                 : i == lines.size() ? StoryRow{"end", "+", "+"}
+                                                     : StoryRow{"+", "+", "+"};
+            line += (line.empty() ? "+\t" : "\t+\t") + row.tag + "\t" + row.speaker + "\t" + row.speech;
+        }
+        out << line << '\n';
+    }
+}
+
+fs::path makeAssets(const ExtraStoryGame::Blocks& blocks) {
+    std::string pattern = (fs::temp_directory_path() / "hinata-extra-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the extra-story assets folder");
+    const fs::path dir = pattern, shipped = HINATA_ASSETS;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "textfile")
+            fs::create_symlink(entry.path(), dir / entry.path().filename());
+    fs::create_directory(dir / "textfile");
+    for (const auto& entry : fs::directory_iterator(shipped / "textfile")) {
+        if (entry.path().filename() == "spScenarioData.txt")
+            writeStories(dir / "textfile" / "spScenarioData.txt", blocks);
+        else
+            fs::create_symlink(entry.path(), dir / "textfile" / entry.path().filename());
+    }
+    return dir;
+}
+
+} // namespace
+
+ExtraStoryGame::ExtraStoryGame(const Blocks& blocks) : m_assets(makeAssets(blocks)) {
+    HarnessDef def;
+    def.adjust = [this](MainDef& game) { game.assets = m_assets; };
+    g = std::make_unique<SelectTestGame>(def);
+}
+
+ExtraStoryGame::~ExtraStoryGame() {
+    g.reset();
+    std::error_code ignored;
+    fs::remove_all(m_assets, ignored);
+}
+
+bool ExtraStoryGame::started() const {
+    return g->h.game().sceneController->getStartSceneClass() == "SpecialScene";
+}
+
+bool ExtraStoryGame::start(int addNo) {
+    if (!g->reach("TitleScene")) return false;
+    g->h.game().pro->setSelectAddStageNo(addNo);
+    g->h.game().sceneController->toScene("SpecialScene");
+    return g->h.until([&] { return started(); }, 240);
+}
+
+SpecialScene& ExtraStoryGame::scene() const {
+    return dynamic_cast<SpecialScene&>(g->h.at("SpecialScene"));
+}
+
+bool ExtraStoryGame::windowShown() const {
+    const rt::Node& window = g->h.at("SpecialScene/_kaiwaWindowMC");
+    return window.visible() && window.x() < 1000;
+}
+
+const std::string& ExtraStoryGame::logText() const {
+    return dynamic_cast<LogHintPop&>(g->h.at("SpecialScene/_logHintPop")).getLogTxt();
+}
