@@ -1,63 +1,49 @@
-// The live clip of HOSHI's open bottle (item 7), shown by the item view in place of its picture. The
-// sand and the three shells dropped into its opening show inside it and count up `kanseiFlg`, which
-// the item view hands to the stage clip; each of the first three leaves the item bar through the
-// removal request, the fourth fills the bottle (frame 2, the star sand) and solves the stage.
+// The star-sand bottle of stage HOSHI (item 7), shown live in the item view in place of its picture.
+// The sand (item 2), the two shells (3, 4) and the coral (5) dropped on its opening go in, in any
+// order: each of the first three leaves the item bar through the removal request, the fourth fills
+// the bottle (frame 2, the star sand) and is used up, which solves the stage. The number of things
+// in goes to the stage clip through the item view's glue.
 #include "kakudaiItem/KakudaiBaseMC.h"
 #include "kakudaiItem/KakudaiStageValue.h"
-
+#include "lib/DrawnClass.h"
+#include "lib/Tutility.h"
 #include "mc/SwipeItemMC.h"
-#include "runtime/Contract.h"
 #include "runtime/HitTest.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
-
-#include <array>
 
 namespace {
 
-// The clip inside the bottle that each thing shows, by item number.
+constexpr int FRAME_FULL = 2;
+constexpr int THINGS = 4;
+
 struct Content {
     int item;
-    const char* clip;
+    const char* child;
 };
-constexpr std::array<Content, 4> CONTENTS = {
-    {{2, "_sunaMC"}, {3, "_kaigara1MC"}, {4, "_kaigara2MC"}, {5, "_kaigara3MC"}}};
-constexpr int FULL = 4;       // things that fill the bottle
-constexpr int FRAME_FULL = 2; // the star sand
+constexpr Content CONTENTS[] = {{2, "_sunaMC"}, {3, "_kaigara1MC"}, {4, "_kaigara2MC"}, {5, "_kaigara3MC"}};
 
-class HOSHI_BIN_KAKUDAI_MC : public KakudaiBaseMC, public KakudaiStageValue {
+class HOSHI_BIN_KAKUDAI_MC : public DrawnClass<HOSHI_BIN_KAKUDAI_MC, KakudaiBaseMC>,
+                             public KakudaiStageValue {
 public:
-    using KakudaiBaseMC::KakudaiBaseMC;
-    const char* kind() const override { return "HOSHI_BIN_KAKUDAI_MC"; }
+    static constexpr const char* SYMBOL = "HOSHI_BIN_KAKUDAI_MC";
+    using DrawnClass::DrawnClass;
 
     static rt::Contract contract() {
         rt::Contract c;
-        c.symbol = "HOSHI_BIN_KAKUDAI_MC";
+        c.frames = FRAME_FULL;
         c.children = {{"_hitAreaMC", rt::ChildKind::Hit}};
         for (const Content& content : CONTENTS)
-            c.children.push_back({content.clip, rt::ChildKind::Any});
-        c.frames = FRAME_FULL;
+            c.children.push_back({content.child, rt::ChildKind::Any});
         return c;
     }
 
-    void init() {
-        showFrame(1);
-        for (const Content& content : CONTENTS)
-            if (rt::Node* mc = childByName(content.clip)) mc->setVisible(false);
-    }
-
-    // The count is tested whether or not the drop hit the opening.
+    // A thing that goes in is counted even on the drop that fills the bottle; a miss or another item
+    // changes nothing, but a full bottle takes whatever comes.
     bool hitTestSwipeItem(SwipeItemMC& item) override {
         rt::Node* opening = childByName("_hitAreaMC");
         if (opening && rt::boxesOverlap(item, *opening))
-            for (const Content& content : CONTENTS) {
-                rt::Node* mc = childByName(content.clip);
-                if (content.item != item.getItemNo()) continue;
-                if (mc) mc->setVisible(true);
-                ++kanseiFlg;
-                itemRemoveFlg = content.item;
-            }
-        if (kanseiFlg < FULL) return false;
+            for (const Content& content : CONTENTS)
+                if (content.item == item.getItemNo()) putIn(content);
+        if (kanseiFlg < THINGS) return false;
         showFrame(FRAME_FULL);
         return true;
     }
@@ -65,18 +51,27 @@ public:
     int stageValue() const override { return kanseiFlg; }
 
     int kanseiFlg = 0; // things put in
+
+protected:
+    void drawn() override {
+        showFrame(1);
+        for (const Content& content : CONTENTS)
+            if (rt::Node* thing = childByName(content.child)) {
+                thing->setVisible(false);
+                Tutility::toEnabled(*thing, false);
+            }
+    }
+
+private:
+    void putIn(const Content& content) {
+        if (rt::Node* thing = childByName(content.child)) thing->setVisible(true);
+        ++kanseiFlg;
+        itemRemoveFlg = content.item;
+    }
 };
 
 } // namespace
 
 void register_HOSHI_BIN_KAKUDAI_MC(rt::Registry& registry) {
-    registry.add(
-        "HOSHI_BIN_KAKUDAI_MC",
-        [](const rt::Library& library, const std::any& context) {
-            auto clip = std::make_shared<HOSHI_BIN_KAKUDAI_MC>(context);
-            library.build(*clip, "HOSHI_BIN_KAKUDAI_MC", context);
-            clip->init();
-            return clip;
-        },
-        HOSHI_BIN_KAKUDAI_MC::contract());
+    HOSHI_BIN_KAKUDAI_MC::regist(registry);
 }
