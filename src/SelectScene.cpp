@@ -103,7 +103,7 @@ void SelectScene::bindControls() {
     for (const auto& [arrow, direction] : arrows) {
         if (auto btn = arrow->lock())
             app.myClickManager->addEventListener(
-                *btn, rt::whileAlive(*this, [direction](SelectScene& s, const rt::PointerEvent&) {
+                *btn, rt::whileAlive(*this, [direction = direction](SelectScene& s, const rt::PointerEvent&) {
                     s.pageMoveFlg = direction;
                 }));
     }
@@ -123,9 +123,8 @@ void SelectScene::makePages() {
     auto footer = footerMC.lock();
     const auto left = leftBtn.lock();
     for (int no = 1; no <= PAGE_MAX; ++no) {
-        auto page = PageMC::create(app, rt::whileAlive(*this, [](SelectScene& s, int stageNo) {
-                                       s.touchStageNo = stageNo;
-                                   }));
+        auto page = PageMC::create(
+            app, rt::whileAlive(*this, [](SelectScene& s, int stageNo) { s.touchStageNo = stageNo; }));
         page->setName("_page" + std::to_string(no));
         addChildAt(page, std::min(1, numChildren()));
         page->setWaku(no);
@@ -185,8 +184,9 @@ void SelectScene::startFooter() {
     GameContext& app = game();
     if (!app.ad_fotter) return;
     const double stdY = app.pro->getStdY();
-    app.ad_fotter->_start({(app.stageWidth - app.displayWidth) / 2.0, stdY + app.displayHeight - FOOTER_HEIGHT,
-                           static_cast<double>(app.displayWidth), FOOTER_HEIGHT});
+    app.ad_fotter->_start({(app.stageWidth - app.displayWidth) / 2.0,
+                           stdY + app.displayHeight - FOOTER_HEIGHT, static_cast<double>(app.displayWidth),
+                           FOOTER_HEIGHT});
 }
 
 // The frame step ---------------------------------------------------------------------------------
