@@ -14,6 +14,7 @@
 // frame step and released with `_remove` in `_delete`. Zoom views are built by class name through
 // the registry on first use, kept with their state in `KAKUDAI_ITEM_ARR` and go with the view.
 // (kakudai zoom view, kaiwa talk, uwagaki replace, dentatu reached, gosei combine, boku the boy.)
+#include "pop/ItemPopGlue.h"
 #include "pop/ItemPopRules.h"
 #include "pop/PopClass.h"
 
@@ -29,12 +30,12 @@ class ItemMC;
 class KakudaiBaseMC;
 class SwipeItemMC;
 
-class ItemPop : public PopClass<ItemPop> {
+class ItemPop : public PopClass<ItemPop>, private ItemPopGlue::Pop {
 public:
     using OpenCallback = std::function<void(const std::string& tag)>;
 
     static constexpr int STEP_CLOSEBTN_CHECK = 5; // one frame that settles the buttons
-    static constexpr int KAKUDAI_MAX = 8;         // zoom numbers 1..8
+    static constexpr int KAKUDAI_MAX = VIEW_MAX;  // zoom numbers 1..8
 
     explicit ItemPop(const std::any& context);
     ~ItemPop() override;
@@ -48,8 +49,8 @@ public:
     // "POP_ANIM_END"; a later call replaces a callback not yet called.
     void popOpen(const std::string& tag, int no, const std::string& mode = "open",
                  OpenCallback callback = {});
-    bool play_loop(); // true while the opening or a "get" animates; false when closed
-    void onClose();   // asks the view to close, as its close button does
+    bool play_loop();        // true while the opening or a "get" animates; false when closed
+    void onClose() override; // asks the view to close, as its close button does
 
     // A dragged item released while the view is open. True: the item is used up.
     bool hitTestMC(SwipeItemMC& item);
@@ -84,7 +85,19 @@ protected:
     void drawn() override; // closed, out of view, its parts looked up and its buttons bound
 
 private:
-    friend class ItemPopGlueAccess; // the per-stage code reads the views and refocuses hubs
+    // What the per-stage code reaches: the views, and the hand-overs between them.
+    std::shared_ptr<KakudaiBaseMC> builtView(int no) const override { return kakudai(no); }
+    std::shared_ptr<KakudaiBaseMC> buildView(int no) override { return buildKakudai(no); }
+    std::shared_ptr<KakudaiBaseMC> liveView() const override { return liveItem(); }
+    bool buildLiveView(const char* className) override { return buildLiveItem(className); }
+    std::string itemStageTag() const override { return itemTag(); }
+    int shownNo() const override { return kakudaiNo; }
+    int oldNo() const override { return oldKakudaiNo; }
+    void focus(int no) override { popOpen(itemTag(), no, "focus"); }
+    void blockOpen() override { openNgFlg = 1; }
+    void disarmBack() override { kakudaiBackFlg = 0; }
+    void solve() override { clearDentatu(); }
+    void showCage() override { showCageGet(); }
 
     static constexpr int PRESS_CLOSE = 1;
     static constexpr int PRESS_ITEM = 2;

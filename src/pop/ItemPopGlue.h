@@ -8,16 +8,42 @@
 //
 // The views are reached through the small interfaces of src/kakudaiItem (KakudaiLock, KakudaiHub,
 // KakudaiStageValue, ...): a view not yet built, or built without the interface, counts as 0 and is
-// skipped, so each view takes part as soon as its class lands. Stateless; called by `ItemPop` only.
-class ItemPop;
+// skipped, so each view takes part as soon as its class lands. Stateless; called by `ItemPop` only,
+// which it reaches through `Pop`.
+#include <memory>
+#include <string>
+
 class KakudaiBaseMC;
 
 class ItemPopGlue {
 public:
-    static int checkFlg(ItemPop& pop);                                // 0 until the view has shown anything
-    static void buildRule(ItemPop& pop, int no, KakudaiBaseMC& view); // before the view is told `open`
-    static void closeRule(ItemPop& pop);                              // the shown view's close request
-    static void itemOpenRule(ItemPop& pop, KakudaiBaseMC& view);      // an item shown from the view
-    static void iniKakudai(ItemPop& pop);                             // KAIMONO's shop starts over
-    static bool closeBtnAfterTalk(const ItemPop& pop);                // false: no close button after a talk
+    // What the rules reach of the item view; `ItemPop` implements it for them alone.
+    class Pop {
+    public:
+        static constexpr int VIEW_MAX = 8; // zoom numbers 1..8
+
+        virtual std::shared_ptr<KakudaiBaseMC> builtView(int no) const = 0; // built zoom view n, or null
+        virtual std::shared_ptr<KakudaiBaseMC> buildView(int no) = 0;       // built hidden when missing
+        virtual std::shared_ptr<KakudaiBaseMC> liveView() const = 0;        // the live item clip, or null
+        virtual bool buildLiveView(const char* className) = 0;              // false: no such class
+        virtual std::string itemStageTag() const = 0; // of the item shown; "" until something was shown
+        virtual int shownNo() const = 0;              // zoom view shown
+        virtual int oldNo() const = 0;                // zoom view shown before it
+        virtual void focus(int no) = 0;               // shows zoom view n as a hand-over
+        virtual void blockOpen() = 0;                 // the next opening request is refused
+        virtual void disarmBack() = 0;                // the back button leads nowhere
+        virtual void solve() = 0;                     // the stage's puzzle is solved inside the view
+        virtual void showCage() = 0;                  // the insect cage shown as gained
+        virtual void onClose() = 0;                   // asks the view to close, as its close button does
+
+    protected:
+        ~Pop() = default;
+    };
+
+    static int checkFlg(Pop& pop);                                // 0 until the view has shown anything
+    static void buildRule(Pop& pop, int no, KakudaiBaseMC& view); // before the view is told `open`
+    static void closeRule(Pop& pop);                              // the shown view's close request
+    static void itemOpenRule(Pop& pop, KakudaiBaseMC& view);      // an item shown from the view
+    static void iniKakudai(Pop& pop);                             // KAIMONO's shop starts over
+    static bool closeBtnAfterTalk(const Pop& pop);                // false: no close button after a talk
 };

@@ -17,9 +17,9 @@
 
 TEST(ItemPopGlue, NoStageNoNumber) {
     ItemPopFixture f;
-    EXPECT_EQ(ItemPopGlue::checkFlg(f.pop()), 0); // nothing shown yet
+    EXPECT_EQ(f.pop().checkFlg(), 0); // nothing shown yet
     f.pop().popOpen("TOMATO", 1, "open");
-    EXPECT_EQ(ItemPopGlue::checkFlg(f.pop()), 0);
+    EXPECT_EQ(f.pop().checkFlg(), 0);
 }
 
 namespace {
