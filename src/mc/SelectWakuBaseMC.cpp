@@ -87,9 +87,12 @@ void SelectWakuBaseMC::changeSamune(int no) {
     auto box = stageSamuneMC.as<SelectHakoMC>();
     const int state = app.pro->getStageStatFlg(no);
     if (box) {
-        if (state <= Tables::STEP_KAIHO_TAIKI) box->changeGrayHako(no);
-        else if (state <= Tables::STEP_CLEAR_TAIKI) box->changeHako(no);
-        else box->changeClearHako(no);
+        if (state <= Tables::STEP_KAIHO_TAIKI)
+            box->changeGrayHako(no);
+        else if (state <= Tables::STEP_CLEAR_TAIKI)
+            box->changeHako(no);
+        else
+            box->changeClearHako(no);
     }
     Tutility::setShown(clearMarkMC, state >= Tables::STEP_CLEAR_TAIKI);
     if (auto* mark = clip(clearMarkMC)) mark->showFrame(app.pro->getDogaScenarioKaihoFlg(no) > 0 ? 2 : 1);

@@ -28,8 +28,8 @@ public:
 
     int getNoticeCnt() const { return noticeCnt; }
     void popOpen(std::function<void()> callBack); // announces the listed stories
-    void popClose();                               // nothing while closed or animating
-    bool play_loop();                              // true while open
+    void popClose();                              // nothing while closed or animating
+    bool play_loop();                             // true while open
     void _remove() override;
 
 protected:

@@ -13,7 +13,9 @@ constexpr double CENTRE_X = 320; // the lone no button of step 3
 rt::Contract ReviewPop::contract() {
     using K = rt::ChildKind;
     rt::Contract c;
-    c.children = {{"_dialogMC/_txtMC", K::Symbol, 3}, {"_dialogMC/_yesBtn", K::Symbol, 3}, {"_dialogMC/_noBtn", K::Symbol, 3}};
+    c.children = {{"_dialogMC/_txtMC", K::Symbol, 3},
+                  {"_dialogMC/_yesBtn", K::Symbol, 3},
+                  {"_dialogMC/_noBtn", K::Symbol, 3}};
     return c;
 }
 
