@@ -1,9 +1,11 @@
 // `game`: the game in a desktop window.
 //
-//     game [--device WxH]
+//     game [--device WxH] [--server HOST:PORT]
 //
 // --device emulates a phone screen: the window takes its aspect and the stage shows as much of its
-// height as that phone would (the game works it out at start-up). The mouse is the finger; Ctrl adds a
+// height as that phone would (the game works it out at start-up). --server points the game's ad and
+// API server setting at another host, such as the loopback stand-in `fake_server` prints; without
+// it the game keeps its own setting. The mouse is the finger; Ctrl adds a
 // mirrored second finger; F12 saves a screenshot in the current folder;
 // F3 shows the drawings' debugging names.
 //
@@ -48,20 +50,39 @@ bool hasDisplay() {
     return false;
 }
 
+// "127.0.0.1:8080" as a server host: letters, digits, '.', '-' and one port; none for anything else.
+std::optional<std::string> parseServer(std::string_view text) {
+    const bool plain =
+        !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789.-:") == std::string_view::npos;
+    if (!plain || text.front() == '-' || text.find(':') != text.rfind(':')) return std::nullopt;
+    return std::string(text);
+}
+
+int usage() {
+    std::cerr << "usage: game [--device WIDTHxHEIGHT] [--server HOST:PORT]   e.g. --device 1125x2436\n";
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     GameSessionDef def;
+    std::optional<std::string> server;
     for (int i = 1; i < argc; ++i) {
-        const std::optional<GameSessionDef> device =
-            std::strcmp(argv[i], "--device") == 0 && i + 1 < argc ? parseDevice(argv[++i]) : std::nullopt;
-        if (!device) {
-            std::cerr << "usage: game [--device WIDTHxHEIGHT]   e.g. --device 1125x2436\n";
-            return 2;
+        if (i + 1 == argc) return usage();
+        const std::string_view flag = argv[i], value = argv[++i];
+        if (flag == "--server") {
+            server = parseServer(value);
+            if (!server) return usage();
+            continue;
         }
+        const std::optional<GameSessionDef> device = flag == "--device" ? parseDevice(value) : std::nullopt;
+        if (!device) return usage();
         def.screenWidth = device->screenWidth;
         def.screenHeight = device->screenHeight;
     }
+    if (server) def.adjust = [host = *server](MainDef& game) { game.domain = host; };
     if (!hasDisplay()) {
         std::cerr << "game: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window cannot "
                      "open.\nTo play without a display, run the headless player: game_shot --script FILE "

@@ -3,10 +3,14 @@
 //     game_shot --script s.txt --out dir [--save DIR]
 //
 // The play is the same on every run (a replayable GameSession: virtual clock, fixed wall clock and
-// random numbers, no server). The game saves in DIR, or in a fresh temporary folder removed at the end.
+// random numbers). Of the servers only the ad server answers, with the loopback stand-in's pages
+// (AdServerPages) on the game's own loop, so the banners show; every other request stays silent. The
+// game saves in DIR, or in a fresh temporary folder removed at the end.
 // The script format is in ShotScript.h. The out folder is made if missing; each shot is dir/NAME.png.
 #include "GameSession.h"
 #include "ShotScript.h"
+#include "fake_server/AdServerPages.h"
+#include "platform/FakeHttpClient.h"
 
 #include <cstring>
 #include <exception>
@@ -56,12 +60,25 @@ private:
     std::filesystem::path m_path;
 };
 
+// The ad server's pages, answered on the loop as soon as they are asked for.
+std::unique_ptr<platform::HttpClient> adServer(rt::Loop& loop) {
+    auto http = std::make_unique<platform::FakeHttpClient>(loop);
+    http->answerBy(
+        [](const platform::HttpRequest& request) -> std::optional<platform::FakeHttpClient::Reply> {
+            const auto page = AdServerPages::at(request.url);
+            if (!page) return std::nullopt;
+            return platform::FakeHttpClient::answer(page->body, page->status);
+        });
+    return http;
+}
+
 void play(const Options& o, const std::filesystem::path& saveFolder) {
     const ShotScript commands = ShotScript::load(o.script);
     std::filesystem::create_directories(o.out);
     GameSessionDef def;
     def.saveFolder = saveFolder;
     def.replayable = true;
+    def.http = adServer;
     GameSession session(def);
     for (const auto& written : commands.run(session, rt::Renderer(), o.out))
         std::cout << written.string() << "\n";

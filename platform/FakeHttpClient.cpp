@@ -37,6 +37,8 @@ HttpClient::Id FakeHttpClient::send(HttpRequest request, Done done) {
     if (!m_script.empty()) {
         reply = std::move(m_script.front());
         m_script.pop_front();
+    } else if (m_pages) {
+        reply = m_pages(m_sent.back().request).value_or(silence());
     }
     schedule(m_sent.size() - 1, std::move(reply), false);
     return id;

@@ -3,7 +3,8 @@
 // loop's clock.
 //
 // Each `send` takes the next reply from the script (answer, failure or silence, after a delay on the
-// loop's clock); with the script empty the request stays silent. A silent request can be answered
+// loop's clock); with the script empty the request is answered by the page source (`answerBy`), and
+// stays silent without one or when the source has no reply for it. A silent request can be answered
 // later with `respond`, which delivers even to a cancelled request: that is the answer that was already
 // on its way when the caller gave up, which the caller must ignore. Outcomes are never delivered inside
 // `send`; the earliest is a timer of the loop.
@@ -14,7 +15,9 @@
 #include "runtime/Loop.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -41,7 +44,10 @@ public:
 
     explicit FakeHttpClient(rt::Loop& loop);
 
-    void script(Reply reply);                                // adds the reply for a later send
+    using Pages = std::function<std::optional<Reply>(const HttpRequest& request)>;
+
+    void script(Reply reply); // adds the reply for a later send
+    void answerBy(Pages pages) { m_pages = std::move(pages); }
     void respond(std::size_t index, Reply reply);            // answers sent()[index] now or after reply.delay
     const std::vector<Sent>& sent() const { return m_sent; } // every request, in order
 
@@ -53,6 +59,7 @@ private:
 
     rt::Loop& m_loop;
     std::deque<Reply> m_script;                                   // replies for the next sends
+    Pages m_pages;                                                // replies when the script is empty
     std::vector<Sent> m_sent;                                     // log
     std::vector<Done> m_done;                                     // callback of each sent request
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // owner of the scheduled deliveries

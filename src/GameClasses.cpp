@@ -29,10 +29,12 @@
 #include "pop/TaikiPop.h"
 #include "pop/YokokuPop.h"
 #include "system/DataIkouPop.h"
+#include "system/InterAdMC.h"
 
 void registerGameClasses(rt::Registry& registry) {
     Loading::regist(registry);
     DataIkouPop::regist(registry);
+    InterAdMC::regist(registry);
     registerGeneratedClasses(registry); // the stage clips and zoom views, from their folders
     ItemMC::regist(registry);
     ItemWakuMC::regist(registry);

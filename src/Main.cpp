@@ -212,6 +212,7 @@ void Main::createAds() {
     ads.displayHeight = game.displayHeight;
     ads.unixSeconds = [&game = game] { return game.unixSeconds(); };
     ads.loop = &game.loop();
+    ads.library = game.drawnLibrary.get();
     ads.http = game.def.http;
     ads.webViews = game.webViewLayer.get();
     ads.screen = adScreen();

@@ -16,9 +16,10 @@ void TitleScene::_start() {
     app._tables->loadCharData();
     app.pro->setCheckAfterFlg(false);
     if (app.adManager->zengamenCnt == 0) app.adManager->_start_jishaZengamen();
-    // The banners load here, to be ready once a scene starts them.
+    // The banners load here, to be ready once a scene starts them; the footer shows from the title on.
     if (app.ad_fotter) app.ad_fotter->_reload_sec_over();
     if (app.ad_rectan_600) app.ad_rectan_600->_reload_sec_over();
+    app.adManager->showFotter();
     bindButton(*childByName("_startBtn"), START_BTN);
     startLoop();
 }

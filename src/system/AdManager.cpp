@@ -29,9 +29,9 @@ void AdManager::useJishaWall(const std::string& hikei, const std::string& closeB
 void AdManager::useInterAdMC(InterCallback start, InterCallback end) {
     interStart = std::move(start);
     interEnd = std::move(end);
-    interAdMC = std::make_shared<InterAdMC>(
-        *this, owner, *settings.loop, settings.fps,
-        slotDef(slotUrl("_600_500.php", 600), 600, 500, NativeWebViewPackage::TYPE_ADHOUCHI));
+    interAdMC = InterAdMC::create(*settings.library);
+    interAdMC->setUp(*this, owner, *settings.loop, settings.fps,
+                     slotDef(slotUrl("_600_500.php", 600), 0, 0, NativeWebViewPackage::TYPE_ADHOUCHI));
     owner.addChild(interAdMC);
     log.push_back("useInterAdMC");
 }
@@ -41,11 +41,25 @@ void AdManager::_start_jishaZengamen() {
     zengamenShown = true;
     ++zengamenCnt;
     log.push_back("_start_jishaZengamen");
+    settings.loop->cancel(zengamenTimeout);
+    zengamenTimeout = settings.loop->after(
+        ZENGAMEN_TIMEOUT, [this] { call_zengamen_stop(0); }, life);
+    _stop_interAdMC();
+    _stop_jishaWall();
+    _adChudanAll();
 }
 
 void AdManager::_stop_jishaZengamen() {
-    zengamenShown = false;
     log.push_back("_stop_jishaZengamen");
+    if (zengamenShown) call_zengamen_stop(0);
+}
+
+void AdManager::call_zengamen_stop(int flg) {
+    settings.loop->cancel(zengamenTimeout);
+    zengamenTimeout = 0;
+    zengamenShown = false;
+    log.push_back("call_zengamen_stop " + std::to_string(flg));
+    _adActiveAll();
 }
 
 void AdManager::_start_jishaWall() {
@@ -74,8 +88,16 @@ Ad* AdManager::addFotter() {
     ads.push_back(std::make_unique<Ad>(slotDef(slotUrl("_fotter.php", std::nullopt), settings.displayWidth,
                                                100, NativeWebViewPackage::TYPE_AD)));
     ads.back()->_setOnlyDisplayFotter(settings.displayWidth, settings.displayHeight);
+    fotter = ads.back().get();
     log.push_back("addFotter");
-    return ads.back().get();
+    return fotter;
+}
+
+void AdManager::showFotter() {
+    if (!fotter) return;
+    log.push_back("showFotter");
+    fotter->_setOnlyDisplayFotter(settings.displayWidth, settings.displayHeight);
+    fotter->_start();
 }
 
 Ad* AdManager::addRectangle(int width) {

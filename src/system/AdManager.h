@@ -9,10 +9,12 @@
 // Slot pages: "http://<domain>/ad/<prefix>/<prefix>_fotter.php" and "..._600_500.php", with the keys
 // app_id, c_h, c_w, s_h, s_w, d_h, d_w, width (rectangles only), v_no, airVer and platform ("native"),
 // each value percent-escaped. `airVer` is the whole-number part of the descriptor's XML namespace's
-// last segment, 0 without one. The full-screen ad and the wall are still least forms: they only
-// switch and log.
+// last segment, 0 without one. The full-screen ad and the wall are still least forms that draw
+// nothing: the full-screen ad suspends the banners while it counts as shown and, since it never has a
+// page, closes by its 3-second loading time-out, which resumes them; the wall only switches and logs.
 #include "platform/HttpClient.h"
 #include "platform/WebViewHost.h"
+#include "runtime/Library.h"
 #include "system/AD_NG.h"
 #include "system/Ad.h"
 #include "system/InterAdMC.h"
@@ -39,6 +41,7 @@ public:
         int displayHeight = 1120;                  //
         std::function<std::int64_t()> unixSeconds; // wall clock, whole seconds
         rt::Loop* loop = nullptr;
+        const rt::Library* library = nullptr; // draws the own interstitial
         platform::HttpClient* http = nullptr;
         platform::WebViewHost* webViews = nullptr;
         NativeWebViewPackage::Screen screen;         // also the c_w and c_h of the pages
@@ -58,6 +61,7 @@ public:
     void _start_jishaZengamen();
     void _start_jishaWall(); // opens the own wall over the game when it is enabled
     void _stop_jishaZengamen();
+    void call_zengamen_stop(int flg); // the full-screen ad closed: the banners resume
     void _stop_jishaWall();
     void _stop_interAdMC();
     bool _is_disp_jishaZengamen() const { return zengamenShown; }
@@ -66,7 +70,10 @@ public:
     bool _start_interAdMC(); // shows the own static interstitial when it may (the review flag is on)
 
     // Web-view ads.
+    static constexpr rt::Micros ZENGAMEN_TIMEOUT = 3'000'000; // the full-screen ad's page must come by then
+
     Ad* addFotter();
+    void showFotter(); // starts the footer at the visible area's bottom: the scenes that show it
     Ad* addRectangle(int width = 600);
     void _adChudanAll();
     void _adActiveAll();
@@ -115,4 +122,7 @@ private:
     bool lastInterFlg = false;
     int lastInterKubun = 0;
     std::vector<std::unique_ptr<Ad>> ads; // the web-view ads of the list
+    Ad* fotter = nullptr;                 // the footer of the list
+    rt::Loop::Id zengamenTimeout = 0;     // the full-screen ad's loading time-out, 0 when not armed
+    std::shared_ptr<int> life = std::make_shared<int>(0); // owner of the time-out
 };

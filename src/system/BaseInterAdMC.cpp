@@ -3,6 +3,7 @@
 #include "GameContext.h"
 #include "lib/SoundMaster.h"
 #include "system/AdManager.h"
+#include "system/MyClickManager.h"
 
 namespace {
 
@@ -13,14 +14,26 @@ SoundMaster* music() {
 
 } // namespace
 
-BaseInterAdMC::BaseInterAdMC(AdManager& adManager, rt::Node& application, rt::Loop& loop, int framesPerSecond,
-                             Ad::Def slot)
-    : ad(std::make_unique<Ad>(std::move(slot))), manager(adManager), app(application), fps(framesPerSecond) {
+void BaseInterAdMC::setParts(rt::Node& area, rt::Node& closeButton) {
+    adArea = &area;
+    closeBtn = &closeButton;
+}
+
+void BaseInterAdMC::setUp(AdManager& adManager, rt::Node& application, rt::Loop& loop, int framesPerSecond,
+                          Ad::Def slot) {
+    manager = &adManager;
+    app = &application;
+    fps = framesPerSecond;
     setName("InterAdMC");
     setVisible(false);
+    showFrame(FRAME_NORMAL);
+    const rt::Rect area = adArea->boundsIn(adArea->parent());
+    slot.urlWidth = static_cast<int>(area.width);
+    slot.urlHeight = static_cast<int>(area.height);
+    ad = std::make_unique<Ad>(std::move(slot));
     ad->_reload();
     ad->shurui = 1;
-    ad->_set_position_old(AD_X, AD_Y, AD_W, AD_H);
+    ad->_set_position(*adArea);
     loop.onTick([this] { frame(); }, life);
 }
 
@@ -47,66 +60,82 @@ void BaseInterAdMC::setChudanFukkiOn(bool flg) {
 
 void BaseInterAdMC::timeReset() {
     log.push_back("timeReset");
-    manager.kirikaeCntNow = 0;
-    manager.lastCMTime = manager.unixSeconds();
+    manager->kirikaeCntNow = 0;
+    manager->lastCMTime = manager->unixSeconds();
     idleCount() = 0;
 }
 
 int& BaseInterAdMC::idleCount() const {
-    return manager.houchiFPSCntNow;
+    return manager->houchiFPSCntNow;
 }
 
 void BaseInterAdMC::frame() {
-    if (manager.appPaused()) return;
+    if (manager->appPaused()) return;
     if (change == Change::Bind) bindTouches();
     if (change != Change::None) idleCount() = 0;
     change = Change::None;
     if (dispFlg == 1) return;
-    if (houchiFPSCntMax == 0 || !houchiOn || !manager.sinsaCheck() || manager._is_disp_jishaZengamen())
+    if (houchiFPSCntMax == 0 || !houchiOn || !manager->sinsaCheck() || manager->_is_disp_jishaZengamen())
         return;
     if (++idleCount() < houchiFPSCntMax || !idleDisplay()) return;
     idleCount() = 0;
-    manager.warapCallInterFunctionStart(false, 1);
+    manager->warapCallInterFunctionStart(false, 1);
 }
 
 // Every touch of the game passes the application object on its way up, so these two see them all.
 void BaseInterAdMC::bindTouches() {
-    app.removePointerListener(pressListener);
-    app.removePointerListener(dragListener);
+    app->removePointerListener(pressListener);
+    app->removePointerListener(dragListener);
     const auto restart = [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
         if (!alive.expired()) idleCount() = 0;
     };
-    pressListener = app.addPointerListener(rt::PointerEvent::Type::Down, restart);
-    dragListener = app.addPointerListener(rt::PointerEvent::Type::Move, restart);
+    pressListener = app->addPointerListener(rt::PointerEvent::Type::Down, restart);
+    dragListener = app->addPointerListener(rt::PointerEvent::Type::Move, restart);
 }
 
-void BaseInterAdMC::show() {
+void BaseInterAdMC::show(int frame) {
     ad->_reload_sec_over();
-    manager._stop_jishaWall();
-    manager._stop_jishaZengamen();
-    manager._adChudanAll();
+    manager->_stop_jishaWall();
+    manager->_stop_jishaZengamen();
+    manager->_adChudanAll();
     dispFlg = 1;
     setVisible(true);
-    ad->_start();
-    app.addChild(shared_from_this()); // on top of the application object, the curtain included
+    ad->_start(*adArea);
+    app->addChild(shared_from_this()); // on top of the application object, the curtain included
+    bindClose();
+    showFrame(frame);
+}
+
+// The touch manager replaces nothing by itself, so the old binding goes first.
+void BaseInterAdMC::bindClose() {
+    GameContext* game = GameContext::getInstance();
+    if (!game || !game->myClickManager) return;
+    game->myClickManager->removeEventListener(*closeBtn);
+    game->myClickManager->addEventListener(*closeBtn,
+                                           [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
+                                               if (!alive.expired() && dispFlg == 1) onClose();
+                                           });
 }
 
 bool BaseInterAdMC::idleDisplay() {
-    if (!manager.sinsaCheck()) return false;
+    if (!manager->sinsaCheck()) return false;
     idleCount() = 0;
     log.push_back("idle");
-    show();
+    show(FRAME_HOUCHI);
     houtiDisp = 1;
     if (SoundMaster* sound = music()) sound->chudanBGM();
     return true;
 }
 
 bool BaseInterAdMC::startDisp() {
-    if (!manager.sinsaCheck()) return false;
+    if (!manager->sinsaCheck()) return false;
     log.push_back("startDisp");
     houtiDisp = 0;
-    if (dispFlg == 1) return true;
-    show();
+    if (dispFlg == 1) {
+        showFrame(FRAME_NORMAL);
+        return true;
+    }
+    show(FRAME_NORMAL);
     return true;
 }
 
@@ -115,7 +144,7 @@ void BaseInterAdMC::onClose() {
     if (houtiDisp == 1)
         if (SoundMaster* sound = music()) sound->rePlayBGM();
     _stop();
-    manager._adActiveAll();
+    manager->_adActiveAll();
 }
 
 void BaseInterAdMC::_stop() {
@@ -127,5 +156,5 @@ void BaseInterAdMC::_stop() {
     dispFlg = 0;
     houtiDisp = 0;
     idleCount() = 0;
-    manager.wrapCallInterFunctionEnd();
+    manager->wrapCallInterFunctionEnd();
 }

@@ -12,10 +12,11 @@
 // close button) resumes the banners, and the music after an idle display; `_stop` (a scene change,
 // another own overlay) only hides it.
 //
-// The ad manager makes it with `useInterAdMC`, puts it on the application object and keeps it for the
-// run; it outlives neither. The drawn clip and its close button are still placeholders: the clip is an
-// empty node over the game.
-#include "runtime/Node.h"
+// The drawn clip (InterAdMC) gives it its ad area and close button; it shows frame 1 for the resume
+// and failed-video display and frame 2 for the idle display. The ad manager draws it, sets it up with
+// `setUp` (nothing runs before), puts it on the application object and keeps it for the run; it
+// outlives neither.
+#include "runtime/Clip.h"
 #include "system/Ad.h"
 
 #include <functional>
@@ -25,13 +26,14 @@
 
 class AdManager;
 
-class BaseInterAdMC : public rt::Node {
+class BaseInterAdMC : public rt::Clip {
 public:
-    static constexpr double AD_X = 20, AD_Y = 310, AD_W = 600, AD_H = 500; // the ad area, stage points
+    static constexpr int FRAME_NORMAL = 1; // the resume and failed-video display
+    static constexpr int FRAME_HOUCHI = 2; // the idle display
 
-    // `app` is the application object, whose touches restart the idle count; `slot` makes the own slot.
-    BaseInterAdMC(AdManager& manager, rt::Node& app, rt::Loop& loop, int fps, Ad::Def slot);
-    const char* kind() const override { return "InterAdMC"; }
+    // `app` is the application object, whose touches restart the idle count; `slot` makes the own
+    // slot, sized to the ad area.
+    void setUp(AdManager& manager, rt::Node& app, rt::Loop& loop, int fps, Ad::Def slot);
 
     void setHouchiDispSec(int sec); // idle frames = seconds x frame rate
     void setHouchiOn(bool flg);
@@ -49,17 +51,23 @@ public:
     std::unique_ptr<Ad> ad;       // its web-view slot
     std::vector<std::string> log; // what it was asked, in order
 
+protected:
+    void setParts(rt::Node& adArea, rt::Node& closeButton); // the drawn clip's, before `setUp`
+
 private:
     enum class Change { None, Bind, Off };
     void frame();
     void bindTouches();
-    void show();
+    void show(int frame);
+    void bindClose();
     bool idleDisplay();
     int& idleCount() const;
 
-    AdManager& manager;
-    rt::Node& app;
-    int fps;
+    AdManager* manager = nullptr;
+    rt::Node* app = nullptr;
+    rt::Node* adArea = nullptr;
+    rt::Node* closeBtn = nullptr;
+    int fps = 24;
     bool chudanFukkiOn = false;
     Change change = Change::Bind;
     rt::Node::ListenerId pressListener = 0, dragListener = 0;

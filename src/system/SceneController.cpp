@@ -146,6 +146,7 @@ void SceneController::startChange() {
     showInterFlg = false;
     cm_disp_checkFlg = true;
     is_start = false;
+    if (!beforeClass.empty()) ++adManager.kirikaeCntNow;
     callChangeFunction(beforeClass, targetClass); // "" before the first scene of the run
     adManager._stop_jishaZengamen();
     adManager._stop_jishaWall();
@@ -313,6 +314,7 @@ void SceneController::showInterSceneChange() {
 }
 
 void SceneController::resetInterTiming() {
+    adManager.kirikaeCntNow = 0;
     adManager.lastCMTime = main.unixSeconds();
     adManager.houchiFPSCntNow = 0;
 }

@@ -1,5 +1,6 @@
 // The own static interstitial in the running game: the idle display after 1,440 frames without a
-// touch, what holds the count back, the resume and failed-video display, and its close paths.
+// touch, what holds the count back, the resume and failed-video display, its close paths and its
+// drawn clip.
 #include "system/InterAdMC.h"
 
 #include "Main.h"
@@ -66,7 +67,8 @@ TEST(InterAdMCTest, TheIdleDisplayComesAfterFourteenHundredFortyUntouchedFrames)
              i.clip().setHouchiOn(true);
          },
          IDLE_FRAMES},
-        {"the own full-screen ad shows", [](Idle& i) { i.ads()._start_jishaZengamen(); }, -1},
+        // Held while it shows: without a page it closes by its time-out after 3 s, 72 frames.
+        {"the own full-screen ad shows", [](Idle& i) { i.ads()._start_jishaZengamen(); }, 72},
         {"the review flag is off", [](Idle& i) { i.ads().checkOKFlg = 0; }, -1},
     };
     for (const Case& c : cases) {
@@ -143,3 +145,36 @@ TEST(InterAdMCTest, NothingShowsWhileTheReviewFlagIsOff) {
 }
 
 } // namespace
+
+// The drawn clip: frame 2 for the idle display, frame 1 for the others; its backdrop keeps touches
+// from the game beneath, and a tap on its close button closes it as the button should.
+TEST(InterAdMCTest, TheDrawnClipShowsItsFrameAndClosesByItsButton) {
+    struct Case {
+        const char* name;
+        bool idle;
+        int frame;
+        const char* plate; // the plate's text shown
+    };
+    const Case cases[] = {{"idle display", true, 2, "_obiHouchiTxt"},
+                          {"resume display", false, 1, "_obiNormalTxt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Idle i;
+        if (c.idle)
+            ASSERT_EQ(i.framesUntilShown(IDLE_FRAMES), IDLE_FRAMES);
+        else
+            ASSERT_TRUE(i.ads()._start_interAdMC());
+        i.h.frames(1);
+        EXPECT_EQ(i.h.frame("InterAdMC"), c.frame);
+        EXPECT_TRUE(i.h.shown(std::string("InterAdMC/") + c.plate));
+        EXPECT_TRUE(i.h.shown("InterAdMC/houchiAd/close_btn"));
+        EXPECT_EQ(i.clip().ad->rect(), (rt::Rect{20, 310, 600, 500})) << "the slot sits on the drawn ad area";
+        const rt::Node* target = i.h.stage().targetAt({320, 120});
+        EXPECT_TRUE(target && target->parent() == &i.clip()) << "the backdrop takes the touch";
+        i.h.tap("InterAdMC/houchiAd/close_btn");
+        i.h.frames(1);
+        EXPECT_EQ(i.clip().dispFlg, 0);
+        EXPECT_EQ(i.count("_adActiveAll") > 0, true);
+        EXPECT_EQ(i.clip().log.back(), "stop");
+    }
+}

@@ -240,7 +240,7 @@ TEST_F(InterstitialTest, TheCurtainHoldsWhileTheVideoPlays) {
     }
     EXPECT_EQ(held, 72);                      // 3 s at 24 ticks a second
     EXPECT_EQ(startedClass(), "SelectScene"); // the tick the video ends on finishes the change
-    EXPECT_EQ(ads().log.back(), "wrapCallInterFunctionEnd");
+    EXPECT_NE(std::find(ads().log.begin(), ads().log.end(), "wrapCallInterFunctionEnd"), ads().log.end());
 }
 
 TEST_F(InterstitialTest, AFailedVideoBringsTheOwnStillInterstitial) {

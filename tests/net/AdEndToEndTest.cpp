@@ -6,6 +6,7 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/WebViewLayer.h"
 #include "system/AdManager.h"
+#include "system/SceneController.h"
 
 #include <gtest/gtest.h>
 
@@ -36,26 +37,26 @@ struct AdEndToEndTest : ::testing::Test {
     HarnessDef def;
 };
 
-// The title loads the banners; the footer, once started where the game's title puts it, shows its
-// page's panel, and a tap on the panel opens the page's link in the browser.
-TEST_F(AdEndToEndTest, TheTitleLoadsTheFooterBannerWhoseTapOpensTheBrowser) {
+// The title loads the banners and shows the footer, held back while its own full-screen ad counts as
+// shown (it has no page, so its 3-second time-out closes it); a tap on the footer's panel opens the
+// page's link in the browser; the selection shows the footer too.
+TEST_F(AdEndToEndTest, TheTitleAndTheSelectionShowTheFooterBannerWhoseTapOpensTheBrowser) {
     Harness h(def);
     Ad& footer = *h.game().ad_fotter;
+    AdManager& ads = *h.game().adManager;
     ASSERT_TRUE(until(
         h, [&] { return footer.isReady() && h.game().ad_rectan_600->isReady(); }, 600));
     rt::Node* panel = h.stage().childByName("WebViewLayer")->childByName("WebViewPanel2");
     ASSERT_TRUE(panel);
-    EXPECT_FALSE(panel->visible()) << "loaded, not started";
-    footer._start({0, 1020, 640, 100});
-    h.frames(1);
-    EXPECT_FALSE(panel->visible()) << "the own full-screen ad of the title covers it";
-    h.game().adManager->_stop_jishaZengamen();
-    footer._start({0, 1020, 640, 100});
-    h.frames(1);
-    EXPECT_TRUE(panel->visible());
-    EXPECT_EQ(h.game().adManager->adNG->get_ng_list(),
-              (std::vector<std::string>{"blocked.test", "/ad/click/blocked"}));
-    EXPECT_EQ(h.game().adManager->checkOKFlg, 1);
+    if (ads._is_disp_jishaZengamen()) {
+        h.frames(1);
+        EXPECT_FALSE(panel->visible()) << "the own full-screen ad of the title covers it";
+    }
+    ASSERT_TRUE(until(
+        h, [&] { return panel->visible(); }, 24 * 4));
+    EXPECT_FALSE(ads._is_disp_jishaZengamen());
+    EXPECT_EQ(ads.adNG->get_ng_list(), (std::vector<std::string>{"blocked.test", "/ad/click/blocked"}));
+    EXPECT_EQ(ads.checkOKFlg, 1);
     const rt::Rect box = panel->boundsIn(&h.stage());
     EXPECT_EQ(box, (rt::Rect{0, 1020, 640, 100})) << "the visible area's bottom 100 points";
     EXPECT_EQ(h.stage().targetAt({320, 1070})->parent(), panel) << "the panel takes the touch, not the game";
@@ -72,6 +73,13 @@ TEST_F(AdEndToEndTest, TheTitleLoadsTheFooterBannerWhoseTapOpensTheBrowser) {
     EXPECT_EQ(
         page->query.substr(0, page->query.find("&xram=")),
         "app_id=170&c_h=1120&c_w=640&s_h=1120&s_w=640&d_h=1120&d_w=640&v_no=1.0.0&airVer=1&platform=native");
+
+    h.game().sceneController->toScene("SelectScene");
+    ASSERT_TRUE(until(
+        h, [&] { return h.game().sceneController->getStartSceneClass() == "SelectScene"; }, 60));
+    h.frames(1); // the panels follow their views on the next tick
+    EXPECT_TRUE(panel->visible()) << "the selection shows the footer";
+    EXPECT_EQ(panel->boundsIn(&h.stage()), (rt::Rect{0, 1020, 640, 100}));
 }
 
 } // namespace

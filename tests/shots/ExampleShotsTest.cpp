@@ -70,8 +70,10 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
     // clang-format off
     const Case cases[] = {
         {"title", false},
+        {"title_banner", false},
         {"curtain", false},
         {"selection", true},
+        {"interstitial", true},
         {"tomato_title", false},
         {"tomato_dialogue", false},
         {"tomato_tutorial", false},

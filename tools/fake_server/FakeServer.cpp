@@ -1,5 +1,7 @@
 #include "fake_server/FakeServer.h"
 
+#include "fake_server/AdServerPages.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -240,23 +242,13 @@ FakeServer::Answer FakeServer::answer(const Request& request) {
 FakeServer::Answer FakeServer::page(const Request& request) {
     const std::string& path = request.path;
     if (path.starts_with("/install/") && path.ends_with("_install.php")) return {200, "res_stat=ok"};
-    if (path == "/api_v1/ad_ng_list.php") return {200, std::string(BLOCKED_LIST)};
-    if (path.starts_with("/ad/") && path.ends_with("_fotter.php"))
-        return {200, adPage("おすすめのアプリ", "/ad/click/fotter")};
-    if (path.starts_with("/ad/") && path.ends_with("_600_500.php"))
-        return {200, adPage("今日のおすすめ", "/ad/click/rectangle")};
+    if (const auto ad = AdServerPages::answer(path, address())) return {ad->status, ad->body};
     if (path.starts_with(TRANSFER) && path.ends_with(".php")) {
         const std::string name = path.substr(std::strlen(TRANSFER), path.size() - std::strlen(TRANSFER) - 4);
         Fields fields = transferPage(name, request);
         if (!fields.empty()) return {200, platform::UrlForm::encode(fields)};
     }
     return {404, "not found"};
-}
-
-// A banner page of the ad server: its title and one link to the advertised page on this server.
-std::string FakeServer::adPage(const std::string& title, const std::string& link) const {
-    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><a href=\"" +
-           address() + link + "\">" + title + "</a></body></html>";
 }
 
 // The six transfer pages; an empty list means no such page.

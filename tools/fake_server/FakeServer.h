@@ -6,9 +6,7 @@
 // "/ikou_ver2/" (get_savekey, save_json, save_can, save_get, save_check, save_comp), which keep
 // uploads in memory under codes of 8 and 4 characters drawn from a fixed seed, so runs repeat; these
 // answer "a=b&c=d" variables with "res_stat" "ok" or "ng". The ad server's banner pages
-// ("/ad/<prefix>/<prefix>_fotter.php" and "..._600_500.php") answer a page with a title and one link
-// to "/ad/click/...", and the blocked-ad list ("/api_v1/ad_ng_list.php") its lines (BLOCKED_LIST). An
-// unknown path gets 404.
+// and the blocked-ad list answer as AdServerPages says. An unknown path gets 404.
 //
 // Switches, per page, for the tests: another status, silence (the connection is held open without an
 // answer until `releaseHeld` or the end), replaced or added answer variables (wrong codes, bad files)
@@ -16,6 +14,7 @@
 //
 // Created and destroyed by one thread (a test, or the tool's main); the other calls are thread-safe.
 // The destructor closes the socket, answers nothing more and joins every thread.
+#include "fake_server/AdServerPages.h"
 #include "platform/UrlForm.h"
 
 #include <condition_variable>
@@ -48,7 +47,7 @@ public:
         std::optional<std::string> body; // a raw body in place of the page's answer
     };
 
-    static constexpr const char* BLOCKED_LIST = "blocked.test\r\n/ad/click/blocked\r\n";
+    static constexpr const char* BLOCKED_LIST = AdServerPages::BLOCKED_LIST;
 
     FakeServer();
     ~FakeServer();
@@ -82,7 +81,6 @@ private:
     void serve(int socket);
     Answer answer(const Request& request);
     Answer page(const Request& request);
-    std::string adPage(const std::string& title, const std::string& link) const;
     Fields transferPage(const std::string& name, const Request& request);
     Upload* find(const Request& request);
     std::string code(std::size_t length);
