@@ -9,9 +9,17 @@ std::shared_ptr<Extension> ScriptedExtensionHost::open(const std::string& id) {
 }
 
 ScriptedExtension& ScriptedExtensionHost::provide(const std::string& id) {
-    auto& slot = m_provided[id];
-    if (!slot) slot = std::make_shared<ScriptedExtension>(m_loop);
-    return *slot;
+    auto* scripted = dynamic_cast<ScriptedExtension*>(m_provided[id].get());
+    if (!scripted) {
+        auto made = std::make_shared<ScriptedExtension>(m_loop);
+        scripted = made.get();
+        m_provided[id] = std::move(made);
+    }
+    return *scripted;
+}
+
+void ScriptedExtensionHost::provide(const std::string& id, std::shared_ptr<Extension> extension) {
+    m_provided[id] = std::move(extension);
 }
 
 } // namespace platform

@@ -97,7 +97,7 @@ void Main::startUp() {
     game.drawnLibrary = std::make_unique<rt::Library>(rt::Library::load(drawn));
     dropUndrawnClasses();
     createAds();
-    game.videoRewards = std::make_unique<VideoRewardMax>(game.loop());
+    game.videoRewards = std::make_unique<VideoRewardMax>(*game.def.services.extensions);
     note("VideoRewardMax");
     game.myOptIn = std::make_unique<MyOptIn>(*game.def.services.consent);
     note("MyOptIn.getIDFA");

@@ -4,7 +4,6 @@
 // absence set it back to 0.
 #include "Main.h"
 #include "harness/Harness.h"
-#include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/Pro.h"
 #include "system/AdManager.h"
 #include "system/SceneController.h"
@@ -61,8 +60,8 @@ TEST(SceneChangeCountTest, EachChangeAfterTheFirstCountsAndAnInterstitialResetsI
                      pro.changeStageStat(stageNo, state + 1);
              pro.stageClearFlg = 1;
              c.ads().lastCMTime = c.h.game().unixSeconds() - 200;
-             auto& video = static_cast<VideoRewardMax&>(*c.h.game().videoRewards);
-             video.script.interReady = true;
+             VideoScript& video = c.h.videos();
+             video.interReady = true;
              c.controller().toScene("SelectScene");
              EXPECT_EQ(c.ads().kirikaeCntNow, 2) << "counted when the change begins";
              c.started("SelectScene");

@@ -223,11 +223,12 @@ protected:
     }
     AdManager& ads() { return *h.game().adManager; }
     VideoRewardMax& video() { return static_cast<VideoRewardMax&>(*h.game().videoRewards); }
+    VideoScript& videos() { return h.videos(); }
 };
 
 TEST_F(InterstitialTest, TheCurtainHoldsWhileTheVideoPlays) {
-    video().script.interReady = true;
-    video().script.length = 3'000'000;
+    videos().interReady = true;
+    videos().length = 3'000'000;
     controller().toScene("SelectScene");
     EXPECT_EQ(curtain().in()->currentFrame(), 2);
     ASSERT_TRUE(h.until([&] { return video().isPlayingVideo(); }, 60));
@@ -244,8 +245,8 @@ TEST_F(InterstitialTest, TheCurtainHoldsWhileTheVideoPlays) {
 }
 
 TEST_F(InterstitialTest, AFailedVideoBringsTheOwnStillInterstitial) {
-    video().script.interReady = true;
-    video().script.interResult = VideoRewardBase::VIDEO_FAILED;
+    videos().interReady = true;
+    videos().interResult = VideoRewardBase::VIDEO_FAILED;
     ads().checkOKFlg = 1;
     controller().toScene("SelectScene");
     ASSERT_TRUE(h.until([&] { return ads()._is_disp_interAdMC(); }, 60));
@@ -269,8 +270,8 @@ TEST_F(InterstitialTest, AFailedVideoBringsTheOwnStillInterstitial) {
 }
 
 TEST_F(InterstitialTest, WithNeitherVideoNorStillTheChangeFinishesOnTheNextTick) {
-    video().script.interReady = true;
-    video().script.interResult = VideoRewardBase::VIDEO_FAILED;
+    videos().interReady = true;
+    videos().interResult = VideoRewardBase::VIDEO_FAILED;
     controller().toScene("SelectScene");
     ASSERT_TRUE(h.until([&] { return !video().log.empty() && video().log.back() == "end failed"; }, 60));
     EXPECT_EQ(startedClass(), "");

@@ -42,7 +42,7 @@ TEST_F(DogaPopTest, ClosingOpensTheResultInFrontAndTheOfferStopsTakingTouches) {
     EXPECT_EQ(offer->getStat(), 1); // the offer does not close itself
     EXPECT_GT(h.stage().childIndex(*result), h.stage().childIndex(*offer));
     EXPECT_FALSE(offer->touchEnabled());
-    video().script.rewardReady = true;
+    videos().rewardReady = true;
     const auto requests = video().log.size();
     h.stage().setChildIndex(*offer, h.stage().numChildren() - 1); // even on top it takes no touch
     tapOn(part("_adBtn"));
@@ -63,8 +63,8 @@ TEST_F(DogaPopTest, TheVideoButtonPassesEachResultOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         results.clear();
-        video().script.rewardReady = c.ready;
-        video().script.rewardResult = c.result;
+        videos().rewardReady = c.ready;
+        videos().rewardResult = c.result;
         tapOn(part("_adBtn"));
         EXPECT_EQ(DrawnPath::at(*offer, "_noAdPop").visible(), c.notice);
         if (c.notice) {

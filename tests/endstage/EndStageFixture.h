@@ -46,6 +46,7 @@ protected:
     }
 
     VideoRewardMax& video() const { return dynamic_cast<VideoRewardMax&>(*h.game().videoRewards); }
+    VideoScript& videos() const { return h.videos(); }
 
     Harness h;
 };

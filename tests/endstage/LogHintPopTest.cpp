@@ -35,8 +35,8 @@ protected:
 
     // Presses the video button and lets the scripted video end with `result`.
     void watch(const std::string& result) {
-        video().script.rewardReady = true;
-        video().script.rewardResult = result;
+        videos().rewardReady = true;
+        videos().rewardResult = result;
         tapOn(inside("_adBtn"));
         h.ms(5'100);
     }
@@ -68,8 +68,8 @@ class LogHintVideoTest : public LogHintPopTest, public ::testing::WithParamInter
 TEST_P(LogHintVideoTest, OnlyAFinishedVideoUnlocksTheHint) {
     const VideoCase& c = GetParam();
     open("hint");
-    video().script.rewardReady = c.ready;
-    video().script.rewardResult = c.result;
+    videos().rewardReady = c.ready;
+    videos().rewardResult = c.result;
     tapOn(inside("_adBtn"));
     if (c.ready && std::string(c.result) != "failed") { // a failed video answers at once
         EXPECT_FALSE(inside("_adBtn").touchEnabled());  // while the video plays
@@ -119,7 +119,7 @@ TEST_F(LogHintPopTest, TheVideoUnlocksThePageShownWhenItStarted) {
     h.game().pro->setHintKaihoFlg(1);
     open("hint");
     tapOn(part("_anserBtn"));
-    video().script.rewardReady = true;
+    videos().rewardReady = true;
     tapOn(inside("_adBtn"));
     tapOn(part("_hintBtn")); // turned back to the hint before the video ends
     h.ms(5'100);

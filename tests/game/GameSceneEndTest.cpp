@@ -3,7 +3,6 @@
 #include "FixtureGame.h"
 #include "harness/SelectionPlayer.h"
 #include "jp/tarnwillow/MyTenjin.h"
-#include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/Pro.h"
 #include "pop/DogaPop.h"
 #include "pop/ResultPop.h"
@@ -11,6 +10,7 @@
 #include "system/Ad.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
+#include "system/VideoRewardBase.h"
 
 #include <gtest/gtest.h>
 
@@ -159,9 +159,9 @@ TEST(GameSceneEndTest, TheAfterStoryOfferOverTheVideosResult) {
         solveAndClose(g);
         ASSERT_EQ(doga(g).getStat(), 1);
         ASSERT_EQ(result(g).getStat(), 0);
-        auto& video = dynamic_cast<VideoRewardMax&>(*g.h().game().videoRewards);
-        video.script.rewardReady = true;
-        video.script.rewardResult = c.result;
+        VideoScript& video = g.h().videos();
+        video.rewardReady = true;
+        video.rewardResult = c.result;
         g.h().frames(3); // the buttons' 100 ms filter
         g.h().tap(std::string("GameScene/_dogaPop/_dialogMC/") + (*c.result ? "_adBtn" : "_closeBtn"));
         if (*c.result) g.h().ms(5'000 + 50);
@@ -178,9 +178,9 @@ TEST(GameSceneEndTest,
     FixtureGame g(rows(), true, 1);
     g.enter();
     solveAndClose(g);
-    auto& video = dynamic_cast<VideoRewardMax&>(*g.h().game().videoRewards);
-    video.script.rewardReady = true;
-    video.script.length = 1'000'000;
+    VideoScript& video = g.h().videos();
+    video.rewardReady = true;
+    video.length = 1'000'000;
     g.h().frames(3);
     g.h().tap("GameScene/_dogaPop/_dialogMC/_adBtn");
     ASSERT_TRUE(g.h().until([&] { return g.scene().getStageStat() == GameScene::STEP_SCENARIO_3; }, 48));

@@ -4,10 +4,10 @@
 #include "harness/SelectionPlayer.h"
 
 #include "Tables.h"
-#include "jp/tarnwillow/VideoRewardMax.h"
 #include "lib/Pro.h"
 #include "pop/DogaPop.h"
 #include "pop/ResultPop.h"
+#include "system/VideoRewardBase.h"
 
 #include <functional>
 
@@ -356,9 +356,9 @@ void resultToSelection(Player& p) {
 
 void watchTheAfterStory(Player& p, int stageNo) {
     ASSERT_TRUE(p.h.until([&] { return offer(p).getStat() == 1; }, 400));
-    auto& video = dynamic_cast<VideoRewardMax&>(*p.h.game().videoRewards);
-    video.script.rewardReady = true;
-    video.script.rewardResult = VideoRewardBase::VIDEO_FINISHED;
+    VideoScript& video = p.h.videos();
+    video.rewardReady = true;
+    video.rewardResult = VideoRewardBase::VIDEO_FINISHED;
     p.h.frames(3);
     p.h.tap("GameScene/_dogaPop/_dialogMC/_adBtn");
     p.h.ms(5'000 + 50);

@@ -46,6 +46,8 @@ Harness::Harness(HarnessDef def)
         m_share = std::make_shared<platform::ScriptedShareSheet>(loop);
         m_textInput = std::make_shared<platform::ScriptedTextInput>(loop);
         m_extensions = std::make_shared<platform::ScriptedExtensionHost>(loop);
+        m_max = std::make_shared<ScriptedMax>(loop);
+        m_extensions->provide("jp.tarnwillow.Max", m_max);
         platform::Services services;
         services.browser = m_browser;
         services.share = m_share;

@@ -3,9 +3,9 @@
 // do (a replayable `GameSession` on the virtual clock) with fakes for everything outside (scripted
 // HTTP, recording audio, a temporary save folder removed at the end, a settable wall clock, the equal
 // grid text metrics, a recording browser, a scripted share sheet, text entry and extensions, a
-// clipboard in memory; no consent service unless `adjust` gives one), drives it by frames, time,
-// touches and keys, and reads it back by paths. Tests use this rather than private fields; `game()`
-// is the game context the parts share.
+// clipboard in memory, the ad mediation's videos as `videos()` says; no consent service unless `adjust` gives
+// one), drives it by frames, time, touches and keys, and reads it back by paths. Tests use this rather than
+// private fields; `game()` is the game context the parts share.
 //
 //     Harness h;                               // Main is built; the title comes behind the curtain
 //     h.until([&] { return h.shown("TitleScene"); }, 48);
@@ -16,6 +16,7 @@
 // `tap` and `drag` is followed by a frame, since the game reads one event per frame.
 #include "GameSession.h"
 #include "Main.h"
+#include "harness/ScriptedMax.h"
 #include "platform/FakeHttpClient.h"
 #include "platform/MemoryClipboard.h"
 #include "platform/RecordingBrowserOpener.h"
@@ -92,6 +93,8 @@ public:
     platform::MemoryClipboard& clipboard() { return *m_clipboard; }
     platform::ScriptedTextInput& textInput() { return *m_textInput; }
     platform::ScriptedExtensionHost& extensions() { return *m_extensions; }
+    VideoScript& videos() const { return m_max->script; } // how the ad mediation's videos answer
+    ScriptedMax& mediation() const { return *m_max; }
     rt::Bitmap screenshot() const;                           // the visible area as drawn
     void screenshot(const std::filesystem::path& png) const; // the same, saved
     std::string dumpTree() const;
@@ -107,6 +110,7 @@ private:
     std::shared_ptr<platform::ScriptedShareSheet> m_share; // these three on the session's loop
     std::shared_ptr<platform::ScriptedTextInput> m_textInput;
     std::shared_ptr<platform::ScriptedExtensionHost> m_extensions;
+    std::shared_ptr<ScriptedMax> m_max; // the ad mediation, given as "jp.tarnwillow.Max"
     std::shared_ptr<platform::MemoryClipboard> m_clipboard = std::make_shared<platform::MemoryClipboard>();
     std::unique_ptr<GameSession> m_session; // the game on its loop and stage
 };

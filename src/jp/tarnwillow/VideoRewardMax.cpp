@@ -1,27 +1,45 @@
 #include "jp/tarnwillow/VideoRewardMax.h"
 
-VideoRewardMax::VideoRewardMax(rt::Loop& owner) : loop(owner) {
+const VideoRewardMax::Kind VideoRewardMax::REWARD = {"", "TWLMaxIsReadyRewardedAd", "TWLMaxLoadRewardedAd",
+                                                     "TWLMaxShowRewardedAd"};
+const VideoRewardMax::Kind VideoRewardMax::INTER = {"_Inter", "TWLMaxIsReadyInterstitialAd",
+                                                    "TWLMaxLoadInterstitialAd", "TWLMaxShowInterstitialAd"};
+
+VideoRewardMax::VideoRewardMax(platform::ExtensionHost& extensions)
+    : extension(extensions.open(EXTENSION_ID)) {
     log.push_back("create");
+    if (extension)
+        extension->onStatus([this](const std::string& code, const std::string&) { onStatus(code); });
+}
+
+VideoRewardMax::~VideoRewardMax() {
+    if (extension) extension->dispose();
 }
 
 bool VideoRewardMax::isAdAvailable() {
-    log.push_back(std::string("isAdAvailable ") + (script.rewardReady ? "true" : "false"));
-    return script.rewardReady;
+    return available(REWARD);
+}
+
+bool VideoRewardMax::isAdAvailable_Inter() {
+    return available(INTER);
 }
 
 void VideoRewardMax::playAd(Callback callback) {
     log.push_back("playAd");
-    play(script.rewardReady, script.rewardResult, std::move(callback));
-}
-
-bool VideoRewardMax::isAdAvailable_Inter() {
-    log.push_back(std::string("isAdAvailable_Inter ") + (script.interReady ? "true" : "false"));
-    return script.interReady;
+    play(REWARD, std::move(callback));
 }
 
 void VideoRewardMax::playAd_Inter(Callback callback) {
     log.push_back("playAd_Inter");
-    play(script.interReady, script.interResult, std::move(callback));
+    play(INTER, std::move(callback));
+}
+
+// A video that is not ready is loaded, so that a later ask may find one.
+bool VideoRewardMax::available(const Kind& kind) {
+    const bool ready = extension && extension->call(kind.ready, {}) == "true";
+    log.push_back(std::string("isAdAvailable") + kind.name + (ready ? " true" : " false"));
+    if (extension && !ready) extension->call(kind.load, {});
+    return ready;
 }
 
 void VideoRewardMax::setIDFA(const std::string& id) {
@@ -31,6 +49,7 @@ void VideoRewardMax::setIDFA(const std::string& id) {
 
 void VideoRewardMax::resetFlg() {
     playing = false;
+    rewarded = false;
     pending = nullptr;
     log.push_back("resetFlg");
 }
@@ -39,17 +58,23 @@ void VideoRewardMax::_fukki() {
     log.push_back("_fukki");
 }
 
-void VideoRewardMax::play(bool ready, const std::string& result, Callback callback) {
-    if (!ready || playing) {
+void VideoRewardMax::play(const Kind& kind, Callback callback) {
+    if (playing || !extension || extension->call(kind.ready, {}) != "true") {
         callback(VIDEO_FAILED);
         return;
     }
     playing = true;
+    rewarded = false;
+    playingReward = &kind == &REWARD;
     pending = std::move(callback);
-    // A video that cannot be shown fails at once; the others end after their length.
-    const rt::Micros delay = result == VIDEO_FAILED ? 0 : script.length;
-    loop.after(
-        delay, [this, result] { end(result); }, life);
+    extension->call(kind.show, {});
+}
+
+void VideoRewardMax::onStatus(const std::string& code) {
+    if (!playing) return;
+    if (code == "didRewardUser") rewarded = true;
+    if (code == "didFailToDisplay") end(VIDEO_FAILED);
+    if (code == "didHide") end(!playingReward || rewarded ? VIDEO_FINISHED : VIDEO_CANCELED);
 }
 
 void VideoRewardMax::end(const std::string& result) {

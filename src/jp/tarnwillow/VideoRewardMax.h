@@ -1,10 +1,15 @@
 #pragma once
-// The bridge to the ad-mediation service's videos. There is no such service on the desktop, so this
-// is the scripted stand-in that tests and the desktop build use: `script` says whether a video is
-// ready and how it ends, and the end is delivered on the loop `script.length` after the start, as a
-// real video's end would arrive. Every request is logged in `log`. The application object creates
-// it at start-up and owns it for the run; the loop must outlive it.
-#include "runtime/Loop.h"
+// The video layer over the maker's ad-mediation extension ("jp.tarnwillow.Max", opened from the
+// platform's extension host): a rewarded or an interstitial video is ready when the extension says
+// so ("TWLMaxIsReadyRewardedAd", "TWLMaxIsReadyInterstitialAd"; a video not ready is loaded), plays
+// by its show function, and ends by the extension's status events: "didRewardUser" earns the reward,
+// "didHide" ends the play ("finished" for an interstitial or a rewarded video that earned its reward,
+// "canceled" for one that did not), "didFailToDisplay" ends it as "failed". Events while no play is
+// under way are ignored, so the hide that follows a failure ends nothing twice. Without the
+// extension (the desktop) no video is ever ready and every play fails at once. Every request is
+// logged in `log`. The application object creates it at start-up and owns it for the run; the
+// extension host outlives it.
+#include "platform/ExtensionHost.h"
 #include "system/VideoRewardBase.h"
 
 #include <memory>
@@ -13,15 +18,12 @@
 
 class VideoRewardMax : public VideoRewardBase {
 public:
-    struct Script {
-        bool rewardReady = false;                  // a rewarded video is loaded
-        std::string rewardResult = VIDEO_FINISHED; // how it ends
-        bool interReady = false;                   // an interstitial video is loaded
-        std::string interResult = VIDEO_FINISHED;  // how it ends ("failed": it could not be shown)
-        rt::Micros length = 5'000'000;             // from the start to its end, on the loop's clock
-    };
+    static constexpr const char* EXTENSION_ID = "jp.tarnwillow.Max";
 
-    explicit VideoRewardMax(rt::Loop& loop);
+    explicit VideoRewardMax(platform::ExtensionHost& extensions);
+    ~VideoRewardMax() override;
+    VideoRewardMax(const VideoRewardMax&) = delete;
+    VideoRewardMax& operator=(const VideoRewardMax&) = delete;
 
     bool isPlayingVideo() const override { return playing; }
     bool isAdAvailable() override;
@@ -32,16 +34,26 @@ public:
     void resetFlg() override;
     void _fukki() override;
 
-    Script script;
     std::string idfa;             // as given by setIDFA
     std::vector<std::string> log; // every request, in order
 
 private:
-    void play(bool ready, const std::string& result, Callback callback);
+    struct Kind {
+        const char* name;  // for the log: "" or "_Inter"
+        const char* ready; // the extension's functions of this kind
+        const char* load;
+        const char* show;
+    };
+    static const Kind REWARD, INTER;
+
+    bool available(const Kind& kind);
+    void play(const Kind& kind, Callback callback);
+    void onStatus(const std::string& code);
     void end(const std::string& result);
 
-    rt::Loop& loop;
+    std::shared_ptr<platform::Extension> extension; // null: no video on this platform
     bool playing = false;
-    Callback pending;                                     // callback of the video that plays
-    std::shared_ptr<int> life = std::make_shared<int>(0); // owner of the delivery timer
+    bool rewarded = false;      // the rewarded video under way earned its reward
+    bool playingReward = false; // the play under way is a rewarded video
+    Callback pending;           // callback of the video that plays
 };
