@@ -5,7 +5,8 @@
 // --device emulates a phone screen: the window takes its aspect and the stage shows as much of its
 // height as that phone would (the game works it out at start-up). --server points the game's ad and
 // API server setting at another host, such as the loopback stand-in `fake_server` prints; without
-// it the game keeps its own setting. The mouse is the finger; Ctrl adds a
+// it the game keeps its own setting. The install attribution's key comes from the environment
+// variable HINATA_ATTRIBUTION_KEY. The mouse is the finger; Ctrl adds a
 // mirrored second finger; F12 saves a screenshot in the current folder;
 // F3 shows the drawings' debugging names.
 //
@@ -82,7 +83,12 @@ int main(int argc, char** argv) {
         def.screenWidth = device->screenWidth;
         def.screenHeight = device->screenHeight;
     }
-    if (server) def.adjust = [host = *server](MainDef& game) { game.domain = host; };
+    // The attribution's key is a setting of the environment, never a part of the program.
+    const char* attributionKey = std::getenv("HINATA_ATTRIBUTION_KEY");
+    def.adjust = [server, key = std::string(attributionKey ? attributionKey : "")](MainDef& game) {
+        if (server) game.domain = *server;
+        game.attributionKey = key;
+    };
     if (!hasDisplay()) {
         std::cerr << "game: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window cannot "
                      "open.\nTo play without a display, run the headless player: game_shot --script FILE "

@@ -35,6 +35,20 @@ namespace {
 
 Main* instance = nullptr; // the first Main constructed, until it is destroyed
 
+// The statistics server is the maker's server of the ads.
+AnalyticsBase::Def analyticsDef(GameContext& game) {
+    AnalyticsBase::Def def;
+    def.loop = &game.loop();
+    def.http = game.def.http;
+    def.server = "http://" + game.domain;
+    def.appID = game.appID;
+    def.device = game.def.services.device;
+    def.paused = [&game] { return game.chudanFlg == 1; };
+    def.saved = [&game]() -> nlohmann::json& { return game.so->data; };
+    def.unixMillis = [&game] { return game.def.sources.unixMillis(); };
+    return def;
+}
+
 template <class Scene> SceneController::SceneFactory sceneFactory() {
     return [](GameContext& game) { return std::make_shared<Scene>(game); };
 }
@@ -113,8 +127,9 @@ void Main::startUp() {
     note("BitmapDataMaster");
     game.textManager->addDataFiles();
     note("TextManager.addDataFiles");
-    game.myTenjin = std::make_unique<MyTenjin>();
-    game.myFireBase = std::make_unique<MyFireBase>();
+    game.myTenjin = std::make_unique<MyTenjin>(analyticsDef(game), *game.def.services.extensions,
+                                               game.def.attributionKey);
+    game.myFireBase = std::make_unique<MyFireBase>(analyticsDef(game), *game.def.services.extensions);
     game.myShare = std::make_unique<MyShare>(*game.def.services.share);
     note("MyTenjin MyFireBase MyShare");
     game.buttonManager =

@@ -34,8 +34,9 @@ struct MainDef {
     RequestSources sources;    // wall clock and random numbers; unset members use the system's
     std::string domain = "api.hinatamichinoki.invalid";       // ad and API server host
     std::string push_domain = "push.hinatamichinoki.invalid"; // push server host
-    int screenWidth = 640;                 // the screen in device pixels, for the visible area
-    int screenHeight = 1120;               //
+    std::string attributionKey; // the install attribution's API key: a setting, never in the source or a log
+    int screenWidth = 640;      // the screen in device pixels, for the visible area
+    int screenHeight = 1120;    //
     rt::Micros curtainMaxHold = 5'000'000; // longest curtain hold for a slow display, from the swap
     platform::Services services;           // the outside world; unset seams reach nothing outside
     std::function<void(int code)> exit;    // ends the application; null does nothing

@@ -1,14 +1,26 @@
 #pragma once
-// The analytics service, in its least form: the desktop has no native service, so it sets nothing up and
-// only logs what it was asked in `log`. The application object creates it at start-up and owns it.
-#include <string>
-#include <vector>
+// Cloud analytics: on a phone whose system language is Japanese, asks the statistics server's switch
+// for it ("/firebase/get_firebase_stat.php", see AnalyticsBase) and on "1" has the analytics
+// extension ("jp.tarnwillow.FireBase" of the platform's extension host) initialise itself; a refusal
+// is only logged. The game itself records no event: the extension collects what it does by itself.
+// The application object makes it at start-up and calls `onActivate` after each pause.
+#include "platform/ExtensionHost.h"
+#include "system/AnalyticsBase.h"
 
-class MyFireBase {
+#include <memory>
+
+class MyFireBase : public AnalyticsBase {
 public:
-    MyFireBase();
+    static constexpr const char* FIREBASE_URL = "/firebase/get_firebase_stat.php";
+    static constexpr const char* EXTENSION_ID = "jp.tarnwillow.FireBase";
 
-    void onActivate(); // would restart a switch request that a pause held back
+    MyFireBase(Def def, platform::ExtensionHost& extensions);
+    ~MyFireBase() override;
 
-    std::vector<std::string> log; // every request, in order
+    void setUp() override;
+    void onActivate() override;
+
+private:
+    platform::ExtensionHost& extensions;
+    std::shared_ptr<platform::Extension> extension; // opened by the set-up
 };

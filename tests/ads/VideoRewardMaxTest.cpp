@@ -2,7 +2,12 @@
 // and that without the extension (the desktop) nothing is ever ready and every play fails at once.
 #include "jp/tarnwillow/VideoRewardMax.h"
 #include "harness/Harness.h"
+#include "jp/tarnwillow/MyTenjin.h"
 #include "platform/DesktopExtensionHost.h"
+#include "platform/ScriptedConsent.h"
+#include "system/AdManager.h"
+#include "system/MyFireBase.h"
+#include "system/MyOptIn.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,27 @@ TEST(VideoRewardMaxTest, WithoutTheExtensionNoVideoIsReadyAndPlaysFailAtOnce) {
     video.playAd_Inter([&results](const std::string& result) { results.push_back(result); });
     EXPECT_EQ(results, (Results{"failed", "failed"}));
     EXPECT_FALSE(video.isPlayingVideo());
+}
+
+// The advertising identifier reaches the ads and the videos but none of the services' logs.
+TEST(VideoRewardMaxTest, TheAdvertisingIdentifierIsNeverLogged) {
+    const std::string identifier =
+        "ID-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-7F3A";
+    HarnessDef def;
+    def.adjust = [&identifier](MainDef& game) {
+        game.services.consent = std::make_shared<platform::ScriptedConsent>(
+            *game.loop, platform::ScriptedConsent::Script{.identifier = identifier});
+    };
+    Harness h(def);
+    h.frames(2);
+    GameContext& game = h.game();
+    ASSERT_EQ(game.adManager->ad_id, identifier);
+    ASSERT_EQ(dynamic_cast<VideoRewardMax&>(*game.videoRewards).idfa, identifier);
+    for (const std::vector<std::string>* log :
+         {&game.adManager->log, &dynamic_cast<VideoRewardMax&>(*game.videoRewards).log, &game.myOptIn->log,
+          &game.myTenjin->log, &game.myFireBase->log})
+        for (const std::string& line : *log)
+            EXPECT_EQ(line.find(identifier), std::string::npos) << line;
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // that game_shot can answer the same pages on its own loop without a socket: the two banner pages
 // ("/ad/<prefix>/<prefix>_fotter.php" and "..._600_500.php"), each a page with a title and one link to
 // "/ad/click/..." on the same server, and the blocked-ad list ("/api_v1/ad_ng_list.php"), whose lines
-// are BLOCKED_LIST. Plain functions of the path; none for a path the ad server does not serve.
+// are BLOCKED_LIST, and the statistics server's two switches ("/tenjin/get_tenjin_stat.php",
+// "/firebase/get_firebase_stat.php"), both off ("0") unless a test says otherwise. Plain functions of the
+// path; none for a path the ad server does not serve.
 #include <optional>
 #include <string>
 

@@ -44,7 +44,7 @@ bool VideoRewardMax::available(const Kind& kind) {
 
 void VideoRewardMax::setIDFA(const std::string& id) {
     idfa = id;
-    log.push_back("setIDFA " + id);
+    log.push_back("setIDFA"); // the identifier itself is never logged
 }
 
 void VideoRewardMax::resetFlg() {
