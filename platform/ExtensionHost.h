@@ -1,6 +1,6 @@
 #pragma once
-// Opens native extensions by their id. The desktop has none (DesktopExtensionHost opens nothing, as
-// an unsupported platform does); tests script ScriptedExtensionHost.
+// Opens native extensions by their id. The desktop has only its own ad mediation (DesktopExtensionHost;
+// any other id opens nothing, as on an unsupported platform); tests script ScriptedExtensionHost.
 #include "platform/Extension.h"
 
 #include <memory>

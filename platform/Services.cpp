@@ -18,11 +18,12 @@ template <class Side, class Seam, class... Args> void fill(std::shared_ptr<Seam>
 
 } // namespace
 
-Services Services::withHeadless(Services s, rt::Loop& loop, const std::filesystem::path& descriptorFile) {
+Services Services::withHeadless(Services s, rt::Loop& loop, rt::Stage* stage,
+                                const std::filesystem::path& descriptorFile) {
     fill<RecordingBrowserOpener>(s.browser);
     fill<NoShareSheet>(s.share);
     fill<NoConsent>(s.consent);
-    fill<DesktopExtensionHost>(s.extensions);
+    fill<DesktopExtensionHost>(s.extensions, loop, stage);
     fill<FileAppDescriptor>(s.descriptor, descriptorFile);
     fill<MemoryClipboard>(s.clipboard);
     fill<ScriptedTextInput>(s.textInput, loop);

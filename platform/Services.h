@@ -3,8 +3,9 @@
 // native extensions, application descriptor, clipboard and text entry, and what is known of the
 // device. The desktop program fills
 // in the desktop sides; tests put in the scripted fakes they drive. `withHeadless` fills what is
-// unset with sides that reach nothing outside: a recording browser, no share sheet, consent or
-// extension, the shipped descriptor, a clipboard in memory and scripted text entry.
+// unset with sides that reach nothing outside: a recording browser, no share sheet or consent, the
+// desktop's own ad mediation and no other extension, the shipped descriptor, a clipboard in memory and
+// scripted text entry.
 #include "platform/AppDescriptor.h"
 #include "platform/BrowserOpener.h"
 #include "platform/Clipboard.h"
@@ -14,6 +15,7 @@
 #include "platform/ShareSheet.h"
 #include "platform/TextInput.h"
 #include "runtime/Loop.h"
+#include "runtime/Stage.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,8 +32,10 @@ struct Services {
     std::shared_ptr<TextInput> textInput;
     DeviceInfo device; // the desktop's unless given
 
-    // A copy with every unset seam filled; `descriptorFile` is the descriptor's file.
-    static Services withHeadless(Services given, rt::Loop& loop, const std::filesystem::path& descriptorFile);
+    // A copy with every unset seam filled; `descriptorFile` is the descriptor's file, `stage` where the
+    // desktop's videos show.
+    static Services withHeadless(Services given, rt::Loop& loop, rt::Stage* stage,
+                                 const std::filesystem::path& descriptorFile);
 };
 
 } // namespace platform

@@ -10,8 +10,8 @@ MainDef withSystemSources(MainDef def) {
     const RequestSources system = RequestSources::system();
     if (!def.sources.unixMillis) def.sources.unixMillis = system.unixMillis;
     if (!def.sources.random) def.sources.random = system.random;
-    def.services =
-        platform::Services::withHeadless(std::move(def.services), *def.loop, def.assets / "app.xml");
+    def.services = platform::Services::withHeadless(std::move(def.services), *def.loop, def.stage,
+                                                    def.assets / "app.xml");
     return def;
 }
 

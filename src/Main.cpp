@@ -49,6 +49,21 @@ AnalyticsBase::Def analyticsDef(GameContext& game) {
     return def;
 }
 
+VideoRewardMax::Def videoDef(GameContext& game) {
+    VideoRewardMax::Def def;
+    def.loop = &game.loop();
+    def.http = game.def.http;
+    def.extensions = game.def.services.extensions.get();
+    def.server = "http://" + game.domain;
+    def.appID = game.appID;
+    def.device = game.def.services.device;
+    def.paused = [&game] { return game.chudanFlg == 1; };
+    def.random = game.def.sources.random;
+    def.videoStart = [&game] { game.adManager->_videoStart(); };
+    def.videoEnd = [&game] { game.adManager->_videoEnd(); };
+    return def;
+}
+
 template <class Scene> SceneController::SceneFactory sceneFactory() {
     return [](GameContext& game) { return std::make_shared<Scene>(game); };
 }
@@ -111,7 +126,7 @@ void Main::startUp() {
     game.drawnLibrary = std::make_unique<rt::Library>(rt::Library::load(drawn));
     dropUndrawnClasses();
     createAds();
-    game.videoRewards = std::make_unique<VideoRewardMax>(*game.def.services.extensions);
+    game.videoRewards = std::make_unique<VideoRewardMax>(videoDef(game));
     note("VideoRewardMax");
     game.myOptIn = std::make_unique<MyOptIn>(*game.def.services.consent);
     note("MyOptIn.getIDFA");

@@ -32,14 +32,16 @@ TEST(MainStartUp, RunsItsStepsInOrderAndEndsWithTheTitle) {
     EXPECT_EQ(h.game().adManager->interAdMC->log,
               (Log{"setHouchiDispSec 60", "setHouchiOn false", "setChudanFukkiOn false"}));
     EXPECT_EQ(MySqlLite::getInstance(), h.game().so.get());
-    // The blocked-ad list, the interstitial's own slot, the install report.
-    ASSERT_EQ(h.http().size(), 3u);
+    // The blocked-ad list, the interstitial's own slot, the video units, the install report.
+    ASSERT_EQ(h.http().size(), 4u);
     EXPECT_EQ(h.http()[0].request.url, "http://api.hinatamichinoki.invalid/api_v1/ad_ng_list.php?xram=1");
     EXPECT_EQ(
         h.http()[1].request.url,
         "http://api.hinatamichinoki.invalid/ad/vemo/vemo_600_500.php?app_id=170&c_h=1120&c_w=640&s_h=1120"
         "&s_w=640&d_h=1120&d_w=640&width=600&v_no=1.0.0&airVer=1&platform=native&xram=1&ad_id=");
-    EXPECT_NE(h.http()[2].request.url.find("/install/vemo_install.php"), std::string::npos);
+    EXPECT_EQ(h.http()[2].request.url,
+              "http://api.hinatamichinoki.invalid/api_v1/get_max.php?app_id=170&xram=1");
+    EXPECT_NE(h.http()[3].request.url.find("/install/vemo_install.php"), std::string::npos);
 }
 
 TEST(MainStartUp, ASecondMainSetsNothingUp) {

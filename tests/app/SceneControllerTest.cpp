@@ -258,6 +258,10 @@ TEST_F(InterstitialTest, AFailedVideoBringsTheOwnStillInterstitial) {
     h.frames(1);
     EXPECT_EQ(startedClass(), "SelectScene");
     const Log expected = {"warapCallInterFunctionStart true 3",
+                          "_videoStart", // the video's own hooks, around its failure
+                          "_stop_jishaWall",
+                          "_stop_jishaZengamen",
+                          "_videoEnd",
                           "_start_interAdMC",
                           "_stop_jishaWall",
                           "_stop_jishaZengamen",
@@ -266,7 +270,8 @@ TEST_F(InterstitialTest, AFailedVideoBringsTheOwnStillInterstitial) {
                           "_stop_jishaZengamen",
                           "warapCallInterFunctionStart false 3"};
     EXPECT_NE(std::search(ads().log.begin(), ads().log.end(), expected.begin(), expected.end()),
-              ads().log.end());
+              ads().log.end())
+        << ::testing::PrintToString(ads().log);
 }
 
 TEST_F(InterstitialTest, WithNeitherVideoNorStillTheChangeFinishesOnTheNextTick) {

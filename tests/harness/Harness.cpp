@@ -21,6 +21,14 @@ std::filesystem::path makeTempFolder() {
     return pattern;
 }
 
+// The ad server's answer for the video units, so that the scripted mediation starts; any other
+// request stays silent unless the test scripts it.
+std::optional<platform::FakeHttpClient::Reply> videoUnitIds(const platform::HttpRequest& request) {
+    if (request.url.find("/api_v1/get_max.php?") == std::string::npos) return std::nullopt;
+    return platform::FakeHttpClient::answer("max_re_and=" + std::string(Harness::REWARD_UNIT) +
+                                            "&max_in_and=" + Harness::INTER_UNIT);
+}
+
 } // namespace
 
 Harness::Harness(HarnessDef def)
@@ -40,6 +48,7 @@ Harness::Harness(HarnessDef def)
     session.http = [this](rt::Loop& loop) {
         auto http = std::make_unique<platform::FakeHttpClient>(loop);
         m_http = http.get();
+        http->answerBy(videoUnitIds);
         return http;
     };
     session.services = [this](rt::Loop& loop) {

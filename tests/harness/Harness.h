@@ -46,6 +46,10 @@ struct HarnessDef {
 
 class Harness {
 public:
+    // The mediation unit ids that the scripted server gives the video layer.
+    static constexpr const char* REWARD_UNIT = "test-reward-unit";
+    static constexpr const char* INTER_UNIT = "test-inter-unit";
+
     explicit Harness(HarnessDef def = {});
     ~Harness();
     Harness(const Harness&) = delete;

@@ -14,6 +14,7 @@ std::string bannerPage(const std::string& title, const std::string& link) {
 
 std::optional<AdServerPages::Page> AdServerPages::answer(const std::string& path, const std::string& origin) {
     if (path == "/api_v1/ad_ng_list.php") return Page{200, BLOCKED_LIST};
+    if (path == "/api_v1/get_max.php") return Page{200, VIDEO_UNITS};
     if (path == "/tenjin/get_tenjin_stat.php" || path == "/firebase/get_firebase_stat.php")
         return Page{200, "0"};
     if (path.starts_with("/ad/") && path.ends_with("_fotter.php"))
