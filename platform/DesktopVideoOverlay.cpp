@@ -52,7 +52,7 @@ std::vector<rt::Primitive> film(rt::Rect s) {
         rt::Primitive::rect({s.x, s.y + s.height * 0.45, s.width, s.height * 0.23}, rt::Color::rgb(0xe4f4fa)),
         outlined(rt::Primitive::ellipse({s.x + s.width * 0.72, s.y + 30, 70, 70}, rt::Color::rgb(0xffd86a)),
                  kOutline, 3),
-        rt::Primitive::ellipse({s.x - 60, ground - 40, s.width * 0.7, 120}, rt::Color::rgb(0x9cc878)),
+        rt::Primitive::ellipse({s.x + 10, ground - 40, s.width * 0.6, 80}, rt::Color::rgb(0x9cc878)),
         rt::Primitive::rect({s.x, ground, s.width, s.y + s.height - ground}, rt::Color::rgb(0xb9dc98)),
         rt::Primitive::rect({s.x, ground + 40, s.width, 14}, rt::Color::rgb(0x9cc878)),
         rt::Primitive::ellipse({cx - 55, ground + 8, 110, 22}, rgba(0x3a2a1a, 0x2a)),

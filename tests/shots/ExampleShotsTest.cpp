@@ -81,6 +81,7 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"tomato_item_view", false},
         {"tomato_log", false},
         {"tomato_hint", false},
+        {"tomato_video", false},
         {"tomato_result", false},
         {"zarigani_puzzle", true, 4},
         {"yukata_puzzle", true, 4},
