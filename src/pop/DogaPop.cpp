@@ -4,6 +4,7 @@
 #include "lib/BitmapDataMaster.h"
 #include "lib/Tutility.h"
 #include "pop/NoAdPop.h"
+#include "pop/VideoGate.h"
 #include "runtime/Picture.h"
 #include "system/VideoRewardBase.h"
 
@@ -45,15 +46,16 @@ void DogaPop::openNoAdPop() {
 }
 
 void DogaPop::adBtn() {
-    if (!game->videoRewards->isAdAvailable()) {
-        openNoAdPop();
-        return;
-    }
-    changeAdBtnEnabled(false);
-    Tutility::toEnabled(part("_closeBtn"), false);
-    game->videoRewards->playAd([self = handle()](const std::string& result) {
-        if (auto pop = self.as<DogaPop>()) pop->endVideo(result);
-    });
+    VideoGate::press(*game, {.noVideo = [this] { openNoAdPop(); },
+                             .starting =
+                                 [this] {
+                                     changeAdBtnEnabled(false);
+                                     Tutility::toEnabled(part("_closeBtn"), false);
+                                 },
+                             .result =
+                                 [self = handle()](const std::string& result) {
+                                     if (auto pop = self.as<DogaPop>()) pop->endVideo(result);
+                                 }});
 }
 
 // The close button comes back before the game scene hears the result, which may close the offer.

@@ -10,6 +10,7 @@
 #include "lib/TextAutoSize.h"
 #include "lib/Tutility.h"
 #include "pop/NoAdPop.h"
+#include "pop/VideoGate.h"
 #include "runtime/Picture.h"
 #include "runtime/TextField.h"
 #include "system/VideoRewardBase.h"
@@ -265,16 +266,17 @@ void LogHintPop::play_loop() {
 }
 
 void LogHintPop::pressAd() {
-    if (!game->videoRewards->isAdAvailable()) {
-        if (noAdPop) noAdPop->popOpen();
-        return;
-    }
-    Tutility::toEnabled(part("_containerMC/_adBtn"), false);
     videoPageTag = pageTag;
     videoStageNo = game->pro->getStageSelectNo();
-    game->videoRewards->playAd([self = handle()](const std::string& result) {
-        if (auto pop = self.as<LogHintPop>()) pop->rewardCallBack(result);
-    });
+    VideoGate::press(*game, {.noVideo =
+                                 [this] {
+                                     if (noAdPop) noAdPop->popOpen();
+                                 },
+                             .starting = [this] { Tutility::toEnabled(part("_containerMC/_adBtn"), false); },
+                             .result =
+                                 [self = handle()](const std::string& result) {
+                                     if (auto pop = self.as<LogHintPop>()) pop->rewardCallBack(result);
+                                 }});
 }
 
 void LogHintPop::rewardCallBack(const std::string& result) {

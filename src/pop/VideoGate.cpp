@@ -1,0 +1,16 @@
+#include "pop/VideoGate.h"
+
+#include "GameContext.h"
+
+void VideoGate::press(GameContext& game, const Steps& steps) {
+    if (game.def.services.device.os.find("Windows") != std::string::npos && game.TEST_MODE > 0) {
+        steps.result(VideoRewardBase::VIDEO_FINISHED);
+        return;
+    }
+    if (!game.videoRewards->isAdAvailable()) {
+        if (steps.noVideo) steps.noVideo();
+        return;
+    }
+    if (steps.starting) steps.starting();
+    game.videoRewards->playAd(steps.result);
+}
