@@ -33,6 +33,8 @@ public:
         m_session = std::make_unique<GameSession>(def);
         return *m_session;
     }
+    // Closes the game, as the application's exit does.
+    void close() { m_session.reset(); }
     GameSession& session() { return *m_session; }
     GameContext& game() { return m_session->game(); }
 

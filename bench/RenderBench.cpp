@@ -155,31 +155,36 @@ void playRendering(const ShotScript& script, int screenHeight, std::vector<doubl
 // Render cost of every frame of the game played by an example script (TOMATO to its result view), at
 // the usual screen (640 x 1120) and the tallest (640 x 1270), each frame drawn after its tick. A first
 // play, not counted, draws the glyphs once, as after the first frames. The time is the sum of the
-// renders; the counters give the frame times at the median, the 99th percentile and the worst.
+// renders; the counters give the frame times at the median, the 99th percentile and the busiest frame,
+// each frame's time the least over the plays, so that a moment of load on the machine does not count.
 void BM_TomatoResultScriptRender(benchmark::State& state) {
     const ShotScript script = ShotScript::load(std::string(HINATA_SHOTS) + "/tomato_result.txt");
     const int screenHeight = static_cast<int>(state.range(0));
     std::vector<double> frameMs;
     double seconds = 0;
     playRendering(script, screenHeight, frameMs, seconds);
-    frameMs.clear();
+    std::vector<double> leastMs;
     for (auto _ : state) {
+        frameMs.clear();
         playRendering(script, screenHeight, frameMs, seconds);
         state.SetIterationTime(seconds);
+        if (leastMs.empty()) leastMs = frameMs;
+        for (std::size_t i = 0; i < std::min(leastMs.size(), frameMs.size()); ++i)
+            leastMs[i] = std::min(leastMs[i], frameMs[i]);
     }
-    std::sort(frameMs.begin(), frameMs.end());
+    std::sort(leastMs.begin(), leastMs.end());
     const auto at = [&](double share) {
-        return frameMs[std::min(frameMs.size() - 1, static_cast<std::size_t>(share * frameMs.size()))];
+        return leastMs[std::min(leastMs.size() - 1, static_cast<std::size_t>(share * leastMs.size()))];
     };
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = frameMs.back();
-    state.counters["frames"] = static_cast<double>(frameMs.size()) / static_cast<double>(state.iterations());
+    state.counters["max_ms"] = leastMs.back();
+    state.counters["frames"] = static_cast<double>(leastMs.size());
 }
 BENCHMARK(BM_TomatoResultScriptRender)
     ->Arg(1120)
     ->Arg(1270)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

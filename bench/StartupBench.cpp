@@ -2,10 +2,13 @@
 // running frames until the title scene has started, as the game does when it launches. Measured once
 // on an empty folder (the first launch, which creates the save database) and once on the save that
 // launch left (every later launch). Only the work counts: the frames run on the virtual clock, without
-// waiting.
+// waiting. Closing the game (which waits for the save's writer) and making and removing the folder
+// are not counted.
 #include "BenchSession.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -13,9 +16,14 @@ constexpr int kMaxFrames = 24 * 10; // the title starts on frame 11
 
 void BM_StartupToTitleFirstLaunch(benchmark::State& state) {
     for (auto _ : state) {
-        BenchSession bench; // making and removing the folder is a small part of the cost
-        bench.launch();
-        bench.untilScene("TitleScene", kMaxFrames);
+        state.PauseTiming();
+        auto bench = std::make_unique<BenchSession>();
+        state.ResumeTiming();
+        bench->launch();
+        bench->untilScene("TitleScene", kMaxFrames);
+        state.PauseTiming();
+        bench.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartupToTitleFirstLaunch)->Unit(benchmark::kMillisecond);
@@ -25,6 +33,9 @@ void BM_StartupToTitleLaterLaunch(benchmark::State& state) {
     bench.launch();
     bench.untilScene("TitleScene", kMaxFrames);
     for (auto _ : state) {
+        state.PauseTiming();
+        bench.close();
+        state.ResumeTiming();
         bench.launch();
         bench.untilScene("TitleScene", kMaxFrames);
     }

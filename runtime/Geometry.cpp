@@ -43,10 +43,6 @@ Matrix operator*(const Matrix& o, const Matrix& i) {
             o.b * i.c + o.d * i.d, o.a * i.tx + o.c * i.ty + o.tx, o.b * i.tx + o.d * i.ty + o.ty};
 }
 
-Point Matrix::apply(Point p) const {
-    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
-}
-
 Rect Rect::around(std::span<const Point> points) {
     if (points.empty()) return {};
     double left = points[0].x, right = left, top = points[0].y, bottom = top;

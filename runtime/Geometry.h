@@ -48,7 +48,7 @@ struct Matrix {
 
     // `outer * inner` applies `inner` first: parent.global * child.local.
     friend Matrix operator*(const Matrix& outer, const Matrix& inner);
-    Point apply(Point p) const;
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Rect applyToBox(const Rect& r) const; // box around the four transformed corners; empty stays empty
     Matrix inverted() const;              // a singular matrix (scale 0) inverts to all zeros
     bool isInvertible() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace rt {
@@ -60,11 +61,30 @@ bool insideRoundRect(Point p, const Rect& box, double radius) {
     return dx * dx + dy * dy <= r * r;
 }
 
-void addArc(std::vector<Point>& out, Point centre, double rx, double ry, double fromTurn, int segments) {
-    for (int i = 0; i <= segments; ++i) {
-        const double angle = 2 * std::numbers::pi * (fromTurn + 0.25 * i / segments);
-        out.push_back({centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)});
+// The cosines and sines of the quarter arcs of `segments` segments each, quarter q from turn q / 4,
+// worked out once per thread for each number of segments: outlines are flattened on every frame that
+// moves a curve, and the same few arcs come back.
+const std::vector<Point>& quarterArcs(int segments) {
+    thread_local std::map<int, std::vector<Point>> arcs;
+    auto found = arcs.find(segments);
+    if (found != arcs.end()) return found->second;
+    std::vector<Point> out;
+    for (int q = 0; q < 4; ++q) {
+        const double fromTurn = 0.25 * q;
+        for (int i = 0; i <= segments; ++i) {
+            const double angle = 2 * std::numbers::pi * (fromTurn + 0.25 * i / segments);
+            out.push_back({std::cos(angle), std::sin(angle)});
+        }
     }
+    return arcs.emplace(segments, std::move(out)).first->second;
+}
+
+// Quarter arc q (from turn q / 4) of the ellipse around `centre`, in `segments` segments.
+void addArc(std::vector<Point>& out, Point centre, double rx, double ry, int q, int segments) {
+    const std::vector<Point>& unit = quarterArcs(segments);
+    const auto first = static_cast<std::size_t>(q) * static_cast<std::size_t>(segments + 1);
+    for (std::size_t i = first; i <= first + static_cast<std::size_t>(segments); ++i)
+        out.push_back({centre.x + rx * unit[i].x, centre.y + ry * unit[i].y});
 }
 
 bool insideFill(const Primitive& p, Point at) {
@@ -146,18 +166,19 @@ std::vector<Point> Primitive::outline(const std::function<int(double radius)>& t
         const double r = std::clamp(radius, 0.0, std::min(b.width, b.height) / 2);
         const int quarter = turnSegments(r) / 4;
         std::vector<Point> out;
-        addArc(out, {b.right() - r, b.bottom() - r}, r, r, 0.0, quarter);
-        addArc(out, {b.x + r, b.bottom() - r}, r, r, 0.25, quarter);
-        addArc(out, {b.x + r, b.y + r}, r, r, 0.5, quarter);
-        addArc(out, {b.right() - r, b.y + r}, r, r, 0.75, quarter);
+        out.reserve(4 * static_cast<std::size_t>(quarter + 1));
+        addArc(out, {b.right() - r, b.bottom() - r}, r, r, 0, quarter);
+        addArc(out, {b.x + r, b.bottom() - r}, r, r, 1, quarter);
+        addArc(out, {b.x + r, b.y + r}, r, r, 2, quarter);
+        addArc(out, {b.right() - r, b.y + r}, r, r, 3, quarter);
         return out;
     }
     case Kind::Ellipse: {
         const int quarter = turnSegments(std::max(b.width, b.height) / 2) / 4;
         std::vector<Point> out;
+        out.reserve(4 * static_cast<std::size_t>(quarter + 1));
         for (int q = 0; q < 4; ++q)
-            addArc(out, {b.x + b.width / 2, b.y + b.height / 2}, b.width / 2, b.height / 2, 0.25 * q,
-                   quarter);
+            addArc(out, {b.x + b.width / 2, b.y + b.height / 2}, b.width / 2, b.height / 2, q, quarter);
         return out;
     }
     case Kind::Polygon:

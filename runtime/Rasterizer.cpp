@@ -1,6 +1,7 @@
 #include "runtime/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -34,17 +35,21 @@ Rasterizer::Contour transformed(const Rasterizer::Contour& local, const Matrix& 
 }
 
 // The band of one segment, wound the same way as the discs, so that the non-zero rule unites them.
-Rasterizer::Contour segmentBand(Point a, Point b, double half) {
+std::array<Point, 4> segmentBand(Point a, Point b, double half, const Matrix& m) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double nx = -(b.y - a.y) / length * half, ny = (b.x - a.x) / length * half;
-    return {{a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}, {a.x + nx, a.y + ny}};
+    return {m.apply({a.x - nx, a.y - ny}), m.apply({b.x - nx, b.y - ny}), m.apply({b.x + nx, b.y + ny}),
+            m.apply({a.x + nx, a.y + ny})};
 }
 
-Rasterizer::Contour disc(Point centre, double half, int segments) {
+// The points of a unit circle for a disc of `segments` segments, worked out once for all the discs of
+// a stroke (the same numbers each disc would compute).
+Rasterizer::Contour unitCircle(int segments) {
     Rasterizer::Contour out;
+    out.reserve(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
         const double angle = 2 * std::numbers::pi * i / segments;
-        out.push_back({centre.x + half * std::cos(angle), centre.y + half * std::sin(angle)});
+        out.push_back({std::cos(angle), std::sin(angle)});
     }
     return out;
 }
@@ -76,70 +81,132 @@ void rowRuns(std::vector<Crossing>& crossings, Rasterizer::FillRule rule, int wi
     }
 }
 
-std::vector<Rasterizer::Contour> fillContours(const Primitive& p, const Matrix& toPixels) {
-    if (!p.fill || p.kind == Primitive::Kind::Line) return {};
-    if (p.kind != Primitive::Kind::Polygon && p.box.isEmpty()) return {};
-    return {transformed(outline(p, maxScale(toPixels)), toPixels)};
-}
-
-std::vector<Rasterizer::Contour> strokeContours(const Primitive& p, const Matrix& toPixels) {
-    const bool closed = p.kind != Primitive::Kind::Line;
-    if ((closed && !p.stroke) || p.strokeWidth <= 0) return {};
-    const double scale = maxScale(toPixels);
-    const Rasterizer::Contour line = outline(p, scale);
-    const double half = p.strokeWidth / 2;
-    const int segments = turnSegments(half * scale);
-    std::vector<Rasterizer::Contour> bands;
-    const std::size_t n = line.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        bands.push_back(transformed(disc(line[i], half, segments), toPixels));
-        if (i + 1 == n && !closed) break;
-        const Point a = line[i], b = line[(i + 1) % n];
-        if (a != b) bands.push_back(transformed(segmentBand(a, b, half), toPixels));
-    }
-    return bands;
+// A disc of radius `half` around `centre`, mapped through m, into `out`.
+void disc(Point centre, double half, const Rasterizer::Contour& unit, const Matrix& m,
+          Rasterizer::Contour& out) {
+    out.clear();
+    for (const Point& u : unit)
+        out.push_back(m.apply({centre.x + half * u.x, centre.y + half * u.y}));
 }
 
 } // namespace
 
 Rasterizer::Area Rasterizer::fillArea(const Primitive& p, const Matrix& toPixels) {
-    return Area(fillContours(p, toPixels),
-                p.kind == Primitive::Kind::Polygon ? FillRule::EvenOdd : FillRule::NonZero);
+    Area area(p.kind == Primitive::Kind::Polygon ? FillRule::EvenOdd : FillRule::NonZero);
+    if (!p.fill || p.kind == Primitive::Kind::Line) return area;
+    if (p.kind != Primitive::Kind::Polygon && p.box.isEmpty()) return area;
+    area.add(transformed(outline(p, maxScale(toPixels)), toPixels));
+    return area;
 }
 
 Rasterizer::Area Rasterizer::strokeArea(const Primitive& p, const Matrix& toPixels) {
-    return Area(strokeContours(p, toPixels), FillRule::NonZero);
+    Area area(FillRule::NonZero);
+    const bool closed = p.kind != Primitive::Kind::Line;
+    if ((closed && !p.stroke) || p.strokeWidth <= 0) return area;
+    const double scale = maxScale(toPixels);
+    const Contour line = outline(p, scale);
+    const double half = p.strokeWidth / 2;
+    const Contour unit = unitCircle(turnSegments(half * scale));
+    Contour round;
+    const std::size_t n = line.size();
+    area.reserve(n * (unit.size() + 4));
+    for (std::size_t i = 0; i < n; ++i) {
+        disc(line[i], half, unit, toPixels, round);
+        area.add(round);
+        if (i + 1 == n && !closed) break;
+        const Point a = line[i], b = line[(i + 1) % n];
+        if (a != b) area.add(segmentBand(a, b, half, toPixels));
+    }
+    return area;
 }
+
+namespace {
+
+// The first whole y whose pixel centre y + 0.5 is at or below `top` (top - 0.5 rounded up, exactly).
+double firstRowAt(double top) {
+    double row = std::ceil(top - 0.5);
+    if (row - 0.5 >= top) row -= 1;
+    if (row + 0.5 < top) row += 1;
+    return row;
+}
+
+// Whether a pixel centre lies in top <= y + 0.5 < bottom: an edge is in a row's crossings when it
+// does (the short edges of small curves often reach none).
+bool crossesRowCentre(double top, double bottom) {
+    return !(std::abs(top) < 1e9) || firstRowAt(top) + 0.5 < bottom;
+}
+
+// The first row in 0..end that an edge from `top` down is seen in (end: none in the target).
+int joinRow(double top, int end) {
+    return static_cast<int>(std::clamp(firstRowAt(top), 0.0, static_cast<double>(end)));
+}
+
+} // namespace
 
 Rasterizer::Area::Area(const std::vector<Contour>& contours, FillRule rule) : m_rule(rule) {
-    for (const auto& c : contours) {
-        for (std::size_t i = 0, n = c.size(); i < n && n >= 3; ++i) {
-            const Point a = c[i], b = c[(i + 1) % n];
-            if (a.y == b.y) continue;
-            m_edges.push_back(a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1});
-        }
-    }
-    std::sort(m_edges.begin(), m_edges.end(), [](const Edge& l, const Edge& r) { return l.y0 < r.y0; });
-    for (const Edge& e : m_edges)
-        m_bottom = std::max(m_bottom, e.y1);
+    for (const auto& c : contours)
+        add(c);
 }
 
-void Rasterizer::Area::fill(int width, int height, const SpanSink& sink) const {
+void Rasterizer::Area::reserve(std::size_t edges) {
+    m_edges.reserve(edges);
+}
+
+void Rasterizer::Area::add(std::span<const Point> contour) {
+    for (std::size_t i = 0, n = contour.size(); i < n && n >= 3; ++i) {
+        const Point a = contour[i], b = contour[(i + 1) % n];
+        if (a.y == b.y) continue;
+        const Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1};
+        if (!crossesRowCentre(e.y0, e.y1)) continue; // no row would see it
+        m_edges.push_back(e);
+        m_bottom = std::max(m_bottom, e.y1);
+    }
+    m_spansWidth = m_spansHeight = -1;
+}
+
+const std::vector<Rasterizer::Span>& Rasterizer::Area::spans(int width, int height) const {
+    if (m_spansWidth != width || m_spansHeight != height) scan(width, height);
+    return m_spans;
+}
+
+void Rasterizer::Area::scan(int width, int height) const {
+    m_spans.clear();
+    m_spansWidth = width;
+    m_spansHeight = height;
     if (m_edges.empty() || width <= 0 || height <= 0) return;
-    const int firstRow = std::max(0, static_cast<int>(std::floor(m_edges.front().y0 - 0.5)));
     const int endRow = std::min(height, static_cast<int>(std::ceil(m_bottom)));
+    if (endRow <= 0) return;
+    // The edges in the order of the rows where they join (a counting sort): the order of edges that
+    // join on the same row does not change the row's runs.
+    std::vector<int> rowStart(static_cast<std::size_t>(endRow) + 2, 0);
+    std::vector<int> rowOf(m_edges.size());
+    for (std::size_t i = 0; i < m_edges.size(); ++i) {
+        rowOf[i] = joinRow(m_edges[i].y0, endRow);
+        ++rowStart[static_cast<std::size_t>(rowOf[i]) + 1];
+    }
+    for (std::size_t r = 1; r < rowStart.size(); ++r)
+        rowStart[r] += rowStart[r - 1];
+    std::vector<const Edge*> joining(m_edges.size());
+    {
+        std::vector<int> at(rowStart.begin(), rowStart.end() - 1);
+        for (std::size_t i = 0; i < m_edges.size(); ++i)
+            joining[static_cast<std::size_t>(at[static_cast<std::size_t>(rowOf[i])]++)] = &m_edges[i];
+    }
+    const int firstRow = *std::min_element(rowOf.begin(), rowOf.end());
     std::vector<const Edge*> active;
     std::vector<Crossing> crossings;
     std::vector<Run> runs;
     // Between the rows where edges start and end, upright edges cross every row at the same x, so
     // the runs of the row before hold as they are: the rectangles of the game are worked out once.
     bool upright = false;
-    std::size_t next = 0;
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
         bool same = upright;
-        for (; next < m_edges.size() && m_edges[next].y0 <= centre; same = false)
-            active.push_back(&m_edges[next++]);
+        const auto row = static_cast<std::size_t>(y);
+        if (rowStart[row] != rowStart[row + 1]) {
+            active.insert(active.end(), joining.begin() + rowStart[row], joining.begin() + rowStart[row + 1]);
+            same = false;
+        }
         if (std::erase_if(active, [centre](const Edge* e) { return e->y1 <= centre; }) > 0) same = false;
         if (!same) {
             crossings.clear();
@@ -152,7 +219,7 @@ void Rasterizer::Area::fill(int width, int height, const SpanSink& sink) const {
             rowRuns(crossings, m_rule, width, runs);
         }
         for (const Run& run : runs)
-            sink(y, run.x0, run.x1);
+            m_spans.push_back({y, run.x0, run.x1});
     }
 }
 

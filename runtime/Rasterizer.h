@@ -11,7 +11,7 @@
 #include "runtime/Geometry.h"
 #include "runtime/Primitive.h"
 
-#include <functional>
+#include <span>
 #include <vector>
 
 namespace rt {
@@ -20,27 +20,39 @@ class Rasterizer {
 public:
     using Contour = std::vector<Point>; // a closed polygon, in target pixels
     enum class FillRule { EvenOdd, NonZero };
-    // Receives one run: pixels x0 <= x < x1 of row y, already inside the target.
-    using SpanSink = std::function<void(int y, int x0, int x1)>;
+    // One run: pixels x0 <= x < x1 of row y, inside the target.
+    struct Span {
+        int y, x0, x1;
+    };
 
-    // An area ready to fill: the edges of its contours, sorted from the top. Building it is most of
-    // the cost of a small shape, so shapes keep theirs while nothing about them changes.
+    // An area ready to fill: the edges of its contours, sorted from the top, and the runs they give
+    // in a target. Building it is most of the cost of a small shape and scanning it most of the cost
+    // of a large one, so shapes keep theirs while nothing about them changes.
     class Area {
     public:
         Area() = default; // empty
+        explicit Area(FillRule rule) : m_rule(rule) {}
         Area(const std::vector<Contour>& contours, FillRule rule);
+        void reserve(std::size_t edges);
+        void add(std::span<const Point> contour); // one more closed polygon
         bool empty() const { return m_edges.empty(); }
-        // Calls `sink` for every run of pixels inside a width x height target.
-        void fill(int width, int height, const SpanSink& sink) const;
+        // Every run of pixels inside a width x height target, rows top first; scanned once for a
+        // target size and kept.
+        const std::vector<Span>& spans(int width, int height) const;
 
     private:
         struct Edge {
             double x0, y0, x1, y1; // y0 < y1
             int winding;           // +1 downwards, -1 upwards
         };
+        void scan(int width, int height) const;
+
         std::vector<Edge> m_edges;
         double m_bottom = 0; // the lowest edge end
         FillRule m_rule = FillRule::NonZero;
+        mutable std::vector<Span> m_spans; // cache of spans()
+        mutable int m_spansWidth = -1;     // the target size m_spans is for; -1: not scanned
+        mutable int m_spansHeight = -1;
     };
 
     // The filled area of a primitive (empty for a line or an unfilled primitive); even-odd for

@@ -86,9 +86,11 @@ void blendOverOpaque(std::uint8_t* d, int count, Color c, int a, const std::uint
 // ColorTransform::apply and scaled() give.
 struct PixelTables {
     explicit PixelTables(const Paint& paint) {
+        const bool plain = paint.colors.isIdentity(); // apply() gives each value back
         for (int v = 0; v < 256; ++v) {
             const auto value = static_cast<std::uint8_t>(v);
-            const Color c = paint.colors.apply({value, value, value, value});
+            const Color c =
+                plain ? Color{value, value, value, value} : paint.colors.apply({value, value, value, value});
             red[v] = c.r, green[v] = c.g, blue[v] = c.b;
             alpha[v] = paint.alpha >= 1 ? v : scaled(v, paint.alpha);
         }
@@ -96,6 +98,17 @@ struct PixelTables {
     std::array<std::uint8_t, 256> red, green, blue;
     std::array<int, 256> alpha; // a source alpha times the paint's opacity, 0..255
 };
+
+// The run from <= x < to of the columns where `inside(x)` holds, for a test that holds on one run of
+// columns or none (a point mapped from the pixel centres of a row moves one way along each axis, so
+// a box test on it changes at most twice): the tests are made only where the run begins and ends.
+template <class Inside> std::pair<int, int> insideRun(int from, int to, const Inside& inside) {
+    while (from < to && !inside(from))
+        ++from;
+    while (to > from && !inside(to - 1))
+        --to;
+    return {from, to};
+}
 
 Rasterizer::Contour boxContour(const Rect& r, const Matrix& m) {
     return {m.apply({r.x, r.y}), m.apply({r.right(), r.y}), m.apply({r.right(), r.bottom()}),
@@ -111,9 +124,10 @@ void collectMasks(const Node& node, std::set<const Node*>& out) {
 // One drawing pass over one target.
 class Painter {
 public:
-    Painter(const FreeTypeFont& font, Bitmap& target, Point origin, const Node& root, bool showNames)
+    Painter(const FreeTypeFont& font, Bitmap& target, Point origin, const Node& root, bool showNames,
+            bool opaqueTarget)
         : m_font(font), m_target(target), m_origin(Matrix::translation(-origin.x, -origin.y)),
-          m_showNames(showNames) {
+          m_showNames(showNames), m_opaqueTarget(opaqueTarget) {
         collectMasks(root, m_masks);
     }
 
@@ -123,7 +137,11 @@ public:
         return paint;
     }
     void drawTree(const Node& node, const Paint& parent);
-    void findCover(const Node& node, const Paint& parent);
+    // Finds where drawing starts (see searchCover); whether an opaque shape covers the target.
+    bool findCover(const Node& root) {
+        searchCover(root, rootPaint(root));
+        return m_cover != nullptr;
+    }
 
 private:
     std::uint8_t* pixel(int x, int y) {
@@ -131,13 +149,12 @@ private:
     }
     int width() const { return m_target.width(); }
     int height() const { return m_target.height(); }
-    bool inClip(const Paint& p, int x, int y) const {
-        return !p.clip || (*p.clip)[static_cast<std::size_t>(y) * width() + x];
-    }
 
     std::optional<Paint> paintOf(const Node& node, const Paint& parent) const;
+    void searchCover(const Node& node, const Paint& parent);
     bool covers(const Shape& shape, const Paint& paint) const;
     void drawContent(const Node& node, const Paint& paint);
+    void prepare(const Node& node, const Paint& paint);
     void drawShape(const Shape& shape, const Paint& paint);
     void fillArea(const Rasterizer::Area& area, Color color, const Paint& paint);
     void fillSpan(int y, int x0, int x1, Color c, int alpha, const Coverage* clip);
@@ -153,7 +170,9 @@ private:
     Matrix m_origin;               // root space to target pixels
     std::set<const Node*> m_masks; // nodes masking others: not drawn
     bool m_showNames;              // draw debugging labels
+    bool m_opaqueTarget;           // every target pixel is opaque, and drawing keeps it so
     const Node* m_cover = nullptr; // until drawing reaches it, nothing is drawn (see findCover)
+    int m_prepareBudget = 64;      // primitives beneath the cover still to convert this frame
 };
 
 // The paint of a node under its parent's; none when nothing of the node can be seen (hidden, serving
@@ -185,15 +204,15 @@ void Painter::drawTree(const Node& node, const Paint& parent) {
 // Finds the last shape, in drawing order, that paints every pixel of the target opaque: nothing
 // drawn before it can be seen (a loading sheet over the scene being built beneath, a backdrop over
 // the scene before), so drawing starts at it. Masked nodes are not looked into.
-void Painter::findCover(const Node& node, const Paint& parent) {
+void Painter::searchCover(const Node& node, const Paint& parent) {
     const std::optional<Paint> paint = paintOf(node, parent);
     if (!paint || !node.mask().expired()) return;
     if (const auto* shape = dynamic_cast<const Shape*>(&node); shape && covers(*shape, *paint))
         m_cover = shape;
     if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && clip->look())
-        findCover(*clip->look(), *paint);
+        searchCover(*clip->look(), *paint);
     for (const auto& child : node.children())
-        findCover(*child, *paint);
+        searchCover(*child, *paint);
 }
 
 // Whether one of the shape's primitives is an opaque rectangle over all of the target.
@@ -213,7 +232,7 @@ void Painter::drawContent(const Node& node, const Paint& paint) {
         if (clip->look()) drawTree(*clip->look(), paint);
         return;
     }
-    if (m_cover) return; // beneath the cover
+    if (m_cover) return prepare(node, paint); // beneath the cover
     if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
         drawShape(*shape, paint);
     } else if (const auto* picture = dynamic_cast<const Picture*>(&node)) {
@@ -221,6 +240,18 @@ void Painter::drawContent(const Node& node, const Paint& paint) {
     } else if (const auto* field = dynamic_cast<const TextField*>(&node)) {
         drawText(*field, paint);
     }
+}
+
+// A shape beneath the cover that was never drawn is converted now, a few primitives a frame, while
+// covered frames cost little: a scene built beneath a loading sheet is not all converted on the frame
+// that uncovers it. Shapes converted before are left as they are, so nothing moving beneath the cover
+// costs a frame anything.
+void Painter::prepare(const Node& node, const Paint& paint) {
+    const auto* shape = dynamic_cast<const Shape*>(&node);
+    if (!shape || shape->hasAreas() || m_prepareBudget <= 0) return;
+    m_prepareBudget -= static_cast<int>(shape->primitives().size());
+    for (const Rasterizer::Area& area : shape->areas(paint.toPixels))
+        area.spans(width(), height());
 }
 
 void Painter::drawShape(const Shape& shape, const Paint& paint) {
@@ -237,7 +268,8 @@ void Painter::fillArea(const Rasterizer::Area& area, Color color, const Paint& p
     const Color c = paint.colors.apply(color);
     const int alpha = scaled(c.a, paint.alpha);
     if (alpha <= 0 || area.empty()) return;
-    area.fill(width(), height(), [&](int y, int x0, int x1) { fillSpan(y, x0, x1, c, alpha, paint.clip); });
+    for (const Rasterizer::Span& span : area.spans(width(), height()))
+        fillSpan(span.y, span.x0, span.x1, c, alpha, paint.clip);
 }
 
 // Colour c at opacity alpha (1..255) over pixels x0 <= x < x1 of row y, inside the mask if any. The
@@ -247,7 +279,7 @@ void Painter::fillSpan(int y, int x0, int x1, Color c, int alpha, const Coverage
     if (alpha >= 255 && !mask) return m_target.fillRow(y, x0, x1, c);
     std::uint8_t* d = pixel(x0, y);
     const int count = x1 - x0;
-    if (!allOpaque(d, count)) {
+    if (!m_opaqueTarget && !allOpaque(d, count)) {
         for (int i = 0; i < count; ++i)
             if (!mask || mask[i]) blend(d + i * 4, c, alpha);
     } else if (mask) {
@@ -272,13 +304,26 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     for (int y = y0; y < y1; ++y) {
         // The pixel centre (x + 0.5, y + 0.5) mapped back into the bitmap, one step per column.
         const Point start = back.apply({x0 + 0.5, y + 0.5});
-        for (int x = x0; x < x1; ++x) {
-            const double u = start.x + (x - x0) * back.a, v = start.y + (x - x0) * back.b;
-            if (u < 0 || v < 0 || u >= w || v >= h || !inClip(paint, x, y)) continue;
+        const auto at = [&](int x) {
+            return Point{start.x + (x - x0) * back.a, start.y + (x - x0) * back.b};
+        };
+        const auto [from, to] = insideRun(x0, x1, [&](int x) {
+            const Point uv = at(x);
+            return !(uv.x < 0 || uv.y < 0 || uv.x >= w || uv.y >= h);
+        });
+        const std::uint8_t* clip =
+            paint.clip ? paint.clip->data() + static_cast<std::size_t>(y) * width() : nullptr;
+        std::uint8_t* row = pixel(0, y);
+        for (int x = from; x < to; ++x) {
+            if (clip && !clip[x]) continue;
+            const Point uv = at(x);
+            // 0 <= uv < the bitmap's size here: an int cast floors it, as a size_t cast would.
             const std::uint8_t* s =
-                source + (static_cast<std::size_t>(v) * bitmap->width() + static_cast<std::size_t>(u)) * 4;
-            blend(pixel(x, y), {tables.red[s[0]], tables.green[s[1]], tables.blue[s[2]], s[3]},
-                  tables.alpha[s[3]]);
+                source + (static_cast<std::ptrdiff_t>(static_cast<int>(uv.y)) * bitmap->width() +
+                          static_cast<int>(uv.x)) *
+                             4;
+            blend(row + static_cast<std::ptrdiff_t>(x) * 4,
+                  {tables.red[s[0]], tables.green[s[1]], tables.blue[s[2]], s[3]}, tables.alpha[s[3]]);
         }
     }
 }
@@ -330,15 +375,23 @@ void Painter::drawGlyph(char32_t code, const TextFormat& format, Point pen, cons
     const int left = static_cast<int>(std::floor(at.x + 0.5)) + image.left;
     const int top = static_cast<int>(std::floor(at.y + 0.5)) + image.top;
     const Matrix back = paint.toPixels.inverted();
+    const auto [firstCol, endCol] =
+        insideRun(0, image.width, [&](int col) { return left + col >= 0 && left + col < width(); });
     for (int row = 0; row < image.height; ++row) {
         const int y = top + row;
         if (y < 0 || y >= height()) continue;
-        for (int col = 0; col < image.width; ++col) {
-            const int x = left + col,
-                      cover = image.coverage[static_cast<std::size_t>(row * image.width + col)];
-            if (x < 0 || x >= width() || cover == 0 || !inClip(paint, x, y)) continue;
-            if (!contains(cut, back.apply({x + 0.5, y + 0.5}))) continue;
-            blend(pixel(x, y), c, (alpha * cover + 127) / 255);
+        // The columns whose pixel centres lie inside the cut.
+        const auto [from, to] = insideRun(firstCol, endCol, [&](int col) {
+            return contains(cut, back.apply({left + col + 0.5, y + 0.5}));
+        });
+        const std::uint8_t* cover = image.coverage.data() + static_cast<std::size_t>(row * image.width);
+        const std::uint8_t* clip =
+            paint.clip ? paint.clip->data() + static_cast<std::size_t>(y) * width() : nullptr;
+        std::uint8_t* d = pixel(0, y);
+        for (int col = from; col < to; ++col) {
+            const int x = left + col;
+            if (cover[col] == 0 || (clip && !clip[x])) continue;
+            blend(d + static_cast<std::ptrdiff_t>(x) * 4, c, (alpha * cover[col] + 127) / 255);
         }
     }
 }
@@ -355,9 +408,9 @@ Coverage Painter::maskCoverage(const Node& mask, const Coverage* outer) const {
 // The mask's drawn shape as the hit tests see it: visibility and colours do not matter.
 void Painter::addRegion(const Node& node, const Matrix& toPixels, Coverage& coverage) const {
     const auto mark = [&](const Rasterizer::Area& area) {
-        area.fill(width(), height(), [&](int y, int x0, int x1) {
-            std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y) * width() + x0, x1 - x0, 1);
-        });
+        for (const Rasterizer::Span& span : area.spans(width(), height()))
+            std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(span.y) * width() + span.x0,
+                        span.x1 - span.x0, 1);
     };
     if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
         for (const Rasterizer::Area& area : shape->areas(toPixels))
@@ -386,13 +439,15 @@ void Renderer::render(const Stage& stage, Bitmap& target) const {
     const Rect area = stage.visibleArea();
     const int w = static_cast<int>(std::lround(area.width)), h = static_cast<int>(std::lround(area.height));
     if (target.width() != w || target.height() != h) target = Bitmap(w, h);
-    target.fill(kBackground);
-    draw(stage, {area.x, area.y}, target);
+    Painter painter(*m_font, target, {area.x, area.y}, stage, m_showNames, true);
+    // Under an opaque shape over the whole target the background cannot be seen.
+    if (!painter.findCover(stage)) target.fill(kBackground);
+    painter.drawTree(stage, painter.rootPaint(stage));
 }
 
 void Renderer::draw(const Node& node, Point origin, Bitmap& target) const {
-    Painter painter(*m_font, target, origin, node, m_showNames);
-    painter.findCover(node, painter.rootPaint(node));
+    Painter painter(*m_font, target, origin, node, m_showNames, false);
+    painter.findCover(node);
     painter.drawTree(node, painter.rootPaint(node));
 }
 

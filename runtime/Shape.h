@@ -39,6 +39,7 @@ public:
     // primitive in order. Kept while the primitives and the transform stay the same, so that a shape
     // that does not move is not converted again for every frame.
     const std::vector<Rasterizer::Area>& areas(const Matrix& toPixels) const;
+    bool hasAreas() const { return m_areasMatrix.has_value(); } // made for some transform
 
     Rect contentBounds() const override;              // union of the primitives' bounds
     bool contentContains(Point local) const override; // union of the primitives' regions
