@@ -415,4 +415,41 @@ TEST_F(RendererTest, AnOpaqueCoverHidesWhatIsBeneathItOnly) {
     }
 }
 
+// Shapes beneath a full cover are converted ahead, a few a frame, while the cover hides them; the
+// frame that uncovers them (one of them moved meanwhile) is the one a tree drawn anew gives.
+TEST_F(RendererTest, ShapesConvertedBeneathACoverDrawAsATreeDrawnAnew) {
+    struct Scene {
+        explicit Scene(rt::Loop& loop) : stage(std::make_shared<rt::Stage>(loop)) {
+            stage->setVisibleSize(640, 1270);
+            for (int i = 0; i < 120; ++i) {
+                auto shape = shapeOf(i % 2 ? rt::Primitive::ellipse({0, 0, 30, 20}, kBlue)
+                                           : outlineOf({0, 0, 40, 24}, 8, kRed, 3));
+                shape->setPosition({(i % 12) * 50.5, (i / 12) * 110.25 - 60});
+                shapes.push_back(shape);
+                stage->addChild(shape);
+            }
+            cover = shapeOf(rt::Primitive::rect({0, -100, 640, 1400}, kGreen));
+            stage->addChild(cover);
+        }
+        void change() {
+            shapes.front()->setX(333.5);
+            cover->setVisible(false);
+        }
+        std::shared_ptr<rt::Stage> stage;
+        std::vector<std::shared_ptr<rt::Shape>> shapes;
+        std::shared_ptr<rt::Shape> cover;
+    };
+    rt::Loop loop;
+    Scene covered(loop);
+    for (int frame = 0; frame < 4; ++frame)
+        expectProbes(m_renderer.render(*covered.stage), {{320, 600, kGreen}});
+    EXPECT_TRUE(covered.shapes.back()->hasAreas()) << "not converted beneath the cover";
+    covered.change();
+    const rt::Bitmap uncovered = m_renderer.render(*covered.stage);
+    Scene anew(loop);
+    anew.change();
+    EXPECT_TRUE(uncovered == rt::Renderer().render(*anew.stage));
+    EXPECT_GT(inkIn(uncovered, 0, 0, 640, 1270), 10000);
+}
+
 } // namespace
