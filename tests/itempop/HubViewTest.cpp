@@ -136,8 +136,8 @@ TEST_P(Hub, TheSolvedLockHandsOverAndTheHubOpensAfterItsWaitWithTheInputLocked) 
     EXPECT_FALSE(s.child(c.hub, c.prize).visible());
 }
 
-// During the wait no touch takes effect: the game scene keeps every touch from the views while the
-// item view's input lock is up, and the hub's areas are already gone.
+// During the wait the hub's areas are gone and its prize is not out yet, so a tap on either does
+// nothing; that the game scene takes no touch at all meanwhile is its part, on the lock shown above.
 TEST_P(Hub, NoTapInTheWaitOpensAnything) {
     solveLock();
     s.tap(s.child(c.hub, c.area));
