@@ -92,6 +92,7 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"pazuru_box", true, 9},
         {"pazuru_jigsaw", true, 9},
         {"himitsu_puzzle", true, 8},
+        {"himitsu_lock", true, 8},
         {"hoshi_puzzle", true, 8},
         {"kingyo_puzzle", true, 8},
     };
