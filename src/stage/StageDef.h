@@ -63,6 +63,7 @@ struct Tap {
     const char* remark = nullptr; // "boku_talk_2_1"
     const char* toggle = nullptr; // a child whose visibility flips
     const char* sets = nullptr;   // flag set to 1
+    int asChar = 0;               // a tap on this character (1 or 2) as well: a second touch area
     bool alsoDefault = false;
 };
 

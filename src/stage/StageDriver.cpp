@@ -260,6 +260,8 @@ void StageDriver::onArea(const std::string& area, const std::function<void()>& f
         if (tap.toggle)
             if (auto mc = clip(tap.toggle).lock()) mc->setVisible(!mc->visible());
         setFlag(tap.sets);
+        if (tap.asChar == 1) onHukidasi1();
+        if (tap.asChar == 2) onHukidasi2();
         if (tap.alsoDefault) fallback();
         return;
     }

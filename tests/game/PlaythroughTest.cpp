@@ -4,9 +4,11 @@
 #include "harness/SelectionPlayer.h"
 
 #include "Tables.h"
+#include "kakudaiItem/HIMAWARI_KAKUDAI_1_MC.h"
 #include "lib/Pro.h"
 #include "pop/DogaPop.h"
 #include "pop/ResultPop.h"
+#include "runtime/TextField.h"
 #include "system/VideoRewardBase.h"
 
 #include <functional>
@@ -333,10 +335,62 @@ void solveKingyo(Player& p) {
     dropItem(p, 1, viewPath("KINGYO_KAKUDAI_1_MC/_itemHitAreaMC"));
 }
 
+void solveInu(Player& p) {
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_kakudai1HitAreaMC"))); // the dog sits before the doghouse
+    tapStage(p, "/_char1HitAreaMC");                              // the bone comes with Kenta's talk
+    settle(p);
+    EXPECT_EQ(p.pop().getItemNo(), 1);
+    closeItemView(p);
+    tapStage(p, "/_char2HitAreaMC"); // the dog only barks
+    settle(p);
+    dropItem(p, 1, stagePath(p, "/_char2TalkMC"));
+    EXPECT_EQ(slotOf(p, 1), 0);
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_char2HitAreaMC")));
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("INU_KAKUDAI_1_MC/_itemHitAreaMC")); // the sock, and with it the clear
+}
+
+// The finger rubbed over the flower head from seed to seed until none is left; then the ground's
+// leaves swept away and its seeds tapped. The 399th seed does not solve the stage; the 400th does.
+void solveHimawari(Player& p) {
+    const auto counter = [&] {
+        return dynamic_cast<const rt::TextField&>(p.h.at(stagePath(p, "/_counterMC/_taneNumTxt"))).text();
+    };
+    EXPECT_EQ(counter(), "400");
+    openView(p, "/_kakudai1HitAreaMC");
+    const std::string head = viewPath("HIMAWARI_KAKUDAI_1_MC/tane");
+    p.h.down(p.centre(head + "1"));
+    for (int n = 2; n <= HIMAWARI_KAKUDAI_1_MC::TANE_MAX; ++n)
+        if (p.h.shown(head + std::to_string(n))) {
+            p.h.move(p.centre(head + std::to_string(n)));
+            p.h.frames(1);
+        }
+    p.h.up(p.centre(head + "1"));
+    p.h.frames(2);
+    EXPECT_EQ(counter(), "3");
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    const std::string ground = viewPath("HIMAWARI_KAKUDAI_2_MC/");
+    for (const char* tap : {"_itemHitAreaMC", "_taneRightMC", "_taneLeftMC"}) {
+        p.h.tap(ground + tap);
+        p.h.frames(6);
+    }
+    p.h.frames(24);
+    EXPECT_EQ(counter(), "1");
+    EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI);
+    EXPECT_EQ(p.pop().getStat(), 1);
+    p.h.tap(ground + "_taneCentralMC");
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 30));
+    EXPECT_EQ(counter(), "0");
+}
+
 const std::vector<Row> kRows = {
-    {"TOMATO", 1, solveTomato},         {"ZARIGANI", 2, solveZarigani}, {"YUKATA", 3, solveYukata},
-    {"SUIKA", 4, solveSuika},           {"HIMITSU", 5, solveHimitsu},   {"HOSHI", 6, solveHoshi},
-    {"MACHIAWASE", 7, solveMachiawase}, {"KINGYO", 8, solveKingyo},     {"PAZURU", 9, solvePazuru},
+    {"TOMATO", 1, solveTomato},         {"ZARIGANI", 2, solveZarigani},
+    {"YUKATA", 3, solveYukata},         {"SUIKA", 4, solveSuika},
+    {"HIMITSU", 5, solveHimitsu},       {"HOSHI", 6, solveHoshi},
+    {"MACHIAWASE", 7, solveMachiawase}, {"KINGYO", 8, solveKingyo},
+    {"PAZURU", 9, solvePazuru},         {"INU", 10, solveInu},
+    {"HIMAWARI", 11, solveHimawari},
 };
 
 ResultPop& result(Player& p) {

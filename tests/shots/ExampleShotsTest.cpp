@@ -95,6 +95,11 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"himitsu_lock", true, 8},
         {"hoshi_puzzle", true, 8},
         {"kingyo_puzzle", true, 8},
+        {"inu_puzzle", true, 11},
+        {"inu_view", true, 11},
+        {"himawari_puzzle", true, 11},
+        {"himawari_head", true, 11},
+        {"himawari_ground", true, 11},
     };
     // clang-format on
     const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");

@@ -33,7 +33,7 @@ protected:
         h.stage().addChild(v);
         return v;
     }
-    static rt::Node& at(rt::Node& clip, const char* name) { return *clip.childByName(name); }
+    static rt::Node& at(rt::Node& clip, const std::string& name) { return *clip.childByName(name); }
     static std::string takeRemark(STAGE_BASE& s) { return std::exchange(s.changeStepBokuTag, ""); }
     static std::string takeTalk(STAGE_BASE& s) { return std::exchange(s.changeStep1Tag, ""); }
 
