@@ -26,37 +26,29 @@ const StageDef INU = {
               {1, "talk_1_4", {"talk4Read", 0}, "talk4Read"},
               {1, "talk_1_5", {"talk5Read", 0}, "talk5Read"},
               {1, "talk_1_6"},
-              {2, "talk_2_2", {"moveDog"}},
-              {2, "talk_2_1"}},
+              {2, "talk_2_2", {"moveDog"}, nullptr, "SE_DOG"}, // the dog barks at once, talks a frame later
+              {2, "talk_2_1", {}, nullptr, "SE_DOG"}},
     .taps = {{.area = "_dogHitAreaMC", .asChar = 2}},
-    .drops = {{1, "_char2TalkMC", HitBy::Shape, nullptr, nullptr, true}},
-    .poses = {{{"_char1Scenario2MC", 2}}}, // Kenta hugging the dog; later calls leave him so
+    .drops = {{.item = 1,
+               .target = "_char2TalkMC",
+               .by = HitBy::Shape,
+               .useUp = true,
+               .pose = {"_char2TalkMC", 2}}}, // the dog with its bone, aside
+    .poses = {{{"_char1Scenario2MC", 2}}},    // Kenta hugging the dog; later calls leave him so
 };
 
 class StageInu : public StageDriver {
 public:
     using StageDriver::StageDriver;
 
-    // The dog barks at the tap; its talk follows on the next frame.
-    void onHukidasi2() override {
-        StageDriver::onHukidasi2();
-        bark();
-    }
-
     // The bone taken: the dog gives up its place by the doghouse.
     bool hitTestMC(SwipeItemMC& _mc) override {
         if (!StageDriver::hitTestMC(_mc)) return false;
-        if (auto dog = clip("_char2TalkMC").as<rt::Clip>()) dog->showFrame(2);
         showMC({clip("_kakudai1HitAreaMC"), clip("_dogHitAreaMC")});
         if (auto area = clip("_char2HitAreaMC").lock()) area->setVisible(false);
-        bark();
+        if (game && game->soundMaster) game->soundMaster->playSE("SE_DOG");
         setFlag("moveDog");
         return true;
-    }
-
-private:
-    void bark() {
-        if (game && game->soundMaster) game->soundMaster->playSE("SE_DOG");
     }
 };
 
