@@ -5,9 +5,9 @@
 // false when the close button was pressed first. Being part of the stage, it is in every frame the
 // renderer draws, in the window and in game_shot's pictures alike. Made by DesktopMax for one show,
 // which puts it on top of the stage and takes it off at the end.
+#include "runtime/Geometry.h"
 #include "runtime/Loop.h"
 #include "runtime/Node.h"
-#include "runtime/Geometry.h"
 
 #include <functional>
 #include <memory>
