@@ -1,6 +1,7 @@
 #include "FixtureGame.h"
 
 #include "Main.h"
+#include "harness/TestProgram.h"
 #include "lib/Pro.h"
 #include "runtime/Registry.h"
 #include "runtime/TextField.h"
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
@@ -64,26 +64,17 @@ void writeScenario(const fs::path& from, const fs::path& to, const std::vector<F
 }
 
 fs::path makeAssets(const std::vector<FixtureRow>& rows, int dogaNum) {
-    std::string pattern = (fs::temp_directory_path() / "hinata-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the fixture assets folder");
-    const fs::path dir = pattern, shipped = HINATA_ASSETS;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "textfile")
-            fs::create_symlink(entry.path(), dir / entry.path().filename());
-    fs::create_directory(dir / "textfile");
-    for (const auto& entry : fs::directory_iterator(shipped / "textfile")) {
-        const auto name = entry.path().filename();
-        if (name == "stageData.txt") {
-            auto lines = readLines(entry.path());
+    return TestProgram::linkedAssets("hinata-game", [&](const fs::path& shipped, const fs::path& copy) {
+        if (shipped.filename() == "stageData.txt") {
+            auto lines = readLines(shipped);
             lines.at(FixtureGame::STAGE_NO) = fixtureStageRow(dogaNum);
-            writeLines(dir / "textfile" / name, lines);
-        } else if (name == "scenarioData.txt") {
-            writeScenario(entry.path(), dir / "textfile" / name, rows);
-        } else {
-            fs::create_symlink(entry.path(), dir / "textfile" / name);
+            writeLines(copy, lines);
+            return true;
         }
-    }
-    return dir;
+        if (shipped.filename() != "scenarioData.txt") return false;
+        writeScenario(shipped, copy, rows);
+        return true;
+    });
 }
 
 } // namespace

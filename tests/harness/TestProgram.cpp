@@ -4,6 +4,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <stdexcept>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,22 @@ int TestProgram::rerunUnderXvfb(const std::string& filter, const std::string& va
 
 std::filesystem::path TestProgram::ownTempDir(const std::string& name) {
     return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()));
+}
+
+std::filesystem::path TestProgram::linkedAssets(const std::string& prefix, const DataFileWriter& write) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the assets folder " + pattern);
+    const fs::path dir = pattern, shipped = HINATA_ASSETS;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "textfile")
+            fs::create_symlink(entry.path(), dir / entry.path().filename());
+    fs::create_directory(dir / "textfile");
+    for (const auto& entry : fs::directory_iterator(shipped / "textfile")) {
+        const fs::path copy = dir / "textfile" / entry.path().filename();
+        if (!write(entry.path(), copy)) fs::create_symlink(entry.path(), copy);
+    }
+    return dir;
 }
 
 std::filesystem::path TestProgram::outDir(const char* variable) {

@@ -11,6 +11,7 @@
 //     ASSERT_EQ(TestProgram::rerunUnderXvfb("TitleUnderX.DISABLED_*", "HINATA_TITLE_OUT", dir), 0)
 //         << TestProgram::readFile(dir / "log.txt");
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace TestProgram {
@@ -28,5 +29,12 @@ std::filesystem::path outDir(const char* variable);
 // A path `name` in the test temporary folder that is this process's own (named with its id), so that
 // test runs side by side on one machine never share it. Not created.
 std::filesystem::path ownTempDir(const std::string& name);
+
+// A new temporary folder of links to the shipped assets, named `prefix` and a unique ending, in which
+// each data file under textfile/ that `write` takes (it gets the shipped file and the copy's path and
+// gives true once it has written the copy) is the test's own; every other file is a link.
+using DataFileWriter =
+    std::function<bool(const std::filesystem::path& shipped, const std::filesystem::path& copy)>;
+std::filesystem::path linkedAssets(const std::string& prefix, const DataFileWriter& write);
 
 } // namespace TestProgram

@@ -1,11 +1,11 @@
 #include "ExtraStoryGame.h"
 
 #include "SpecialScene.h"
+#include "harness/TestProgram.h"
 #include "pop/LogHintPop.h"
 
 #include <fstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
@@ -34,20 +34,11 @@ void writeStories(const fs::path& file, const ExtraStoryGame::Blocks& blocks) {
 }
 
 fs::path makeAssets(const ExtraStoryGame::Blocks& blocks) {
-    std::string pattern = (fs::temp_directory_path() / "hinata-extra-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the extra-story assets folder");
-    const fs::path dir = pattern, shipped = HINATA_ASSETS;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "textfile")
-            fs::create_symlink(entry.path(), dir / entry.path().filename());
-    fs::create_directory(dir / "textfile");
-    for (const auto& entry : fs::directory_iterator(shipped / "textfile")) {
-        if (entry.path().filename() == "spScenarioData.txt")
-            writeStories(dir / "textfile" / "spScenarioData.txt", blocks);
-        else
-            fs::create_symlink(entry.path(), dir / "textfile" / entry.path().filename());
-    }
-    return dir;
+    return TestProgram::linkedAssets("hinata-extra", [&](const fs::path& shipped, const fs::path& copy) {
+        if (shipped.filename() != "spScenarioData.txt") return false;
+        writeStories(copy, blocks);
+        return true;
+    });
 }
 
 } // namespace
