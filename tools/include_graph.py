@@ -10,7 +10,10 @@ run back up (those on a cycle: the included part also reaches the includer), the
 With --folders a part is a folder of src/ (the top-level files stay one part each), the coarser view
 of the game's layout.
 
-    tools/include_graph.py [src-folder] [--folders] [--list]
+With --check it fails (exit status 1) when an arrow runs back up, so a test keeps the parts' includes
+pointing one way.
+
+    tools/include_graph.py [src-folder] [--folders] [--list] [--check]
 """
 import os
 import re
@@ -97,6 +100,8 @@ def main():
             print(f"  up: {a} -> {b}")
         for path in main_includers:
             print(f"  Main.h: {path}")
+    if "--check" in sys.argv and upward:
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -180,6 +180,11 @@ int AdManager::getLastInterSec() const {
     return static_cast<int>(settings.unixSeconds() - lastCMTime);
 }
 
+void AdManager::resetSinceInter() {
+    kirikaeCntNow = 0;
+    lastCMTime = settings.unixSeconds();
+}
+
 void AdManager::warapCallInterFunctionStart(bool flg, int kubun) {
     lastInterFlg = flg;
     lastInterKubun = kubun;

@@ -17,6 +17,7 @@
 #include "runtime/Library.h"
 #include "system/AD_NG.h"
 #include "system/Ad.h"
+#include "system/InterAdLink.h"
 #include "system/InterAdMC.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-class AdManager {
+class AdManager final : public InterAdLink {
 public:
     using InterCallback = std::function<void(bool flg, int kubun)>;
 
@@ -60,11 +61,11 @@ public:
     void useInterAdMC(InterCallback start, InterCallback end);
     void _start_jishaZengamen();
     void _start_jishaWall(); // opens the own wall over the game when it is enabled
-    void _stop_jishaZengamen();
+    void _stop_jishaZengamen() override;
     void call_zengamen_stop(int flg); // the full-screen ad closed: the banners resume
-    void _stop_jishaWall();
+    void _stop_jishaWall() override;
     void _stop_interAdMC();
-    bool _is_disp_jishaZengamen() const { return zengamenShown; }
+    bool _is_disp_jishaZengamen() const override { return zengamenShown; }
     bool _is_disp_jishaWall() const { return wallShown; }
     bool _is_disp_interAdMC() const { return interAdMC && interAdMC->dispFlg == 1; }
     bool _start_interAdMC(); // shows the own static interstitial when it may (the review flag is on)
@@ -75,19 +76,21 @@ public:
     Ad* addFotter();
     void showFotter(); // starts the footer at the visible area's bottom: the scenes that show it
     Ad* addRectangle(int width = 600);
-    void _adChudanAll();
-    void _adActiveAll();
+    void _adChudanAll() override;
+    void _adActiveAll() override;
     void _adStopAll();
     void _adReloadAll();
 
     // Interstitial timing and reports.
-    bool sinsaCheck() const { return checkOKFlg == 1; }
+    bool sinsaCheck() const override { return checkOKFlg == 1; }
     int getLastInterSec() const; // whole seconds since the last interstitial (or since creation)
     int getLastInterChangeCnt() const { return kirikaeCntNow; }
     std::int64_t unixSeconds() const { return settings.unixSeconds(); }
-    bool appPaused() const { return settings.paused && settings.paused(); }
-    void warapCallInterFunctionStart(bool flg, int kubun);
-    void wrapCallInterFunctionEnd();
+    bool appPaused() const override { return settings.paused && settings.paused(); }
+    void warapCallInterFunctionStart(bool flg, int kubun) override;
+    void wrapCallInterFunctionEnd() override;
+    int& idleTicks() override { return houchiFPSCntNow; }
+    void resetSinceInter() override;
 
     // Video hooks, called by the video service around a video. A video's start marks the next resume
     // as one after a video (`fukki_no_ad`) and closes the own ads; the desktop does not pause for it.

@@ -2,7 +2,6 @@
 
 #include "GameContext.h"
 #include "lib/SoundMaster.h"
-#include "system/AdManager.h"
 #include "system/MyClickManager.h"
 
 namespace {
@@ -19,7 +18,7 @@ void BaseInterAdMC::setParts(rt::Node& area, rt::Node& closeButton) {
     closeBtn = &closeButton;
 }
 
-void BaseInterAdMC::setUp(AdManager& adManager, rt::Node& application, rt::Loop& loop, int framesPerSecond,
+void BaseInterAdMC::setUp(InterAdLink& adManager, rt::Node& application, rt::Loop& loop, int framesPerSecond,
                           Ad::Def slot) {
     manager = &adManager;
     app = &application;
@@ -60,13 +59,12 @@ void BaseInterAdMC::setChudanFukkiOn(bool flg) {
 
 void BaseInterAdMC::timeReset() {
     log.push_back("timeReset");
-    manager->kirikaeCntNow = 0;
-    manager->lastCMTime = manager->unixSeconds();
+    manager->resetSinceInter();
     idleCount() = 0;
 }
 
 int& BaseInterAdMC::idleCount() const {
-    return manager->houchiFPSCntNow;
+    return manager->idleTicks();
 }
 
 void BaseInterAdMC::frame() {

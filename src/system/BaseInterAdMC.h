@@ -18,13 +18,12 @@
 // outlives neither.
 #include "runtime/Clip.h"
 #include "system/Ad.h"
+#include "system/InterAdLink.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-class AdManager;
 
 class BaseInterAdMC : public rt::Clip {
 public:
@@ -33,7 +32,7 @@ public:
 
     // `app` is the application object, whose touches restart the idle count; `slot` makes the own
     // slot, sized to the ad area.
-    void setUp(AdManager& manager, rt::Node& app, rt::Loop& loop, int fps, Ad::Def slot);
+    void setUp(InterAdLink& manager, rt::Node& app, rt::Loop& loop, int fps, Ad::Def slot);
 
     void setHouchiDispSec(int sec); // idle frames = seconds x frame rate
     void setHouchiOn(bool flg);
@@ -63,7 +62,7 @@ private:
     bool idleDisplay();
     int& idleCount() const;
 
-    AdManager* manager = nullptr;
+    InterAdLink* manager = nullptr;
     rt::Node* app = nullptr;
     rt::Node* adArea = nullptr;
     rt::Node* closeBtn = nullptr;
