@@ -160,6 +160,8 @@ void Main::startUp() {
     game.sceneController->onetime_set_fps_ok_sec(0.1);
     note("toScene TitleScene");
     game.sceneController->toScene("TitleScene");
+    // No depth perspective is set: nodes move, scale and turn in the plane only (runtime/Node.h), and
+    // no drawing of the game turns in depth, so a field of view would have nothing to act on.
 }
 
 // Broken data files are reported, not fatal: the game skips what it cannot read. Only after the play

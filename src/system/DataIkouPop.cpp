@@ -2,6 +2,7 @@
 
 #include "GameContext.h"
 #include "common/MyUtil.h"
+#include "lib/DrawnClass.h"
 #include "platform/UrlForm.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
@@ -24,10 +25,17 @@ const char* const INPUT_KEY = "jusin_in/input_mc/savekey_txt";
 const char* const INPUT_ID = "jusin_in/input_mc/rand_id_txt";
 const char* const COPY_MC[] = {"sousin2_in/send_ok_mc/copyMC", "sousin2_in/send_ok_mc/copyMC2"};
 
-rt::Contract contract() {
+// The drawn dialog: a clip of its symbol, registered with the names the dialog binds.
+class DataIkouMC : public DrawnClass<DataIkouMC> {
+public:
+    static constexpr const char* SYMBOL = "DataIkouMC";
+    static rt::Contract contract();
+};
+
+rt::Contract DataIkouMC::contract() {
     using K = rt::ChildKind;
     rt::Contract c;
-    c.symbol = "DataIkouMC";
+    c.symbol = SYMBOL;
     for (const char* screen : SCREENS)
         c.children.push_back({screen, K::Symbol});
     c.children.insert(c.children.end(), {{"umeume", K::Text},
@@ -96,14 +104,7 @@ DataIkouPop* DataIkouPop::getInstance() {
 }
 
 void DataIkouPop::regist(rt::Registry& registry) {
-    registry.add(
-        "DataIkouMC",
-        [](const rt::Library& library, const std::any& context) {
-            auto clip = std::make_shared<rt::Clip>();
-            library.build(*clip, "DataIkouMC", context);
-            return clip;
-        },
-        contract());
+    DataIkouMC::regist(registry);
 }
 
 platform::Clipboard& DataIkouPop::clipboard() const {
