@@ -80,6 +80,21 @@ TEST_F(OneSQLTest, AMissingMasterShowsItsMessageAndDisablesTheLayer) {
     EXPECT_FALSE(fs::exists(db()));
 }
 
+// A save folder that cannot be made (here a file stands where it would go, as a folder without
+// write permission would refuse it) is shown in the panel, and nothing plays on as if it saved.
+TEST_F(OneSQLTest, ASaveFolderThatCannotBeWrittenShowsThePanelAndSavesNothing) {
+    writeFile(root / "blocked", "");
+    saves = root / "blocked" / "saves";
+    auto store = open();
+    ASSERT_EQ(panel->shown.size(), 1u);
+    EXPECT_NE(panel->shown[0].message.find("セーブデータの読み込みに失敗しました。"), std::string::npos)
+        << panel->shown[0].message;
+    EXPECT_NE(store->sql().getOpenErrFlg(), 0);
+    store->data["a"] = 1;
+    EXPECT_FALSE(store->flush());
+    EXPECT_FALSE(fs::exists(saves));
+}
+
 TEST_F(OneSQLTest, AMasterThatIsNoDatabaseShowsTheMasterMessage) {
     writeFile(installed / "vemoDB_Master.db", std::string(4096, 'x'));
     auto store = open();
