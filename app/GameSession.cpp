@@ -10,6 +10,8 @@
 #include "runtime/TextField.h"
 #include "system/SqlErrorPanelClip.h"
 
+#include <charconv>
+
 namespace {
 
 // A server that never answers: with nothing scripted, every request stays silent.
@@ -20,6 +22,17 @@ std::unique_ptr<platform::HttpClient> makeHttp(rt::Loop& loop, const GameSession
 }
 
 } // namespace
+
+std::optional<GameSessionDef> parseDevice(std::string_view text) {
+    GameSessionDef def;
+    const char* end = text.data() + text.size();
+    auto [afterWidth, e1] = std::from_chars(text.data(), end, def.screenWidth);
+    if (e1 != std::errc{} || afterWidth == end || *afterWidth != 'x') return std::nullopt;
+    auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, def.screenHeight);
+    if (e2 != std::errc{} || afterHeight != end || def.screenWidth <= 0 || def.screenHeight <= 0)
+        return std::nullopt;
+    return def;
+}
 
 // Main sets the stage's visible area itself, from the same screen size.
 GameSession::GameSession(const GameSessionDef& def)

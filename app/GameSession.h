@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 class GameContext;
 class Main;
@@ -44,6 +46,10 @@ struct GameSessionDef {
     // when replayable), the rest headless (see platform::Services).
     std::function<platform::Services(rt::Loop&)> services;
 };
+
+// "1125x2436" as a device's screen (both sides positive) in a def that is otherwise the default; none
+// for anything else. What `game --device` and `game_shot --device` take.
+std::optional<GameSessionDef> parseDevice(std::string_view text);
 
 class GameSession : public rt::WindowListener {
 public:

@@ -19,7 +19,6 @@
 #include "runtime/sdl/SdlTextInput.h"
 #include "runtime/sdl/Window.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -28,18 +27,6 @@
 #include <string_view>
 
 namespace {
-
-// "1125x2436" as a screen size; none for anything else.
-std::optional<GameSessionDef> parseDevice(std::string_view text) {
-    GameSessionDef def;
-    const char* end = text.data() + text.size();
-    auto [afterWidth, e1] = std::from_chars(text.data(), end, def.screenWidth);
-    if (e1 != std::errc{} || afterWidth == end || *afterWidth != 'x') return std::nullopt;
-    auto [afterHeight, e2] = std::from_chars(afterWidth + 1, end, def.screenHeight);
-    if (e2 != std::errc{} || afterHeight != end || def.screenWidth <= 0 || def.screenHeight <= 0)
-        return std::nullopt;
-    return def;
-}
 
 // True when some display can be reached: X, Wayland, or a video driver chosen on purpose (the
 // tests' silent driver, a framebuffer console).

@@ -1,11 +1,12 @@
 // `game_shot`: plays the game headless by a script and writes PNG screenshots; needs no display.
 //
-//     game_shot --script s.txt --out dir [--save DIR]
+//     game_shot --script s.txt --out dir [--save DIR] [--device WxH]
 //
 // The play is the same on every run (a replayable GameSession: virtual clock, fixed wall clock and
 // random numbers). Of the servers only the ad server answers, with the loopback stand-in's pages
 // (AdServerPages) on the game's own loop, so the banners show; every other request stays silent. The
-// game saves in DIR, or in a fresh temporary folder removed at the end.
+// game saves in DIR, or in a fresh temporary folder removed at the end. --device emulates a phone's
+// screen as `game --device` does (640x1120 by default): a 1080x2400 phone shows 640 x 1270 points.
 // The script format is in ShotScript.h. The out folder is made if missing; each shot is dir/NAME.png.
 #include "GameSession.h"
 #include "ShotScript.h"
@@ -16,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
@@ -24,12 +26,19 @@ namespace {
 
 struct Options {
     std::filesystem::path script, out, save;
+    std::optional<GameSessionDef> device; // the screen, when given
 };
 
 // Flags with a value each; false for anything else or a missing --script or --out.
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 == argc) return false;
+        if (std::strcmp(argv[i], "--device") == 0) {
+            if (o.device) return false;
+            o.device = parseDevice(argv[i + 1]);
+            if (!o.device) return false;
+            continue;
+        }
         std::filesystem::path* target = std::strcmp(argv[i], "--script") == 0 ? &o.script
                                         : std::strcmp(argv[i], "--out") == 0  ? &o.out
                                         : std::strcmp(argv[i], "--save") == 0 ? &o.save
@@ -75,7 +84,7 @@ std::unique_ptr<platform::HttpClient> adServer(rt::Loop& loop) {
 void play(const Options& o, const std::filesystem::path& saveFolder) {
     const ShotScript commands = ShotScript::load(o.script);
     std::filesystem::create_directories(o.out);
-    GameSessionDef def;
+    GameSessionDef def = o.device.value_or(GameSessionDef{});
     def.saveFolder = saveFolder;
     def.replayable = true;
     def.http = adServer;
@@ -89,7 +98,7 @@ void play(const Options& o, const std::filesystem::path& saveFolder) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: game_shot --script FILE --out FOLDER [--save FOLDER]\n";
+        std::cerr << "usage: game_shot --script FILE --out FOLDER [--save FOLDER] [--device WxH]\n";
         return 2;
     }
     try {
