@@ -14,6 +14,7 @@
 #include "mc/SelectWakuBaseMC.h"
 #include "mc/SwipeItemMC.h"
 #include "pop/CharSelectPop.h"
+#include "pop/ConfirmPop.h"
 #include "pop/DogaPop.h"
 #include "pop/HatenaPop.h"
 #include "pop/ItemPop.h"
@@ -57,6 +58,7 @@ void registerGameClasses(rt::Registry& registry) {
     SelectWakuBaseMC::regist(registry);
     PageMC::regist(registry);
     NoticePop::regist(registry);
+    ConfirmPop::regist(registry);
     NgPop::regist(registry);
     HatenaPop::regist(registry);
     YokokuPop::regist(registry);

@@ -7,6 +7,7 @@
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/PageMC.h"
+#include "pop/ConfirmPop.h"
 #include "pop/HatenaPop.h"
 #include "pop/NoticePop.h"
 #include "pop/ReviewPop.h"
@@ -74,6 +75,7 @@ void SelectScene::_start() {
             }
         }
     }
+    takeConfirmPop();
     app.soundMaster->playBGM("BGM_SCENARIO");
     app.myClickManager->addEventListenerDownUp(
         *this,
@@ -340,6 +342,19 @@ void SelectScene::startStage(int stageNo) {
     sceneStat = STEP_END;
 }
 
+void SelectScene::takeConfirmPop() {
+    auto* confirm = childAs<ConfirmPop>("_confirmPop");
+    if (!confirm) return;
+    confirmPop = std::static_pointer_cast<ConfirmPop>(confirm->shared_from_this());
+    confirmPop->setCallBack(
+        rt::whileAlive(*this, [](SelectScene& s, bool show) { s.taikiCallBackfunc(show); }),
+        rt::whileAlive(*this, [](SelectScene& s, int stageNo) { s.startStage(stageNo); }));
+}
+
+void SelectScene::confirmCallBackfunc(int no, const std::string& type) {
+    if (confirmPop) confirmPop->popOpen(no, type);
+}
+
 void SelectScene::taikiCallBackfunc(bool show) {
     if (!taikiPop) taikiPop = makePop<TaikiPop>("_taikiPop");
     taikiPop->setVisible(show);
@@ -374,8 +389,10 @@ void SelectScene::_delete() {
     if (reviewPop) reviewPop->_remove();
     if (yokokuPop) yokokuPop->_remove();
     if (hatenaPop) hatenaPop->_remove();
+    if (confirmPop) confirmPop->_remove();
     if (taikiPop) taikiPop->_remove();
     noticePop = nullptr;
+    confirmPop = nullptr;
     reviewPop = nullptr;
     yokokuPop = nullptr;
     hatenaPop = nullptr;

@@ -5,7 +5,8 @@
 // stories (`NoticePop`), plays the clear and then the unlock animations of the shown page (other
 // pages when they are shown), offers the review request once per visit and the preview notice once
 // per run. A tap on a playable stage starts it in the game scene (`startStage`). The help button
-// `_hatenaBtn` opens the help page, which freezes the scene while it shows.
+// `_hatenaBtn` opens the help page, which freezes the scene while it shows. The lists' story rows open
+// the stage confirmation (`ConfirmPop`) through `confirmCallBackfunc`.
 //
 // Input handlers only set requests, which the frame step takes and clears at its start; requests
 // made while the first page opens, while clear or unlock animations run or while a page turns are
@@ -16,6 +17,7 @@
 #include "runtime/Geometry.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class GameContext;
@@ -25,6 +27,7 @@ class ReviewPop;
 class YokokuPop;
 class HatenaPop;
 class TaikiPop;
+class ConfirmPop;
 
 class SelectScene : public SceneClip {
 public:
@@ -57,6 +60,9 @@ public:
     void startStage(int stageNo);
     // Shows or hides the waiting overlay, made on the first call; for the pop-ups that ask for a video.
     void taikiCallBackfunc(bool show);
+    // Opens the stage confirmation for a main stage ("normal") or an extra story ("add"); for the
+    // lists' story rows.
+    void confirmCallBackfunc(int no, const std::string& type);
 
     int getSceneStat() const { return sceneStat; }
     int getPageNo() const { return pageNo; }
@@ -70,6 +76,7 @@ private:
     void layoutDots();
     void setArrowsAndDots();
     void startFooter();
+    void takeConfirmPop();
     bool stateStep();    // step 3; false: the frame step ends
     bool pageMoveStep(); // step 4; false: the frame step ends
     void arrivalStep();  // step 5
@@ -101,5 +108,6 @@ private:
     std::shared_ptr<YokokuPop> yokokuPop;
     std::shared_ptr<HatenaPop> hatenaPop;
     std::shared_ptr<TaikiPop> taikiPop;
+    std::shared_ptr<ConfirmPop> confirmPop;
     rt::Handle leftBtn, rightBtn, footerMC, hatenaBtn, handAnimMC, obiMC;
 };
