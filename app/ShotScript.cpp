@@ -1,7 +1,9 @@
 #include "ShotScript.h"
 
+#include "SelectScene.h"
 #include "runtime/FileText.h"
 #include "runtime/Png.h"
+#include "system/SceneController.h"
 
 #include <cctype>
 #include <charconv>
@@ -46,6 +48,19 @@ public:
             fail("'" + w + "' is not a frame count from 1 to " + std::to_string(kMaxFrames));
         return v;
     }
+    int storyNo(std::size_t i) const {
+        int v = 0;
+        const std::string& w = m_words[i];
+        const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (error != std::errc{} || end != w.data() + w.size() || v < 1)
+            fail("'" + w + "' is not a story number");
+        return v;
+    }
+    std::string mode(std::size_t i) const {
+        const std::string& w = m_words[i];
+        if (w != "normal" && w != "add") fail("mode '" + w + "' is neither 'normal' nor 'add'");
+        return w;
+    }
     std::string shotName(std::size_t i) const {
         const std::string& w = m_words[i];
         for (char c : w)
@@ -82,7 +97,16 @@ ShotScript::Command parseLine(const std::vector<std::string>& w, const LineReade
         r.expectCount(2, "shot NAME");
         return {.kind = Kind::Shot, .frames = 0, .from = {}, .to = {}, .name = r.shotName(1)};
     }
-    r.fail("unknown command '" + verb + "' (expected wait, tap, drag or shot)");
+    if (verb == "confirm") {
+        r.expectCount(3, "confirm NO MODE");
+        return {.kind = Kind::Confirm,
+                .frames = 0,
+                .from = {},
+                .to = {},
+                .name = r.mode(2),
+                .storyNo = r.storyNo(1)};
+    }
+    r.fail("unknown command '" + verb + "' (expected wait, tap, drag, shot or confirm)");
 }
 
 void press(ShotScript::Player& player, const ShotScript::Command& c) {
@@ -112,6 +136,11 @@ public:
         m_written.push_back(m_outDir / (name + ".png"));
         rt::Png::write(m_renderer.render(m_session.stage()), m_written.back());
     }
+    void confirm(int storyNo, const std::string& mode) override {
+        auto* selection = dynamic_cast<SelectScene*>(m_session.game().sceneController->getStartScene());
+        if (!selection) throw std::runtime_error("confirm: no stage selection is running");
+        selection->confirmCallBackfunc(storyNo, mode);
+    }
     const std::vector<std::filesystem::path>& written() const { return m_written; }
 
 private:
@@ -122,6 +151,10 @@ private:
 };
 
 } // namespace
+
+void ShotScript::Player::confirm(int, const std::string&) {
+    throw std::runtime_error("confirm: this player does not reach the game");
+}
 
 ShotScript ShotScript::parse(std::string_view text, const std::string& fileName) {
     ShotScript script;
@@ -154,6 +187,9 @@ void ShotScript::play(Player& player) const {
             break;
         case Command::Kind::Shot:
             player.shot(c.name);
+            break;
+        case Command::Kind::Confirm:
+            player.confirm(c.storyNo, c.name);
             break;
         }
     }

@@ -6,6 +6,9 @@
 //     tap 320 900                               down, a frame, up, a frame
 //     drag 100 600 500 600 8                    down, then N moves to the end point, up; a frame after each
 //     shot title                                writes title.png (letters, digits, '_', '-' only)
+//     confirm 2 normal                          the selection's stage confirmation for story 2
+//                                               ("normal": a main stage, "add": an extra story),
+//                                               as a list row opens it
 //
 // Parsing checks every line first, so a broken script writes nothing; errors name file and line.
 // `run` plays a script on a session's stage; `play` gives the same steps to any Player (a test plays
@@ -24,12 +27,13 @@
 class ShotScript {
 public:
     struct Command {
-        enum class Kind { Wait, Tap, Drag, Shot };
+        enum class Kind { Wait, Tap, Drag, Shot, Confirm };
         Kind kind = Kind::Wait;
         int frames = 0;   // Wait: frames; Drag: moves
         rt::Point from;   // Tap, Drag
         rt::Point to;     // Drag
-        std::string name; // Shot: file name without ".png"
+        std::string name; // Shot: file name without ".png"; Confirm: the mode
+        int storyNo = 0;  // Confirm
     };
 
     // What a script drives: touch 0, the loop's ticks and the pictures.
@@ -41,6 +45,8 @@ public:
         virtual void up(rt::Point p) = 0;
         virtual void frames(int n) = 0;
         virtual void shot(const std::string& name) = 0;
+        // Only a player on the game's session reaches the selection; the others refuse the step.
+        virtual void confirm(int storyNo, const std::string& mode);
     };
 
     // Throws std::runtime_error "file:line: message" for the first bad line.

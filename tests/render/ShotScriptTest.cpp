@@ -24,10 +24,10 @@ std::string parseError(const std::string& text) {
 }
 
 TEST(ShotScript, ReadsEveryCommand) {
-    const ShotScript script =
-        ShotScript::parse("# a comment\n\nwait 24\n  tap 320 900.5\r\ndrag 1 2 3 4 5\nshot a_b-1\n", "s.txt");
+    const ShotScript script = ShotScript::parse(
+        "# a comment\n\nwait 24\n  tap 320 900.5\r\ndrag 1 2 3 4 5\nshot a_b-1\nconfirm 3 add\n", "s.txt");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 4u);
+    ASSERT_EQ(c.size(), 5u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].frames, 24);
     EXPECT_EQ(c[1].kind, Kind::Tap);
@@ -38,6 +38,9 @@ TEST(ShotScript, ReadsEveryCommand) {
     EXPECT_EQ(c[2].frames, 5);
     EXPECT_EQ(c[3].kind, Kind::Shot);
     EXPECT_EQ(c[3].name, "a_b-1");
+    EXPECT_EQ(c[4].kind, Kind::Confirm);
+    EXPECT_EQ(c[4].storyNo, 3);
+    EXPECT_EQ(c[4].name, "add");
 }
 
 TEST(ShotScript, BadLinesNameFileLineAndCause) {
@@ -56,6 +59,9 @@ TEST(ShotScript, BadLinesNameFileLineAndCause) {
         {"drag short", "drag 1 2 3 4", "expected 'drag X1 Y1 X2 Y2 MOVES'"},
         {"shot into another folder", "shot ../../etc/x", "may hold only letters"},
         {"shot with a slash", "shot a/b", "may hold only letters"},
+        {"confirm of no story", "confirm 0 normal", "s.txt:1: '0' is not a story number"},
+        {"confirm of another mode", "confirm 2 replay", "mode 'replay' is neither 'normal' nor 'add'"},
+        {"confirm without mode", "confirm 2", "expected 'confirm NO MODE'"},
         {"unknown", "jump 3", "s.txt:1: unknown command 'jump'"},
         {"line count skips nothing", "# note\n\nwait 1\nbogus", "s.txt:4: unknown command 'bogus'"},
     };
@@ -122,6 +128,15 @@ TEST_F(ShotScriptRun, ADragThatLeavesTheButtonDoesNotPressIt) {
     run("wait 30\ndrag 320 870 20 20 6\nwait 48\n");
     EXPECT_EQ(m_session->loop().ticks(), 86u);
     EXPECT_EQ(scene(), "TitleScene");
+}
+
+TEST_F(ShotScriptRun, AConfirmationOutsideTheSelectionIsAnError) {
+    try {
+        run("wait 30\nconfirm 2 normal\n");
+        ADD_FAILURE() << "ran";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "confirm: no stage selection is running");
+    }
 }
 
 } // namespace

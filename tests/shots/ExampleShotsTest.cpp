@@ -73,6 +73,7 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"title_banner", false},
         {"curtain", false},
         {"selection", true},
+        {"selection_confirm", true, 4},
         {"interstitial", true},
         {"tomato_title", false},
         {"tomato_dialogue", false},
