@@ -136,10 +136,10 @@ public:
         m_written.push_back(m_outDir / (name + ".png"));
         rt::Png::write(m_renderer.render(m_session.stage()), m_written.back());
     }
-    void confirm(int storyNo, const std::string& mode) override {
+    void confirm(const ShotScript::Command& c) override {
         auto* selection = dynamic_cast<SelectScene*>(m_session.game().sceneController->getStartScene());
         if (!selection) throw std::runtime_error("confirm: no stage selection is running");
-        selection->confirmCallBackfunc(storyNo, mode);
+        selection->confirmCallBackfunc(c.storyNo, c.name);
     }
     const std::vector<std::filesystem::path>& written() const { return m_written; }
 
@@ -152,8 +152,8 @@ private:
 
 } // namespace
 
-void ShotScript::Player::confirm(int, const std::string&) {
-    throw std::runtime_error("confirm: this player does not reach the game");
+void ShotScript::Player::confirm(const Command&) {
+    throw std::runtime_error("confirm: this player reaches no selection");
 }
 
 ShotScript ShotScript::parse(std::string_view text, const std::string& fileName) {
@@ -189,7 +189,7 @@ void ShotScript::play(Player& player) const {
             player.shot(c.name);
             break;
         case Command::Kind::Confirm:
-            player.confirm(c.storyNo, c.name);
+            player.confirm(c);
             break;
         }
     }

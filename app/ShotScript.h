@@ -45,8 +45,7 @@ public:
         virtual void up(rt::Point p) = 0;
         virtual void frames(int n) = 0;
         virtual void shot(const std::string& name) = 0;
-        // Only a player on the game's session reaches the selection; the others refuse the step.
-        virtual void confirm(int storyNo, const std::string& mode);
+        virtual void confirm(const Command& c); // throws: only game_shot's player reaches the selection
     };
 
     // Throws std::runtime_error "file:line: message" for the first bad line.

@@ -128,7 +128,7 @@ TEST(ConfirmPopTest, TheTitlePictureAndAfterStoryButtonFollowTheStorysState) {
 
 // A stage 2 whose after-story was seen before, or extra story 3, announced.
 TEST(ConfirmPopTest, EachAnswerOfTheVideoGoesOneWay) {
-    enum class Video { None, Fails, FailsAtOnce, Canceled, Finished };
+    enum class Video { None, Fails, FailsAtOnce, Canceled, Finished, WindowsTestMode };
     struct Case {
         const char* name;
         const char* mode;
@@ -144,18 +144,23 @@ TEST(ConfirmPopTest, EachAnswerOfTheVideoGoesOneWay) {
         {"finished", "normal", Video::Finished, false, true, true, 1, 0, "GameScene"},
         {"extra story canceled", "add", Video::Canceled, false, false, true, 0, 0, "SelectScene"},
         {"extra story finished", "add", Video::Finished, false, true, true, 0, 1, "SpecialScene"},
+        {"Windows in test mode", "normal", Video::WindowsTestMode, false, false, true, 1, 0, "GameScene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ConfirmGame g;
+        const bool windows = c.video == Video::WindowsTestMode; // granted at once, no video, no overlay
+        ConfirmGame g({.adjust = [windows](MainDef& def) {
+            if (windows) def.services.device.os = "Windows 10";
+        }});
         ASSERT_TRUE(g.enterIdle());
+        g.h.game().TEST_MODE = windows ? 1 : 0;
         const bool add = std::string(c.mode) == "add";
         const int no = add ? 3 : ZARIGANI;
         g.setState(ZARIGANI, T::STEP_CLEAR);
         g.h.game().pro->setDogaScenarioKaihoFlg(ZARIGANI);
         g.setAdd(3, T::STEP_ADD_TAIKI);
         VideoScript& video = g.h.videos();
-        video.rewardReady = c.video != Video::None;
+        video.rewardReady = c.video != Video::None && !windows;
         video.rewardResult = c.video == Video::Fails      ? VideoRewardBase::VIDEO_FAILED
                              : c.video == Video::Canceled ? VideoRewardBase::VIDEO_CANCELED
                                                           : VideoRewardBase::VIDEO_FINISHED;
@@ -171,7 +176,7 @@ TEST(ConfirmPopTest, EachAnswerOfTheVideoGoesOneWay) {
             EXPECT_TRUE(g.waiting());
             EXPECT_FALSE(g.touchable(btn)) << "off while the video plays";
         }
-        g.h.ms(VIDEO_MS);
+        if (!windows) g.h.ms(VIDEO_MS);
         EXPECT_EQ(g.noAd(), c.noAd);
         EXPECT_EQ(g.waiting(), c.waiting);
         EXPECT_EQ(g.touchable(btn), c.usable);
@@ -179,7 +184,8 @@ TEST(ConfirmPopTest, EachAnswerOfTheVideoGoesOneWay) {
         EXPECT_EQ(g.events("add_3"), c.add3);
         EXPECT_EQ(g.pop().getStat(), 1) << "open until the scene goes";
         EXPECT_EQ(g.h.game().pro->getAddStatFlg(3), c.add3 ? T::STEP_ADD_CLEAR : T::STEP_ADD_TAIKI);
-        EXPECT_EQ(g.count("SE_SELECT_START"), c.video == Video::Finished ? 1 : 0);
+        EXPECT_EQ(g.count("SE_SELECT_START"), c.after2 + c.add3);
+        EXPECT_EQ(g.plays(), c.video == Video::None || windows ? 0 : 1);
         EXPECT_TRUE(g.reach(c.next));
     }
 }
