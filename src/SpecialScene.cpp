@@ -20,21 +20,14 @@
 
 namespace {
 
-constexpr double TITLE_START_Y = 475; // the card's place while it fades in
-constexpr double FADE_STEP = 0.05;    // opacity per frame of the card's fade-in and slide
-constexpr double IN_VIEW_X = 320;     // the dialogue window on screen
-constexpr double OUT_OF_VIEW_X = 2000;
-constexpr int CLOSE_FIRST_FRAME = 20; // the close indicator plays from here
+constexpr double TITLE_START_Y = 475;  // the card's place while it fades in
+constexpr double FADE_STEP = 0.05;     // opacity per frame of the card's fade-in and slide
+constexpr double OUT_OF_VIEW_X = 2000; // the fade layer once the title card has slid away
+constexpr int CLOSE_FIRST_FRAME = 20;  // the close indicator plays from here
 constexpr const char* CAMERA_STORY = "ADD04";
 
 rt::Clip* clipOf(const rt::Handle& h) {
     return dynamic_cast<rt::Clip*>(h.lock().get());
-}
-
-std::string withBreaks(std::string speech) {
-    for (std::size_t at = speech.find("##"); at != std::string::npos; at = speech.find("##", at + 1))
-        speech.replace(at, 2, "\n");
-    return speech;
 }
 
 bool has(const std::string& tag, const char* word) {
@@ -73,13 +66,6 @@ void SpecialScene::_start() {
         close->stop();
         close->setVisible(false);
     }
-    if (auto field = childByName("_kaiwaWindowMC")
-                         ? childByName("_kaiwaWindowMC")->childAs<rt::TextField>("_kaiwaTxt")
-                         : nullptr) {
-        textWrite = std::make_unique<TextWrite>(*field);
-        textWrite->setWriteSpeed(1);
-        textWrite->clearText();
-    }
     if (rt::Node* obi = obiMC.lock().get()) setChildIndex(*obi, numChildren() - 1);
 }
 
@@ -117,28 +103,16 @@ void SpecialScene::takeLayout() {
 
 void SpecialScene::bindInput() {
     GameContext& app = game();
-    kaiwaWindowMC = Tutility::childHandle(this, "_kaiwaWindowMC");
-    rt::Node* window = kaiwaWindowMC.lock().get();
-    if (window) {
-        window->setX(OUT_OF_VIEW_X);
-        window->setY(window->y() + saHeight);
-    }
-    hitAreaMC = Tutility::childHandle(window, "_hitAreaMC");
-    nextMC = Tutility::childHandle(window, "_nextMC");
-    nameTxt = Tutility::childHandle(window ? window->childByName("_nameMC") : nullptr, "_nameTxt");
+    rt::Node* window = childByName("_kaiwaWindowMC");
+    if (window)
+        dialogue = std::make_unique<DialogueWindow>(
+            static_cast<DialogueWindow::Owner&>(*this), app, *window, saHeight,
+            rt::whileAlive(*this, [](SpecialScene& s) { s.buttonFlg = BTN_KAIWA; }));
     hayaokuriMC = Tutility::childHandle(window, "_hayaokuriMC");
-    if (auto hit = hitAreaMC.lock()) {
-        hit->setAlpha(0);
-        app.myClickManager->addEventListener(
-            *hit,
-            rt::whileAlive(*this, [](SpecialScene& s, const rt::PointerEvent&) { s.buttonFlg = BTN_KAIWA; }));
-    }
     if (auto fast = hayaokuriMC.lock()) {
         app.myClickManager->addEventListenerDown(*fast, [](const rt::PointerEvent&) {});
         fast->setVisible(false);
     }
-    for (const char* part : {"_nameMC", "_kaiwaDaisiMC", "_kaiwaTxt"})
-        Tutility::toEnabled(Tutility::childHandle(window, part), false);
     logBtn = Tutility::childHandle(this, "_logBtn");
     if (auto btn = logBtn.lock()) {
         btn->setY(btn->y() - saHeight);
@@ -189,8 +163,8 @@ void SpecialScene::play_loop() {
         if (headerMoveFlg == 1) headerMoveLoop();
         return;
     }
-    if (stageStat == STEP_TALK) textLoop();
-    if (press == BTN_KAIWA && stageStat == STEP_TALK) nextTalk();
+    if (stageStat == STEP_TALK) dialogue->textLoop();
+    if (press == BTN_KAIWA && stageStat == STEP_TALK) dialogue->nextTalk();
     if (press == BTN_LOG && logHintPop && logHintPop->getStat() == 0) logHintPop->popOpen("log");
     game().pro->_loop();
 }
@@ -271,38 +245,27 @@ void SpecialScene::headerEnd() {
 
 void SpecialScene::kaiwaStart() {
     stageStat = STEP_TALK;
-    showWindow(true);
-    scenarioDataArr = game()._tables->getAddScenarioArr(selectNo);
-    scenarioIndex = 0;
-    scenarioLength = static_cast<int>(scenarioDataArr.size());
-    if (scenarioLength == 0) {
-        warn("no dialogue rows; the photo card follows at once");
+    auto rows = game()._tables->getAddScenarioArr(selectNo);
+    if (rows.empty()) warn("no dialogue rows; the photo card follows at once");
+    if (!dialogue) {
         kaiwaEnd();
         return;
     }
-    textAdd();
+    dialogue->showWindow(true);
+    dialogue->play(std::move(rows));
 }
 
-void SpecialScene::textAdd() {
-    if (!textWrite) return;
-    textWrite->clearText();
-    const Tables::ScenarioRow& row = scenarioDataArr[scenarioIndex];
-    const std::string speech = withBreaks(row.speech);
-    textStartDelayMax = 0;
-    textStartDelayCnt = 0;
-    textWrite->addText(speech);
-    if (auto field = nameTxt.as<rt::TextField>()) field->setText(row.name);
+void SpecialScene::showRow(const Tables::ScenarioRow& row) {
+    const std::string speech = ScenarioLine::withBreaks(row.speech);
+    dialogue->writeLine(row.name, speech);
     if (has(row.tag, "delay")) {
         delayStart(row.tag);
     } else {
         if (has(row.tag, "change") && stageTag == CAMERA_STORY) game().soundMaster->playSE("SE_CAMERA_2");
-        textWrite->writeStart();
+        dialogue->startWriting();
     }
-    if (logHintPop) {
-        logHintPop->pushLogTxt("\n[" + row.name + "]");
-        logHintPop->pushLogTxt("\n" + speech + "\n");
-    }
-    Tutility::setShown(nextMC, false);
+    if (logHintPop) logHintPop->pushLogTxt(ScenarioLine::logText(row.name, speech));
+    dialogue->hideNext();
 }
 
 // A delay without a whole number above 0 would hide the window for good: it is a plain line instead.
@@ -311,49 +274,23 @@ void SpecialScene::delayStart(const std::string& tag) {
     const std::string rest = ScenarioLine::without(ScenarioLine::without(tag, "change"), "delay");
     const auto frames = ScenarioLine::wholeNumber(rest);
     if (!frames) {
-        warn("row " + std::to_string(scenarioIndex + 1) + ", tag \"" + tag + "\": \"" + rest +
+        warn("row " + std::to_string(dialogue->rowIndex() + 1) + ", tag \"" + tag + "\": \"" + rest +
              "\" is no whole number of frames above 0; written as a plain line");
         if (change && stageMC) stageMC->changeChar();
-        textWrite->writeStart();
+        dialogue->startWriting();
         return;
     }
     charChangeAfterDelayFlg = change ? 1 : 0;
-    textStartDelayMax = *frames;
-    Tutility::setShown(kaiwaWindowMC, false);
+    dialogue->holdFor(*frames);
 }
 
-void SpecialScene::textLoop() {
-    if (textStartDelayMax > 0) {
-        if (++textStartDelayCnt < textStartDelayMax) return;
-        if (charChangeAfterDelayFlg == 1 && stageMC) stageMC->changeChar();
-        charChangeAfterDelayFlg = 0;
-        Tutility::setShown(kaiwaWindowMC, true);
-        Tutility::toEnabled(kaiwaWindowMC, true);
-        textWrite->writeStart();
-        textStartDelayMax = 0;
-        textStartDelayCnt = 0;
-        return;
-    }
-    if (!textWrite) return;
-    textWrite->writeLoop();
-    Tutility::setShown(nextMC, !textWrite->isStart());
-}
-
-void SpecialScene::nextTalk() {
-    if (textStartDelayMax > 0 || !textWrite) return;
-    if (textWrite->isStart()) {
-        textWrite->textAllWrite();
-        return;
-    }
-    game().soundMaster->playSE("SE_TAP");
-    if (++scenarioIndex < scenarioLength)
-        textAdd();
-    else
-        kaiwaEnd();
+void SpecialScene::delayOver() {
+    if (charChangeAfterDelayFlg == 1 && stageMC) stageMC->changeChar();
+    charChangeAfterDelayFlg = 0;
 }
 
 void SpecialScene::kaiwaEnd() {
-    showWindow(false);
+    if (dialogue) dialogue->showWindow(false);
     stageStat = STEP_END;
     cardFlg = 1;
     if (auto* card = clipOf(photoAnimMC)) {
@@ -384,10 +321,6 @@ void SpecialScene::onEnd() {
     else
         app.sceneController->toScene("SelectScene");
     app.soundMaster->playSE("SE_SELECT_START");
-}
-
-void SpecialScene::showWindow(bool inView) {
-    if (auto window = kaiwaWindowMC.lock()) window->setX(inView ? IN_VIEW_X : OUT_OF_VIEW_X);
 }
 
 void SpecialScene::warn(const std::string& what) {
@@ -422,7 +355,7 @@ void SpecialScene::_delete() {
         stageMC = nullptr;
     }
     if (auto* close = clipOf(closeMC)) close->stop();
-    textWrite.reset();
+    dialogue.reset();
     removeChildren();
 }
 

@@ -3,7 +3,8 @@
 // the story's circled number and name that fades in, holds and slides to its resting place while the
 // screen's fade layer lifts, then the story's dialogue line by line with the typewriter over the
 // story's background (`STAGE_SPECIAL`), and last a photo card; a tap on the card once it has played
-// returns to the waiting selection scene, or starts a new one when none waits.
+// returns to the waiting selection scene, or starts a new one when none waits. The dialogue plays in
+// the shared `DialogueWindow`; this scene gives the rows' tags their extra-story meaning.
 //
 // Started by the condition pop-up with `addScene` (the selection waits under it) or by the
 // confirmation pop-up with `toScene`, after the story's video has been watched. It reads and changes
@@ -16,7 +17,7 @@
 #include "system/SceneClip.h"
 
 #include "Tables.h"
-#include "common/TextWrite.h"
+#include "common/DialogueWindow.h"
 #include "runtime/Geometry.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ class GameContext;
 class LogHintPop;
 class STAGE_SPECIAL;
 
-class SpecialScene : public SceneClip {
+class SpecialScene : public SceneClip, private DialogueWindow::Owner {
 public:
     static constexpr int STEP_END = 0;
     static constexpr int STEP_HEADER = 1;
@@ -60,14 +61,13 @@ private:
     void headerMoveLoop();
     void headerEnd();
     void kaiwaStart();
-    void textAdd();
+    void showRow(const Tables::ScenarioRow& row) override;
     void delayStart(const std::string& tag);
-    void textLoop();
-    void nextTalk();
+    void delayOver() override;
+    void blockEnded() override { kaiwaEnd(); }
     void kaiwaEnd();
     void cardLoop();
     void onEnd();
-    void showWindow(bool inView);
     void warn(const std::string& what);
 
     double saHeight = 0;
@@ -83,15 +83,12 @@ private:
     double headerStandardY = 0;
     int stageStat = STEP_HEADER;
     int buttonFlg = 0;
-    std::vector<Tables::ScenarioRow> scenarioDataArr;
-    int scenarioIndex = 0, scenarioLength = 0;
-    int textStartDelayMax = 0, textStartDelayCnt = 0;
     int charChangeAfterDelayFlg = 0;
     int cardFlg = 0;
-    std::unique_ptr<TextWrite> textWrite;
+    std::unique_ptr<DialogueWindow> dialogue; // null when the layout has no window
     std::vector<std::string> warningLog;
-    rt::Handle titleMC, miniTitleMC, headerFadeMC, gameAreaMC, kaiwaWindowMC, hitAreaMC, nextMC, nameTxt,
-        logBtn, photoAnimMC, photoMC, closeMC, obiMC, hayaokuriMC;
+    rt::Handle titleMC, miniTitleMC, headerFadeMC, gameAreaMC, logBtn, photoAnimMC, photoMC, closeMC, obiMC,
+        hayaokuriMC;
     std::shared_ptr<LogHintPop> logHintPop;
     std::shared_ptr<STAGE_SPECIAL> stageMC;
 };

@@ -56,9 +56,17 @@ std::optional<int> ScenarioLine::wholeNumber(std::string_view text) {
     return value;
 }
 
+std::string ScenarioLine::withBreaks(std::string_view speech) {
+    return replaced(speech, "##", "\n");
+}
+
+std::string ScenarioLine::logText(std::string_view speaker, std::string_view speech) {
+    return "\n[" + std::string(speaker) + "]\n" + std::string(speech) + "\n";
+}
+
 // "$" is one byte that never occurs inside a UTF-8 sequence, so the speech is read byte by byte.
 ScenarioLine::Speech ScenarioLine::speechOf(std::string_view speech) {
-    const std::string broken = replaced(speech, "##", "\n");
+    const std::string broken = withBreaks(speech);
     Speech out;
     bool inSpan = false;
     std::string span;

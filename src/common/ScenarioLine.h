@@ -1,8 +1,9 @@
 #pragma once
-// The text work on one row of a dialogue block, before the game scene plays it: which command word
-// the row's tag holds, the numbers written after "item" and "delay", and the speech as the player
-// sees it, with its "##" line breaks and "$...$" emphasis spans taken out. No state; the game scene
-// calls these once per row. (kyaku guest, kakudai zoom view, gimic gimmick.)
+// The text work on one row of a dialogue block, before a scene plays it: which command word the row's
+// tag holds, the numbers written after "item" and "delay", the speech as the player sees it, with its
+// "##" line breaks and "$...$" emphasis spans taken out, and the line as the log holds it. No state;
+// the game scene and the extra-story scene call these once per row. (kyaku guest, kakudai zoom view,
+// gimic gimmick.)
 //
 // Command words are found anywhere in the tag, with exact case, and the first in the game's order
 // wins: "kyakuExit", "charEnter", "item", "delay", "change", "gimicStart", "kakudaiGimicStart". So
@@ -25,6 +26,12 @@ public:
     // A whole number above 0 written in digits only; none for "", "x", "0", "-3", "2.5" or one too
     // large for an int.
     static std::optional<int> wholeNumber(std::string_view text);
+
+    // `speech` with every "##" as '\n'.
+    static std::string withBreaks(std::string_view speech);
+
+    // A played line as the stage log holds it: the speaker in square brackets, then the speech.
+    static std::string logText(std::string_view speaker, std::string_view speech);
 
     struct Speech {
         std::string shown;              // no "$", every "##" as '\n'

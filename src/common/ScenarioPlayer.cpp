@@ -3,18 +3,14 @@
 #include "GameContext.h"
 #include "common/GameStep.h"
 #include "common/ScenarioLine.h"
-#include "lib/SoundMaster.h"
-#include "lib/Tutility.h"
 #include "pop/LogHintPop.h"
 #include "pop/StageRules.h"
-#include "runtime/TextField.h"
 #include "stage/STAGE_BASE.h"
-#include "system/MyClickManager.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr double IN_VIEW_X = 320;
-constexpr double OUT_OF_VIEW_X = 2000;
 constexpr int STAGE_ITEM_MAX = 8; // items of one stage, numbered from 1
 constexpr int STEP_TALK = GameStep::STEP_TALK;
 constexpr int STEP_NAZOTOKI = GameStep::STEP_NAZOTOKI;
@@ -23,26 +19,8 @@ constexpr int STEP_NAZOTOKI = GameStep::STEP_NAZOTOKI;
 
 ScenarioPlayer::ScenarioPlayer(Owner& o, rt::Node& window, LogHintPop& log, Def d,
                                std::function<void()> onTap)
-    : owner(o), logHintPop(log), def(std::move(d)), kaiwaWindowMC(window.handle()) {
-    window.setX(OUT_OF_VIEW_X);
-    window.setY(window.y() + def.saHeight);
-    hitAreaMC = Tutility::childHandle(&window, "_hitAreaMC");
-    kaiwaTxt = Tutility::childHandle(&window, "_kaiwaTxt");
-    nextMC = Tutility::childHandle(&window, "_nextMC");
-    nameTxt = Tutility::childHandle(window.childByName("_nameMC"), "_nameTxt");
-    for (const char* part : {"_kaiwaTxt", "_nameMC", "_kaiwaDaisiMC"})
-        Tutility::toEnabled(Tutility::childHandle(&window, part), false);
-    if (auto hit = hitAreaMC.lock()) {
-        hit->setAlpha(0);
-        GameContext::getInstance()->myClickManager->addEventListener(
-            *hit, [onTap = std::move(onTap)](const rt::PointerEvent&) { onTap(); });
-    }
-    if (auto field = kaiwaTxt.as<rt::TextField>()) {
-        textWrite = std::make_unique<TextWrite>(*field);
-        textWrite->setWriteSpeed(1);
-        textWrite->clearText();
-    }
-}
+    : owner(o), logHintPop(log), def(std::move(d)),
+      dialogue(*this, *GameContext::getInstance(), window, def.saHeight, std::move(onTap)) {}
 
 ScenarioPlayer::~ScenarioPlayer() = default;
 
@@ -68,32 +46,17 @@ void ScenarioPlayer::setTalk(const std::string& tag) {
 }
 
 void ScenarioPlayer::playBlock(const std::string& tag) {
-    scenarioDataArr = GameContext::getInstance()->_tables->getScenarioArr(def.selectNo, tag);
-    scenarioIndex = 0;
-    scenarioLength = static_cast<int>(scenarioDataArr.size());
-    if (scenarioLength == 0) owner.warn("no rows in block \"" + tag + "\"");
-    textAdd();
+    auto rows = GameContext::getInstance()->_tables->getScenarioArr(def.selectNo, tag);
+    if (rows.empty()) owner.warn("no rows in block \"" + tag + "\"");
+    dialogue.play(std::move(rows));
 }
 
 // Playing rows --------------------------------------------------------------------------------------
 
-// A block without rows ends as soon as it starts, so the story goes on rather than waiting for a tap.
-void ScenarioPlayer::textAdd() {
-    if (textWrite) textWrite->clearText();
-    if (scenarioIndex >= scenarioLength || !textWrite) {
-        kaiwaEnd();
-        return;
-    }
-    const Tables::ScenarioRow row = scenarioDataArr[scenarioIndex];
-    textStartDelayMax = 0;
-    textStartDelayCnt = 0;
+void ScenarioPlayer::showRow(const Tables::ScenarioRow& row) {
     const ScenarioLine::Speech speech = ScenarioLine::speechOf(row.speech);
-    for (const std::string& span : speech.spans)
-        textWrite->setColor(span, kyotyoColorStr);
-    textWrite->addText(speech.shown);
-    textWrite->clearColor();
-    if (auto field = nameTxt.as<rt::TextField>()) field->setText(row.name);
-    if (runCommand(row, speech.shown)) Tutility::setShown(nextMC, false);
+    dialogue.writeLine(row.name, speech.shown, speech.spans);
+    if (runCommand(row, speech.shown)) dialogue.hideNext();
 }
 
 bool ScenarioPlayer::runCommand(const Tables::ScenarioRow& row, const std::string& shown) {
@@ -104,7 +67,7 @@ bool ScenarioPlayer::runCommand(const Tables::ScenarioRow& row, const std::strin
         if (stage) stage->kyakuExit();
         if (row.speech == kaiwaEndStr) {
             if (owner.getStageStat() == STEP_TALK) exitDelayFlg = 1;
-            textWrite->clearText();
+            dialogue.clearText();
             kaiwaEnd();
             return false;
         }
@@ -119,7 +82,7 @@ bool ScenarioPlayer::runCommand(const Tables::ScenarioRow& row, const std::strin
     case Command::Item: {
         const std::string rest = ScenarioLine::without(row.tag, "item");
         const auto no = ScenarioLine::wholeNumber(rest);
-        textWrite->clearText();
+        dialogue.clearText();
         if (!no || *no > STAGE_ITEM_MAX) {
             owner.warn("tag \"" + row.tag + "\": \"" + rest + "\" is no item number 1 to 8; no item given");
         } else {
@@ -135,22 +98,22 @@ bool ScenarioPlayer::runCommand(const Tables::ScenarioRow& row, const std::strin
         return true;
     case Command::Change:
         if (stage) stage->changeChar();
-        textWriteStart();
+        dialogue.startWriting();
         pushLogTxt(row.name, shown);
         return true;
     case Command::GimicStart:
         owner.changeStageStat(STEP_NAZOTOKI);
         if (stage) stage->stageChange();
-        textWrite->clearText();
+        dialogue.clearText();
         kaiwaEnd();
         return false;
     case Command::KakudaiGimicStart:
         owner.kakudaiGimicStart();
-        textWrite->clearText();
+        dialogue.clearText();
         kaiwaEnd();
         return false;
     default:
-        textWriteStart();
+        dialogue.startWriting();
         pushLogTxt(row.name, shown);
         return true;
     }
@@ -158,9 +121,8 @@ bool ScenarioPlayer::runCommand(const Tables::ScenarioRow& row, const std::strin
 
 // The window waits hidden and untouchable until the figure's fade is done and `frames` have passed.
 void ScenarioPlayer::hideForStart(int frames) {
-    Tutility::toEnabled(kaiwaWindowMC, false);
-    Tutility::setShown(kaiwaWindowMC, false);
-    textStartDelayMax = frames;
+    dialogue.setEnabled(false);
+    dialogue.holdFor(frames);
 }
 
 // "delay" + "change" changes the stage's scene in some stages, a figure's pose in the others.
@@ -179,46 +141,23 @@ void ScenarioPlayer::delayStart(const std::string& tag) {
     if (!frames)
         owner.warn("tag \"" + tag + "\": \"" + rest +
                    "\" is no whole number of frames above 0; waits 1 frame");
-    textStartDelayMax = frames.value_or(1);
-    Tutility::setShown(kaiwaWindowMC, false);
+    dialogue.holdFor(frames.value_or(1));
 }
 
 // A pending delayed start counts only while no guest is leaving; otherwise the typewriter runs.
 void ScenarioPlayer::textLoop() {
     STAGE_BASE* stage = owner.stageClip();
-    if (textStartDelayMax > 0 && stage && stage->getKyakuExitFlg() == 0) {
-        if (++textStartDelayCnt < textStartDelayMax) return;
-        if (charChangeAfterDelayFlg == 1) {
-            stage->changeChar();
-            charChangeAfterDelayFlg = 0;
-        }
-        Tutility::setShown(kaiwaWindowMC, true);
-        Tutility::toEnabled(kaiwaWindowMC, true);
-        textWriteStart();
-        textStartDelayMax = 0;
-        textStartDelayCnt = 0;
-        return;
-    }
-    if (!textWrite) return;
-    textWrite->writeLoop();
-    Tutility::setShown(nextMC, !textWrite->isStart());
+    dialogue.textLoop(stage && stage->getKyakuExitFlg() == 0);
 }
 
-void ScenarioPlayer::textWriteStart() {
-    if (textWrite) textWrite->writeStart();
+void ScenarioPlayer::delayOver() {
+    if (charChangeAfterDelayFlg != 1) return;
+    if (STAGE_BASE* stage = owner.stageClip()) stage->changeChar();
+    charChangeAfterDelayFlg = 0;
 }
 
 void ScenarioPlayer::nextTalk() {
-    if (textStartDelayMax > 0 || !textWrite) return;
-    if (textWrite->isStart()) {
-        textWrite->textAllWrite();
-        return;
-    }
-    GameContext::getInstance()->soundMaster->playSE("SE_TAP");
-    if (++scenarioIndex < scenarioLength)
-        textAdd();
-    else
-        kaiwaEnd();
+    dialogue.nextTalk();
 }
 
 void ScenarioPlayer::kaiwaEnd() {
@@ -238,22 +177,22 @@ bool ScenarioPlayer::exitDelayDone() {
 // The window --------------------------------------------------------------------------------------
 
 void ScenarioPlayer::showWindow(bool visible) {
-    if (auto window = kaiwaWindowMC.lock()) window->setX(visible ? IN_VIEW_X : OUT_OF_VIEW_X);
+    dialogue.showWindow(visible);
 }
 
 void ScenarioPlayer::setWindowEnabled(bool enabled) {
-    Tutility::toEnabled(kaiwaWindowMC, enabled);
+    dialogue.setEnabled(enabled);
 }
 
 void ScenarioPlayer::setHitAlpha(double alpha) {
-    if (auto hit = hitAreaMC.lock()) hit->setAlpha(alpha);
+    dialogue.setHitAlpha(alpha);
 }
 
 // The log ----------------------------------------------------------------------------------------------
 
 void ScenarioPlayer::pushLogTxt(const std::string& speaker, const std::string& speech) {
     if (ngLogFlg) return;
-    logHintPop.pushLogTxt("\n[" + speaker + "]" + "\n" + speech + "\n");
+    logHintPop.pushLogTxt(ScenarioLine::logText(speaker, speech));
 }
 
 void ScenarioPlayer::pushLogSeparator(const char* separator) {

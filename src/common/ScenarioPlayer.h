@@ -4,13 +4,13 @@
 // guest leaves, a character enters, an item is given, a delay, a pose change, a gimmick), the tap
 // that completes or advances a line, and the stage log, written into the log view as lines are
 // played. What a block's end means depends on the scene's step, so the player hands it to its owner.
+// The window's own mechanics (typewriter, rows, delayed start, tap) are the shared `DialogueWindow`.
 //
 // The game scene makes one in `_start`, after its layout is taken, and owns it until `_delete`; the
 // window, the log view and the owner must outlive it. Glossary: kaiwa talk, kyaku guest, kyotyo
 // emphasis, gimic gimmick, kakudai zoom view.
 #include "Tables.h"
-#include "common/TextWrite.h"
-#include "runtime/Handle.h"
+#include "common/DialogueWindow.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@
 class LogHintPop;
 class STAGE_BASE;
 
-class ScenarioPlayer {
+class ScenarioPlayer final : private DialogueWindow::Owner {
 public:
     // What the player asks of the scene that plays it.
     class Owner {
@@ -69,29 +69,22 @@ public:
 
 private:
     void playBlock(const std::string& tag);
-    void textAdd();
+    void showRow(const Tables::ScenarioRow& row) override;
+    void delayOver() override;
+    void blockEnded() override { kaiwaEnd(); }
     bool runCommand(const Tables::ScenarioRow& row, const std::string& shown); // false: the block ended
     void hideForStart(int frames);
     void delayStart(const std::string& tag);
-    void textWriteStart();
     void pushLogTxt(const std::string& speaker, const std::string& speech);
 
     Owner& owner;
     LogHintPop& logHintPop;
     const Def def;
 
-    std::vector<Tables::ScenarioRow> scenarioDataArr;
-    int scenarioIndex = 0;
-    int scenarioLength = 0;
+    DialogueWindow dialogue;
     std::string playScenarioTag;
-    int textStartDelayMax = 0; // frames before the shown line starts; 0 = none pending
-    int textStartDelayCnt = 0;
     int charChangeAfterDelayFlg = 0;
     int exitDelayFlg = 0;  // 1: the talk's end waits for a guest's exit
     bool ngLogFlg = false; // the block repeats the last one: its lines are not logged again
-    const std::string kyotyoColorStr = "#A41C1C";
     const std::string kaiwaEndStr = "noSpeech";
-    std::unique_ptr<TextWrite> textWrite;
-
-    rt::Handle kaiwaWindowMC, hitAreaMC, kaiwaTxt, nameTxt, nextMC;
 };
