@@ -55,15 +55,6 @@ struct OverTheWire {
             game.attributionKey = key;
         };
     }
-    // Frames of the game, each after the answers that came over the wire meanwhile.
-    bool until(Harness& h, const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            h.loop().waitForPost(std::chrono::milliseconds(5));
-            h.loop().runPending();
-            h.frames(1);
-        }
-        return done();
-    }
     std::vector<std::string> asked() const { // the switch pages asked, with their queries
         std::vector<std::string> out;
         for (const auto& r : server.requests())
@@ -103,8 +94,7 @@ TEST(SwitchesTest, EachSystemAsksItsSwitchAddresses) {
         SCOPED_TRACE(c.name);
         OverTheWire wire(c.device);
         Harness h(wire.def);
-        wire.until(
-            h, [&] { return wire.asked().size() >= c.asked.size(); }, 200);
+        h.untilOverWire([&] { return wire.asked().size() >= c.asked.size(); }, 200);
         h.frames(24);
         std::vector<std::string> asked = wire.asked(), expected = c.asked;
         std::sort(asked.begin(), asked.end()); // the two questions race over the wire
@@ -138,15 +128,14 @@ TEST(SwitchesTest, OnlyOneSetsTheServicesUpAndTheOthersLeaveThemIdle) {
         h.extensions().provide("jp.tarnwillow.FireBase").answer("initializeApp", "true");
         MyTenjin& attribution = *h.game().myTenjin;
         MyFireBase& analytics = *h.game().myFireBase;
-        ASSERT_TRUE(wire.until(
-            h, [&] { return attribution.log.size() > 2 && analytics.log.size() > 2; }, 400));
+        ASSERT_TRUE(
+            h.untilOverWire([&] { return attribution.log.size() > 2 && analytics.log.size() > 2; }, 400));
         EXPECT_EQ(attribution.isSetup, c.setUp);
         EXPECT_EQ(analytics.isSetup, c.setUp);
         EXPECT_EQ(!tenjin.calls().empty(), c.setUp);
         const std::size_t asked = wire.asked().size();
         h.ms(5 * 60 * 1000);
-        wire.until(
-            h, [&] { return wire.asked().size() > asked; }, 20);
+        h.untilOverWire([&] { return wire.asked().size() > asked; }, 20);
         EXPECT_EQ(wire.asked().size() > asked, c.askedAgain);
         for (const std::string& line : attribution.log)
             EXPECT_EQ(line.find(wire.key), std::string::npos) << "the key is never logged";
@@ -196,8 +185,7 @@ TEST(SwitchesTest, TheAttributionSetUpOverLaunches) {
         wire.answer(TENJIN_PAGE, 200, "1");
         Harness h(wire.def);
         platform::ScriptedExtension& tenjin = h.extensions().provide("jp.tarnwillow.Tenjin");
-        ASSERT_TRUE(wire.until(
-            h, [&] { return h.game().myTenjin->isSetup; }, 400));
+        ASSERT_TRUE(h.untilOverWire([&] { return h.game().myTenjin->isSetup; }, 400));
         Calls calls;
         for (const auto& call : tenjin.calls()) {
             std::string line = call.function;
@@ -223,8 +211,7 @@ TEST(SwitchesTest, EventsBeforeTheSetUpMakeNoCall) {
     MyTenjin& attribution = *h.game().myTenjin;
     attribution.sendEvent("clear_3");
     EXPECT_TRUE(tenjin.calls().empty()) << "the switch has not answered yet";
-    ASSERT_TRUE(wire.until(
-        h, [&] { return attribution.isSetup; }, 400));
+    ASSERT_TRUE(h.untilOverWire([&] { return attribution.isSetup; }, 400));
     Pro& pro = *h.game().pro;
     for (int state = pro.getStageStatFlg(12); state < Tables::STEP_TAIKI; ++state)
         pro.changeStageStat(12, state + 1);

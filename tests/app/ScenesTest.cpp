@@ -12,9 +12,7 @@ namespace {
 class ScenesTest : public ::testing::Test {
 protected:
     std::string started() { return h.game().sceneController->getStartSceneClass(); }
-    bool reach(const std::string& cls) {
-        return h.until([&] { return started() == cls && !h.game().sceneController->loading->parent(); }, 60);
-    }
+    bool reach(const std::string& cls) { return h.reach(cls, 60); }
 
     Harness h;
 };

@@ -105,12 +105,7 @@ FixtureGame::~FixtureGame() {
 }
 
 bool FixtureGame::reach(const std::string& sceneClass) {
-    return h().until(
-        [&] {
-            return h().game().sceneController->getStartSceneClass() == sceneClass &&
-                   !h().game().sceneController->loading->parent();
-        },
-        240);
+    return h().reach(sceneClass);
 }
 
 void FixtureGame::enter() {

@@ -81,19 +81,11 @@ int count(const std::vector<std::string>& lines, const std::string& word) {
 
 // Stage 1, entered from the selection as a player does.
 void enterTomato(Harness& h) {
-    const auto reach = [&](const char* cls) {
-        return h.until(
-            [&] {
-                return h.game().sceneController->getStartSceneClass() == cls &&
-                       !h.game().sceneController->loading->parent();
-            },
-            240);
-    };
-    ASSERT_TRUE(reach("TitleScene"));
+    ASSERT_TRUE(h.reach("TitleScene"));
     h.game().sceneController->toScene("SelectScene");
-    ASSERT_TRUE(reach("SelectScene"));
+    ASSERT_TRUE(h.reach("SelectScene"));
     ASSERT_TRUE(SelectionPlayer(h).choose(1));
-    ASSERT_TRUE(reach("GameScene"));
+    ASSERT_TRUE(h.reach("GameScene"));
 }
 
 TEST(GameSceneEndTest, TomatoGoesFromTheClosingFadeToTheResultWithItsTimingsAndBack) {

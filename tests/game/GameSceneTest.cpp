@@ -12,9 +12,7 @@ namespace {
 // Stage 1 (TOMATO), entered from the stage selection as a player does, on the virtual clock.
 class GameSceneTest : public ::testing::Test {
 protected:
-    bool reach(const std::string& cls) {
-        return h.until([&] { return started(cls) && !h.game().sceneController->loading->parent(); }, 240);
-    }
+    bool reach(const std::string& cls) { return h.reach(cls); }
     bool started(const std::string& cls) const {
         return h.game().sceneController->getStartSceneClass() == cls;
     }

@@ -57,14 +57,7 @@ class Player {
 public:
     explicit Player(Harness& harness) : h(harness) {}
 
-    bool reach(const std::string& cls) {
-        return h.until(
-            [&] {
-                return h.game().sceneController->getStartSceneClass() == cls &&
-                       !h.game().sceneController->loading->parent();
-            },
-            240);
-    }
+    bool reach(const std::string& cls) { return h.reach(cls); }
     GameScene& scene() const { return dynamic_cast<GameScene&>(h.at("GameScene")); }
     ItemPop& pop() const { return dynamic_cast<ItemPop&>(h.at("GameScene/_itemPop")); }
     ItemWakuMC& slot(int n) const {

@@ -6,6 +6,7 @@
 #include "runtime/Png.h"
 #include "runtime/Renderer.h"
 #include "runtime/TextField.h"
+#include "system/SceneController.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -91,6 +92,24 @@ void Harness::ms(int t) {
 bool Harness::until(const std::function<bool()>& pred, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (pred()) return true;
+        loop().frames(1);
+    }
+    return pred();
+}
+
+bool Harness::reach(const std::string& sceneClass, int maxFrames) {
+    return until(
+        [&] {
+            const SceneController& scenes = *game().sceneController;
+            return scenes.getStartSceneClass() == sceneClass && !scenes.loading->parent();
+        },
+        maxFrames);
+}
+
+bool Harness::untilOverWire(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames && !pred(); ++i) {
+        loop().waitForPost(std::chrono::milliseconds(5));
+        loop().runPending();
         loop().frames(1);
     }
     return pred();

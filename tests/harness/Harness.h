@@ -65,7 +65,12 @@ public:
     void frames(int n);                                           // the next n ticks
     void ms(int t);                                               // t milliseconds of the clock
     bool until(const std::function<bool()>& pred, int maxFrames); // ticks until pred holds; false if never
-    void down(rt::Point p, int id = 0);                           // delivered at once, stage points
+    // Ticks until the scene `sceneClass` has started and the loading curtain is off; false if never.
+    bool reach(const std::string& sceneClass, int maxFrames = 240);
+    // `until` for a game that talks to a real server: each tick comes after the answers that arrived
+    // meanwhile (waiting up to 5 ms for one).
+    bool untilOverWire(const std::function<bool()>& pred, int maxFrames);
+    void down(rt::Point p, int id = 0); // delivered at once, stage points
     void move(rt::Point p, int id = 0);
     void up(rt::Point p, int id = 0);
     void leaveWindow();                 // the pointer leaves the window; delivered at once

@@ -14,13 +14,7 @@ std::string className(const std::string& tag, int no) {
 
 ItemPopFixture::ItemPopFixture(int selectStageNo) {
     GameContext& app = m_harness.game();
-    const bool titleUp = m_harness.until(
-        [&] {
-            return app.sceneController->getStartSceneClass() == "TitleScene" &&
-                   !app.sceneController->loading->parent();
-        },
-        240);
-    if (!titleUp) throw std::runtime_error("the title never started");
+    if (!m_harness.reach("TitleScene")) throw std::runtime_error("the title never started");
     app.pro->setSelectStageNo(selectStageNo);
     m_pop = ItemPop::create(app.library(), app.registryContext());
     m_harness.main().addChild(m_pop);

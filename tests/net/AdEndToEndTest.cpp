@@ -22,15 +22,6 @@ struct AdEndToEndTest : ::testing::Test {
             game.domain = server.address().substr(std::string("http://").size());
         };
     }
-    // Frames of the game, each after the answers that came over the wire meanwhile.
-    bool until(Harness& h, const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            h.loop().waitForPost(std::chrono::milliseconds(5));
-            h.loop().runPending();
-            h.frames(1);
-        }
-        return done();
-    }
 
     FakeServer server;
     std::unique_ptr<platform::CurlHttpClient> curl; // outlives the game
@@ -44,16 +35,14 @@ TEST_F(AdEndToEndTest, TheTitleAndTheSelectionShowTheFooterBannerWhoseTapOpensTh
     Harness h(def);
     Ad& footer = *h.game().ad_fotter;
     AdManager& ads = *h.game().adManager;
-    ASSERT_TRUE(until(
-        h, [&] { return footer.isReady() && h.game().ad_rectan_600->isReady(); }, 600));
+    ASSERT_TRUE(h.untilOverWire([&] { return footer.isReady() && h.game().ad_rectan_600->isReady(); }, 600));
     rt::Node* panel = h.stage().childByName("WebViewLayer")->childByName("WebViewPanel2");
     ASSERT_TRUE(panel);
     if (ads._is_disp_jishaZengamen()) {
         h.frames(1);
         EXPECT_FALSE(panel->visible()) << "the own full-screen ad of the title covers it";
     }
-    ASSERT_TRUE(until(
-        h, [&] { return panel->visible(); }, 24 * 4));
+    ASSERT_TRUE(h.untilOverWire([&] { return panel->visible(); }, 24 * 4));
     EXPECT_FALSE(ads._is_disp_jishaZengamen());
     EXPECT_EQ(ads.adNG->get_ng_list(), (std::vector<std::string>{"blocked.test", "/ad/click/blocked"}));
     EXPECT_EQ(ads.checkOKFlg, 1);
@@ -62,8 +51,7 @@ TEST_F(AdEndToEndTest, TheTitleAndTheSelectionShowTheFooterBannerWhoseTapOpensTh
     EXPECT_EQ(h.stage().targetAt({320, 1070})->parent(), panel) << "the panel takes the touch, not the game";
     h.down({320, 1070});
     h.up({320, 1070});
-    ASSERT_TRUE(until(
-        h, [&] { return !h.opened().empty(); }, 10));
+    ASSERT_TRUE(h.untilOverWire([&] { return !h.opened().empty(); }, 10));
     EXPECT_EQ(h.opened(), (std::vector<std::string>{server.address() + "/ad/click/fotter"}));
     const auto requests = server.requests();
     const auto page = std::find_if(requests.begin(), requests.end(), [](const FakeServer::Request& r) {
@@ -75,8 +63,8 @@ TEST_F(AdEndToEndTest, TheTitleAndTheSelectionShowTheFooterBannerWhoseTapOpensTh
         "app_id=170&c_h=1120&c_w=640&s_h=1120&s_w=640&d_h=1120&d_w=640&v_no=1.0.0&airVer=1&platform=native");
 
     h.game().sceneController->toScene("SelectScene");
-    ASSERT_TRUE(until(
-        h, [&] { return h.game().sceneController->getStartSceneClass() == "SelectScene"; }, 60));
+    ASSERT_TRUE(
+        h.untilOverWire([&] { return h.game().sceneController->getStartSceneClass() == "SelectScene"; }, 60));
     h.frames(1); // the panels follow their views on the next tick
     EXPECT_TRUE(panel->visible()) << "the selection shows the footer";
     EXPECT_EQ(panel->boundsIn(&h.stage()), (rt::Rect{0, 1020, 640, 100}));

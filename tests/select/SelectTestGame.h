@@ -15,14 +15,7 @@ class SelectTestGame {
 public:
     explicit SelectTestGame(HarnessDef def = {}) : h(def), sel(h) {}
 
-    bool reach(const std::string& cls) {
-        return h.until(
-            [&] {
-                return h.game().sceneController->getStartSceneClass() == cls &&
-                       !h.game().sceneController->loading->parent();
-            },
-            240);
-    }
+    bool reach(const std::string& cls) { return h.reach(cls); }
     void setState(int stageNo, int state) {
         for (int s = h.game().pro->getStageStatFlg(stageNo) + 1; s <= state; ++s)
             h.game().pro->changeStageStat(stageNo, s);
