@@ -314,8 +314,7 @@ void SceneController::showInterSceneChange() {
 }
 
 void SceneController::resetInterTiming() {
-    adManager.kirikaeCntNow = 0;
-    adManager.lastCMTime = main.unixSeconds();
+    adManager.resetSinceInter();
     adManager.houchiFPSCntNow = 0;
 }
 
