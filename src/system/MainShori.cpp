@@ -32,8 +32,6 @@ void applyVisibleArea(GameContext& main, double x, double y) {
 // scene stopped. The interstitial timing starts anew, so no change brings one for a while.
 void returnToTitle(GameContext& main) {
     main.adManager->interAdMC->timeReset();
-    main.adManager->lastCMTime = main.unixSeconds();
-    main.adManager->houchiFPSCntNow = 0;
     main.adManager->_adStopAll();
     main.adManager->zengamenCnt = 0;
     main.soundMaster->stopBGM();
