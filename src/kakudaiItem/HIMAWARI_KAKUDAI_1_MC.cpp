@@ -1,11 +1,10 @@
 #include "kakudaiItem/HIMAWARI_KAKUDAI_1_MC.h"
 
 #include "GameContext.h"
+#include "kakudaiItem/KakudaiViewRegistry.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/ItemTaneMC.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 #include "system/MyClickManager.h"
 
 #include <cmath>
@@ -80,13 +79,5 @@ void HIMAWARI_KAKUDAI_1_MC::pick(rt::Point stagePoint) {
 }
 
 void register_HIMAWARI_KAKUDAI_1_MC(rt::Registry& registry) {
-    registry.add(
-        "HIMAWARI_KAKUDAI_1_MC",
-        [](const rt::Library& library, const std::any& context) {
-            auto view = std::make_shared<HIMAWARI_KAKUDAI_1_MC>(context);
-            library.build(*view, "HIMAWARI_KAKUDAI_1_MC", context);
-            view->init(library);
-            return view;
-        },
-        HIMAWARI_KAKUDAI_1_MC::contract());
+    registerKakudaiView<HIMAWARI_KAKUDAI_1_MC>(registry, "HIMAWARI_KAKUDAI_1_MC");
 }

@@ -1,10 +1,9 @@
 #include "kakudaiItem/HIMAWARI_KAKUDAI_2_MC.h"
 
 #include "GameContext.h"
+#include "kakudaiItem/KakudaiViewRegistry.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 
 namespace {
 
@@ -59,13 +58,5 @@ void HIMAWARI_KAKUDAI_2_MC::onTane(const char* name) {
 }
 
 void register_HIMAWARI_KAKUDAI_2_MC(rt::Registry& registry) {
-    registry.add(
-        "HIMAWARI_KAKUDAI_2_MC",
-        [](const rt::Library& library, const std::any& context) {
-            auto view = std::make_shared<HIMAWARI_KAKUDAI_2_MC>(context);
-            library.build(*view, "HIMAWARI_KAKUDAI_2_MC", context);
-            view->init();
-            return view;
-        },
-        HIMAWARI_KAKUDAI_2_MC::contract());
+    registerKakudaiView<HIMAWARI_KAKUDAI_2_MC>(registry, "HIMAWARI_KAKUDAI_2_MC");
 }

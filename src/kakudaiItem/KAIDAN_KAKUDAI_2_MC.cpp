@@ -1,11 +1,10 @@
 #include "kakudaiItem/KAIDAN_KAKUDAI_2_MC.h"
 
 #include "GameContext.h"
+#include "kakudaiItem/KakudaiViewRegistry.h"
 #include "lib/SoundMaster.h"
 #include "mc/SwipeItemMC.h"
 #include "runtime/HitTest.h"
-#include "runtime/Library.h"
-#include "runtime/Registry.h"
 
 namespace {
 
@@ -107,13 +106,5 @@ void KAIDAN_KAKUDAI_2_MC::gimicClear() {
 }
 
 void register_KAIDAN_KAKUDAI_2_MC(rt::Registry& registry) {
-    registry.add(
-        "KAIDAN_KAKUDAI_2_MC",
-        [](const rt::Library& library, const std::any& context) {
-            auto view = std::make_shared<KAIDAN_KAKUDAI_2_MC>(context);
-            library.build(*view, "KAIDAN_KAKUDAI_2_MC", context);
-            view->init();
-            return view;
-        },
-        KAIDAN_KAKUDAI_2_MC::contract());
+    registerKakudaiView<KAIDAN_KAKUDAI_2_MC>(registry, "KAIDAN_KAKUDAI_2_MC");
 }
