@@ -61,6 +61,7 @@ VideoRewardMax::Def videoDef(GameContext& game) {
     def.random = game.def.sources.random;
     def.videoStart = [&game] { game.adManager->_videoStart(); };
     def.videoEnd = [&game] { game.adManager->_videoEnd(); };
+    def.videoLeft = [&game] { game.adManager->_videoLeft(); };
     return def;
 }
 

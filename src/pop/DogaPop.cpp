@@ -45,6 +45,11 @@ void DogaPop::openNoAdPop() {
     if (noAdPop) noAdPop->popOpen();
 }
 
+void DogaPop::closeCommon() {
+    Tutility::toEnabled(*this, false);
+    BasePop::closeCommon();
+}
+
 void DogaPop::adBtn() {
     VideoGate::press(*game, {.noVideo = [this] { openNoAdPop(); },
                              .starting =

@@ -7,8 +7,8 @@
 //
 // The game scene draws or makes one, calls `init` once, and opens it with `popOpen`. Kept sound on
 // purpose: while a video plays the close button takes no touches (it comes back with the result), and
-// once the close button has been pressed the whole offer takes no touches, so it never stays live
-// under the result view that its closing callback opens.
+// once the close button has been pressed or the offer starts closing the whole offer takes no
+// touches, so it never stays live under the result view or the after-story.
 #include "pop/PopClass.h"
 #include "runtime/Contract.h"
 
@@ -33,6 +33,7 @@ public:
     void popOpen(VideoCallback videoCallBack, CloseCallback closeCallBack, const std::string& stageTag);
     void changeAdBtnEnabled(bool enabled); // the video button takes touches or not
     void openNoAdPop();                    // the close-only no-video notice
+    void closeCommon() override;           // takes no touch from the start of its closing
     void _remove() override;
 
 private:

@@ -206,6 +206,11 @@ void AdManager::_videoStart() {
     _stop_jishaZengamen();
 }
 
+void AdManager::_videoLeft() {
+    log.push_back("_videoLeft");
+    if (settings.screen.device.isAndroid()) videoLeftFlg = true;
+}
+
 void AdManager::_videoEnd() {
     log.push_back("_videoEnd");
 }

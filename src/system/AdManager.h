@@ -94,7 +94,10 @@ public:
 
     // Video hooks, called by the video service around a video. A video's start marks the next resume
     // as one after a video (`fukki_no_ad`) and closes the own ads; the desktop does not pause for it.
+    // A tap on a playing video ad (`_videoLeft`) leaves the game for the ad's page: on Android that is
+    // marked (`videoLeftFlg`), elsewhere nothing more happens.
     void _videoStart();
+    void _videoLeft();
     void _videoEnd();
 
     // The slot page of `file` ("_fotter.php", "_600_500.php"), with `width` for rectangles.
@@ -111,6 +114,7 @@ public:
     int zengamenCnt = 0;                  // own full-screen ads shown
     int fukki_no_ad = 0;                  // 1: the next resume follows a video or the share sheet
     int auto_active_ng = 0;               // 1 while a video plays on iOS
+    bool videoLeftFlg = false;            // a playing video ad was tapped, on Android
     std::unique_ptr<AD_NG> adNG;          // the blocked-ad list of the ads
 
     std::vector<std::string> log; // every request, in order

@@ -30,10 +30,18 @@ protected:
     std::string closeScene;
 };
 
-TEST_F(DogaPopTest, ItShowsTheAfterStoryPicture) {
-    auto* picture = dynamic_cast<rt::Picture*>(part("_dogaPhotoMC").childAt(0));
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->pictureName(), "DOGA_TOMATO_BMP");
+TEST_F(DogaPopTest, ItShowsTheAfterStoryPictureOrThePlaceholder) {
+    const auto placeholder = h.game().library().picture("HAKO_DUMMY_BMP");
+    ASSERT_NE(placeholder, nullptr);
+    for (const char* tag : {"TOMATO", "NO_SUCH_STAGE"}) {
+        SCOPED_TRACE(tag);
+        offer->popOpen(nullptr, nullptr, tag);
+        ASSERT_EQ(part("_dogaPhotoMC").numChildren(), 1u);
+        auto* picture = dynamic_cast<rt::Picture*>(part("_dogaPhotoMC").childAt(0));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pictureName(), std::string("DOGA_") + tag + "_BMP");
+        EXPECT_EQ(picture->bitmap()->pixels() == placeholder->pixels(), tag != std::string("TOMATO"));
+    }
 }
 
 TEST_F(DogaPopTest, ClosingOpensTheResultInFrontAndTheOfferStopsTakingTouches) {
