@@ -10,8 +10,7 @@
 // The script format is in ShotScript.h. The out folder is made if missing; each shot is dir/NAME.png.
 #include "GameSession.h"
 #include "ShotScript.h"
-#include "fake_server/AdServerPages.h"
-#include "platform/FakeHttpClient.h"
+#include "fake_server/AdServerHttp.h"
 
 #include <cstring>
 #include <exception>
@@ -69,25 +68,13 @@ private:
     std::filesystem::path m_path;
 };
 
-// The ad server's pages, answered on the loop as soon as they are asked for.
-std::unique_ptr<platform::HttpClient> adServer(rt::Loop& loop) {
-    auto http = std::make_unique<platform::FakeHttpClient>(loop);
-    http->answerBy(
-        [](const platform::HttpRequest& request) -> std::optional<platform::FakeHttpClient::Reply> {
-            const auto page = AdServerPages::at(request.url);
-            if (!page) return std::nullopt;
-            return platform::FakeHttpClient::answer(page->body, page->status);
-        });
-    return http;
-}
-
 void play(const Options& o, const std::filesystem::path& saveFolder) {
     const ShotScript commands = ShotScript::load(o.script);
     std::filesystem::create_directories(o.out);
     GameSessionDef def = o.device.value_or(GameSessionDef{});
     def.saveFolder = saveFolder;
     def.replayable = true;
-    def.http = adServer;
+    def.http = AdServerHttp::on;
     GameSession session(def);
     for (const auto& written : commands.run(session, rt::Renderer(), o.out))
         std::cout << written.string() << "\n";

@@ -1,7 +1,13 @@
-// The video layer's hooks reach the ad manager in the game: a play's start, a tap on the playing ad
-// (which on Android marks that the player left through it) and its end, in that order.
+// The video layer in the game: its hooks reach the ad manager (a play's start, a tap on the playing
+// ad, which on Android marks that the player left through it, and its end, in that order), and the
+// advertising identifier reaches the ads and the videos but no log.
 #include "harness/Harness.h"
+#include "jp/tarnwillow/MyTenjin.h"
+#include "jp/tarnwillow/VideoRewardMax.h"
+#include "platform/ScriptedConsent.h"
 #include "system/AdManager.h"
+#include "system/MyFireBase.h"
+#include "system/MyOptIn.h"
 #include "system/VideoRewardBase.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +51,32 @@ TEST(VideoHooksTest, APlaysHooksReachTheAdManagerInOrder) {
         EXPECT_EQ(hooks, c.hooks);
         EXPECT_EQ(h.game().adManager->videoLeftFlg, c.left);
     }
+}
+
+TEST(VideoHooksTest, TheAdvertisingIdentifierIsInNoLog) {
+    const std::string id = "ID-7c1e-made-for-this-run";
+    HarnessDef def;
+    std::shared_ptr<platform::ScriptedConsent> consent;
+    def.adjust = [&](MainDef& game) {
+        game.services.device.manufacturer = "Android 12";
+        consent = std::make_shared<platform::ScriptedConsent>(
+            *game.loop, platform::ScriptedConsent::Script{.identifier = id});
+        game.services.consent = consent;
+    };
+    Harness h(def);
+    h.videos().rewardReady = true;
+    h.frames(30);
+    GameContext& m = h.game();
+    auto& video = dynamic_cast<VideoRewardMax&>(*m.videoRewards);
+    ASSERT_EQ(video.idfa, id);
+    ASSERT_EQ(m.adManager->ad_id, id);
+    m.videoRewards->playAd([](const std::string&) {});
+    h.ms(5'100);
+    const std::vector<const Log*> logs = {&video.log,       &m.adManager->log,  &m.myOptIn->log,
+                                          &m.myTenjin->log, &m.myFireBase->log, &m.ad_fotter->log};
+    for (const Log* log : logs)
+        for (const std::string& line : *log)
+            EXPECT_EQ(line.find(id), std::string::npos) << line;
 }
 
 } // namespace

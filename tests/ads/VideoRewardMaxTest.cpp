@@ -77,34 +77,40 @@ TEST(VideoRewardMaxTest, TheUnitIdAnswerStartsTheMediationOrIsAskedAgain) {
         const char* os;
         Reply reply;
         bool starts;  // the mediation is initialised with the platform's ids
-        int requests; // after 16 s
+        int repeatAt; // seconds after the first request that it is asked again; 0: not within 16 s
     };
     const Case cases[] = {
         {"iOS ids on iOS", "iOS 15", "iPhone OS 15.2",
-         platform::FakeHttpClient::answer("max_re_ios=re-i&max_in_ios=in-i"), true, 1},
+         platform::FakeHttpClient::answer("max_re_ios=re-i&max_in_ios=in-i"), true, 0},
         {"Android ids on Android, with CR LF", "Android 12", "Linux",
-         platform::FakeHttpClient::answer(std::string(ANDROID_IDS) + "\r\n"), true, 1},
+         platform::FakeHttpClient::answer(std::string(ANDROID_IDS) + "\r\n"), true, 0},
         {"Android ids on iOS", "iOS 15", "iPhone OS 15.2", platform::FakeHttpClient::answer(ANDROID_IDS),
-         false, 1},
-        {"&chd=0", "Android 12", "Linux", platform::FakeHttpClient::answer(" &chd=0\n"), false, 1},
-        {"empty answer", "Android 12", "Linux", platform::FakeHttpClient::answer(" \r\n"), false, 1},
+         false, 0},
+        {"&chd=0", "Android 12", "Linux", platform::FakeHttpClient::answer(" &chd=0\n"), false, 0},
+        {"empty answer", "Android 12", "Linux", platform::FakeHttpClient::answer(" \r\n"), false, 0},
         {"an empty id", "Android 12", "Linux",
-         platform::FakeHttpClient::answer("max_re_and=&max_in_and=in-a"), false, 1},
-        {"Windows", "Windows", "Windows 10", platform::FakeHttpClient::answer(ANDROID_IDS), false, 1},
+         platform::FakeHttpClient::answer("max_re_and=&max_in_and=in-a"), false, 0},
+        {"Windows", "Windows", "Windows 10", platform::FakeHttpClient::answer(ANDROID_IDS), false, 0},
         {"HTTP error with ids in its body", "Android 12", "Linux",
-         platform::FakeHttpClient::answer(ANDROID_IDS, 500), false, 2},
+         platform::FakeHttpClient::answer(ANDROID_IDS, 500), false, 5},
         {"unreadable answer", "Android 12", "Linux", platform::FakeHttpClient::answer("max_re_and"), false,
-         2},
-        {"transport failure", "Android 12", "Linux", platform::FakeHttpClient::failure(), false, 2},
-        {"no answer: 10 s, then 5 s", "Android 12", "Linux", platform::FakeHttpClient::silence(), false, 2},
+         5},
+        {"transport failure", "Android 12", "Linux", platform::FakeHttpClient::failure(), false, 5},
+        {"no answer: 10 s, then 5 s", "Android 12", "Linux", platform::FakeHttpClient::silence(), false, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f(c.manufacturer, c.os);
         f.start(c.reply);
-        f.loop.advanceBy(16 * SECOND);
+        if (c.repeatAt > 0) {
+            f.loop.advanceBy(c.repeatAt * SECOND - 1000);
+            EXPECT_EQ(f.http.sent().size(), 1u) << "asked again too early";
+            f.loop.advanceBy(2000);
+            EXPECT_EQ(f.http.sent().size(), 2u) << "not asked again on time";
+        }
+        f.loop.advanceBy(16 * SECOND - f.loop.now());
         EXPECT_EQ(f.count("TWLMaxInitialize"), c.starts ? 1 : 0);
-        ASSERT_EQ(static_cast<int>(f.http.sent().size()), c.requests);
+        ASSERT_EQ(f.http.sent().size(), c.repeatAt > 0 ? 2u : 1u);
         for (const auto& sent : f.http.sent())
             EXPECT_EQ(sent.request.url, "http://ad.test/api_v1/get_max.php?app_id=170&xram=1000");
         if (c.starts) {

@@ -36,7 +36,7 @@ TEST_F(DogaPopTest, ItShowsTheAfterStoryPictureOrThePlaceholder) {
     for (const char* tag : {"TOMATO", "NO_SUCH_STAGE"}) {
         SCOPED_TRACE(tag);
         offer->popOpen(nullptr, nullptr, tag);
-        ASSERT_EQ(part("_dogaPhotoMC").numChildren(), 1u);
+        ASSERT_EQ(part("_dogaPhotoMC").numChildren(), 1);
         auto* picture = dynamic_cast<rt::Picture*>(part("_dogaPhotoMC").childAt(0));
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->pictureName(), std::string("DOGA_") + tag + "_BMP");

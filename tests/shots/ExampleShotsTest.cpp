@@ -1,11 +1,6 @@
-#include "GameSession.h"
-
-#include "Main.h"
-#include "Tables.h"
+#include "ShotSave.h"
 #include "harness/TestProgram.h"
-#include "lib/Pro.h"
 #include "runtime/Png.h"
-#include "system/MySqlLite.h"
 
 #include <gtest/gtest.h>
 
@@ -33,27 +28,11 @@ int differentPixels(const rt::Bitmap& a, const rt::Bitmap& b) {
     return different;
 }
 
-// A save in which the first-play tutorial is over: the game's own first save, with the flag set and
-// stages 2 to `openTo` open.
-void finishTutorial(const std::filesystem::path& save, int openTo) {
-    GameSessionDef def;
-    def.saveFolder = save;
-    def.replayable = true;
-    GameSession session(def);
-    session.loop().frames(30);
-    for (int stageNo = 2; stageNo <= openTo; ++stageNo) // a stage's state moves one step at a time
-        for (int state : {Tables::STEP_KAIHO_TAIKI, Tables::STEP_TAIKI})
-            session.game().pro->changeStageStat(stageNo, state);
-    session.game().pro->_loop();
-    session.game().so->data["tutorial"] = 1;
-    ASSERT_TRUE(session.game().so->flush());
-}
-
 // game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.
 rt::Bitmap play(const std::string& name, bool afterTutorial, int openTo, const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
-    if (afterTutorial) finishTutorial(dir / "save", openTo);
+    if (afterTutorial) ShotSave::finishTutorial(dir / "save", openTo);
     const int status = TestProgram::run("'" GAME_SHOT_PATH "' --script '" +
                                         (kShots / (name + ".txt")).string() + "' --out '" + dir.string() +
                                         "' --save '" + (dir / "save").string() + "' > /dev/null");
@@ -85,6 +64,7 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"tomato_video", false},
         {"tomato_result", false},
         {"zarigani_puzzle", true, 4},
+        {"zarigani_offer_video", true, 2},
         {"yukata_puzzle", true, 4},
         {"suika_puzzle", true, 4},
         {"machiawase_puzzle", true, 9},

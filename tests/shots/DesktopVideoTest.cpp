@@ -1,0 +1,115 @@
+// The desktop's rewarded videos in the game as game_shot plays it: the example scripts that end on a
+// video overlay (the hint view's and the after-story offer's) played on the same session, then the
+// overlay's count run out, which opens what the video was for; the answer opens the same way from
+// the hint view once the hint is open.
+#include "GameScene.h"
+#include "GameSession.h"
+#include "Main.h"
+#include "ShotSave.h"
+#include "ShotScript.h"
+#include "fake_server/AdServerHttp.h"
+#include "harness/TestProgram.h"
+#include "lib/Pro.h"
+#include "platform/DesktopVideoOverlay.h"
+#include "runtime/NodeDebug.h"
+#include "runtime/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kShots = HINATA_SHOTS;
+constexpr int kCountEnd = 24 * 5 + 12; // frames past the overlay's five seconds
+
+// A script's touches on the session's stage, as game_shot gives them; its shots are left out.
+class SessionPlayer : public ShotScript::Player {
+public:
+    explicit SessionPlayer(GameSession& session) : m_session(session) {}
+    void down(rt::Point p) override { m_session.stage().pointerDown(0, p); }
+    void move(rt::Point p) override { m_session.stage().pointerMove(0, p); }
+    void up(rt::Point p) override { m_session.stage().pointerUp(0, p); }
+    void frames(int n) override { m_session.loop().frames(n); }
+    void shot(const std::string&) override {}
+
+private:
+    GameSession& m_session;
+};
+
+bool overlayShown(GameSession& session) {
+    for (int i = 0; i < session.stage().numChildren(); ++i)
+        if (dynamic_cast<platform::DesktopVideoOverlay*>(session.stage().childAt(i))) return true;
+    return false;
+}
+
+void tapAt(GameSession& session, SessionPlayer& player, const std::string& path) {
+    rt::Node* node = rt::NodeDebug::find(session.main(), path).node;
+    ASSERT_NE(node, nullptr) << path;
+    const rt::Rect box = node->boundsIn(nullptr);
+    ShotScript::parse(
+        "tap " + std::to_string(box.x + box.width / 2) + " " + std::to_string(box.y + box.height / 2), path)
+        .play(player);
+    player.frames(1);
+}
+
+TEST(DesktopVideoTest, EachVideoOverlayOpensWhatItWasFor) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int openTo;                    // the save's stages open (0: a new save)
+        std::vector<std::string> taps; // after the script's video: these buttons, a second video
+        std::function<bool(GameSession&)> opened;
+    };
+    const std::string hintView = "GameScene/_logHintPop/_dialogMC/";
+    const Case cases[] = {
+        {"the hint",
+         "tomato_video",
+         0,
+         {},
+         [](GameSession& s) { return s.game().pro->getHintKaihoFlg(1) > 0; }},
+        {"the answer",
+         "tomato_video",
+         0,
+         {hintView + "_anserBtn", hintView + "_containerMC/_adBtn"},
+         [](GameSession& s) { return s.game().pro->getAnserKaihoFlg(1) > 0; }},
+        {"the after-story",
+         "zarigani_offer_video",
+         2,
+         {},
+         [](GameSession& s) {
+             auto* scene = dynamic_cast<GameScene*>(rt::NodeDebug::find(s.main(), "GameScene").node);
+             return s.game().pro->getDogaScenarioKaihoFlg(2) == 1 && scene &&
+                    scene->getStageStat() == GameScene::STEP_SCENARIO_3;
+         }},
+    };
+    const std::filesystem::path dir = TestProgram::ownTempDir("desktop-video");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        if (c.openTo > 0) ShotSave::finishTutorial(dir, c.openTo);
+        GameSessionDef def;
+        def.saveFolder = dir;
+        def.replayable = true;
+        def.http = AdServerHttp::on;
+        GameSession session(def);
+        SessionPlayer player(session);
+        ShotScript::load(kShots / (std::string(c.script) + ".txt")).play(player);
+        ASSERT_TRUE(overlayShown(session)) << "the script ends on the video";
+        for (const std::string& path : c.taps) {
+            session.loop().frames(kCountEnd);
+            tapAt(session, player, path);
+        }
+        ASSERT_TRUE(overlayShown(session));
+        EXPECT_FALSE(c.opened(session)) << "before the count's end";
+        session.loop().frames(kCountEnd);
+        EXPECT_FALSE(overlayShown(session));
+        EXPECT_TRUE(c.opened(session));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
