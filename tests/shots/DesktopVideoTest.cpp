@@ -1,7 +1,7 @@
 // The desktop's rewarded videos in the game as game_shot plays it: the example scripts that end on a
 // video overlay (the hint view's and the after-story offer's) played on the same session, then the
-// overlay's count run out, which opens what the video was for; the answer opens the same way from
-// the hint view once the hint is open.
+// overlay's count run out, which opens what the video was for, or its close button pressed first,
+// which opens nothing; the answer opens the same way from the hint view once the hint is open.
 #include "GameScene.h"
 #include "GameSession.h"
 #include "Main.h"
@@ -45,8 +45,8 @@ bool overlayShown(GameSession& session) {
     return false;
 }
 
-void tapAt(GameSession& session, SessionPlayer& player, const std::string& path) {
-    rt::Node* node = rt::NodeDebug::find(session.main(), path).node;
+void tapAt(rt::Node& root, SessionPlayer& player, const std::string& path) {
+    rt::Node* node = rt::NodeDebug::find(root, path).node;
     ASSERT_NE(node, nullptr) << path;
     const rt::Rect box = node->boundsIn(nullptr);
     ShotScript::parse(
@@ -61,7 +61,13 @@ TEST(DesktopVideoTest, EachVideoOverlayOpensWhatItWasFor) {
         const char* script;
         int openTo;                    // the save's stages open (0: a new save)
         std::vector<std::string> taps; // after the script's video: these buttons, a second video
+        bool closedEarly;              // the last video's close button pressed before its count ends
         std::function<bool(GameSession&)> opened;
+    };
+    const auto afterStory = [](GameSession& s) {
+        auto* scene = dynamic_cast<GameScene*>(rt::NodeDebug::find(s.main(), "GameScene").node);
+        return s.game().pro->getDogaScenarioKaihoFlg(2) == 1 && scene &&
+               scene->getStageStat() == GameScene::STEP_SCENARIO_3;
     };
     const std::string hintView = "GameScene/_logHintPop/_dialogMC/";
     const Case cases[] = {
@@ -69,21 +75,16 @@ TEST(DesktopVideoTest, EachVideoOverlayOpensWhatItWasFor) {
          "tomato_video",
          0,
          {},
+         false,
          [](GameSession& s) { return s.game().pro->getHintKaihoFlg(1) > 0; }},
         {"the answer",
          "tomato_video",
          0,
          {hintView + "_anserBtn", hintView + "_containerMC/_adBtn"},
+         false,
          [](GameSession& s) { return s.game().pro->getAnserKaihoFlg(1) > 0; }},
-        {"the after-story",
-         "zarigani_offer_video",
-         2,
-         {},
-         [](GameSession& s) {
-             auto* scene = dynamic_cast<GameScene*>(rt::NodeDebug::find(s.main(), "GameScene").node);
-             return s.game().pro->getDogaScenarioKaihoFlg(2) == 1 && scene &&
-                    scene->getStageStat() == GameScene::STEP_SCENARIO_3;
-         }},
+        {"the after-story", "zarigani_offer_video", 2, {}, false, afterStory},
+        {"the after-story's video closed early", "zarigani_offer_video", 2, {}, true, afterStory},
     };
     const std::filesystem::path dir = TestProgram::ownTempDir("desktop-video");
     for (const Case& c : cases) {
@@ -101,13 +102,14 @@ TEST(DesktopVideoTest, EachVideoOverlayOpensWhatItWasFor) {
         ASSERT_TRUE(overlayShown(session)) << "the script ends on the video";
         for (const std::string& path : c.taps) {
             session.loop().frames(kCountEnd);
-            tapAt(session, player, path);
+            tapAt(session.main(), player, path);
         }
         ASSERT_TRUE(overlayShown(session));
         EXPECT_FALSE(c.opened(session)) << "before the count's end";
+        if (c.closedEarly) tapAt(session.stage(), player, "DesktopVideoOverlay/_closeBtn");
         session.loop().frames(kCountEnd);
         EXPECT_FALSE(overlayShown(session));
-        EXPECT_TRUE(c.opened(session));
+        EXPECT_EQ(c.opened(session), !c.closedEarly);
     }
     std::filesystem::remove_all(dir);
 }
