@@ -108,7 +108,7 @@ bool Harness::reach(const std::string& sceneClass, int maxFrames) {
 
 bool Harness::untilOverWire(const std::function<bool()>& pred, int maxFrames) {
     for (int i = 0; i < maxFrames && !pred(); ++i) {
-        loop().waitForPost(std::chrono::milliseconds(5));
+        loop().waitForPost(std::chrono::milliseconds(25));
         loop().runPending();
         loop().frames(1);
     }

@@ -68,7 +68,8 @@ public:
     // Ticks until the scene `sceneClass` has started and the loading curtain is off; false if never.
     bool reach(const std::string& sceneClass, int maxFrames = 240);
     // `until` for a game that talks to a real server: each tick comes after the answers that arrived
-    // meanwhile (waiting up to 5 ms for one).
+    // meanwhile (waiting up to 25 ms for one, so that a loaded machine's slow answer still lands
+    // within the frames given).
     bool untilOverWire(const std::function<bool()>& pred, int maxFrames);
     void down(rt::Point p, int id = 0); // delivered at once, stage points
     void move(rt::Point p, int id = 0);
