@@ -2,9 +2,11 @@
 
 #include "GameSession.h"
 #include "ShotScript.h"
+#include "fake_server/AdServerHttp.h"
 #include "harness/TestProgram.h"
 #include "runtime/Png.h"
 #include "runtime/Stage.h"
+#include "shots/ShotSave.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -37,12 +39,17 @@ TEST(Window, ShowAllFitsWholeAndCentres) {
 
 // ---------------------------------------------------------------------------------------------------
 // The real window under Xvfb. The test below re-runs this program under xvfb-run with the DISABLED_
-// tests of WindowUnderX, which open the window; it skips when xvfb-run is not installed. Both play the
-// example docs/shots/tomato_title.txt: game_shot headless, the window through its own input path.
+// tests of WindowUnderX, which open the window; it skips when xvfb-run is not installed. Both play
+// examples of docs/shots: game_shot headless, the window through its own input path. The title's, and
+// the after-story offer's video overlay after stage 2's clear, on a save with stage 2 open.
 // ---------------------------------------------------------------------------------------------------
 
-constexpr const char* kShotName = "tomato_title";
-const std::filesystem::path kScript = std::filesystem::path(HINATA_SHOTS) / "tomato_title.txt";
+struct Example {
+    const char* name; // NAME.txt, whose one shot is NAME.png
+    int openTo;       // the save: past the tutorial with stages up to this one open; 0: a new save
+};
+const Example kExamples[] = {{"tomato_title", 0}, {"zarigani_offer_video", 2}};
+const std::filesystem::path kShots = HINATA_SHOTS;
 constexpr const char* kOutVariable = "HINATA_WINDOW_OUT";
 
 std::filesystem::path outDir() {
@@ -116,27 +123,33 @@ private:
 };
 
 // At a scale of one: the window is the stage's size, so its points are the stage's.
+// Each example on the save its parent made; the first one's window also takes the F12 shot.
 TEST(WindowUnderX, DISABLED_ShowsTheFrameGameShotWrites) {
     if (outDir().empty()) GTEST_SKIP() << "run by WindowUnderXvfb";
-    GameSessionDef game;
-    game.saveFolder = outDir() / "save";
-    game.replayable = true;
-    GameSession session(game);
-    rt::WindowDef def;
-    def.width = 640;
-    def.height = 1120;
-    def.shotDir = outDir();
-    rt::Window window(session.stage(), session, def);
-    window.handleEvents();
-    WindowPlayer player(window, session.loop());
-    ShotScript::load(kScript).play(player);
+    for (const Example& example : kExamples) {
+        SCOPED_TRACE(example.name);
+        GameSessionDef game;
+        game.saveFolder = outDir() / example.name / "window";
+        game.replayable = true;
+        game.http = AdServerHttp::on;
+        GameSession session(game);
+        rt::WindowDef def;
+        def.width = 640;
+        def.height = 1120;
+        def.shotDir = outDir();
+        rt::Window window(session.stage(), session, def);
+        window.handleEvents();
+        WindowPlayer player(window, session.loop());
+        ShotScript::load(kShots / (std::string(example.name) + ".txt")).play(player);
+        if (&example != &kExamples[0]) continue;
 
-    SDL_Event f12{};
-    f12.type = SDL_KEYDOWN;
-    f12.key.keysym.sym = SDLK_F12;
-    push(f12);
-    window.handleEvents();
-    EXPECT_TRUE(std::filesystem::exists(outDir() / "screenshot-1.png"));
+        SDL_Event f12{};
+        f12.type = SDL_KEYDOWN;
+        f12.key.keysym.sym = SDLK_F12;
+        push(f12);
+        window.handleEvents();
+        EXPECT_TRUE(std::filesystem::exists(outDir() / "screenshot-1.png"));
+    }
 }
 
 TEST(WindowUnderX, DISABLED_ReportsPauseResumeAndClose) {
@@ -167,16 +180,31 @@ TEST(WindowUnderXvfb, ShowsExactlyWhatGameShotWrites) {
     const std::filesystem::path dir = TestProgram::ownTempDir("window-under-xvfb");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "shot");
-    ASSERT_EQ(TestProgram::run("'" GAME_SHOT_PATH "' --script '" + kScript.string() + "' --out '" +
-                               (dir / "shot").string() + "' > /dev/null"),
-              0);
+    for (const Example& example : kExamples) {
+        SCOPED_TRACE(example.name);
+        for (const char* player : {"window", "shot"}) {
+            const std::filesystem::path save = dir / example.name / player;
+            std::filesystem::create_directories(save);
+            if (example.openTo > 0) ShotSave::finishTutorial(save, example.openTo);
+        }
+        const std::string script = (kShots / (std::string(example.name) + ".txt")).string();
+        ASSERT_EQ(TestProgram::run("'" GAME_SHOT_PATH "' --script '" + script + "' --out '" +
+                                   (dir / "shot").string() + "' --save '" +
+                                   (dir / example.name / "shot").string() + "' > /dev/null"),
+                  0);
+    }
     ASSERT_EQ(TestProgram::rerunUnderXvfb("WindowUnderX.DISABLED_*", kOutVariable, dir), 0)
         << TestProgram::readFile(dir / "log.txt");
 
-    const std::string file = std::string(kShotName) + ".png";
-    const rt::Bitmap shot = rt::Png::read(dir / "shot" / file);
-    EXPECT_TRUE(shot == rt::Png::read(dir / file)) << "the window shows another frame";
-    EXPECT_TRUE(shot == rt::Png::read(dir / "screenshot-1.png")) << "F12 saved another frame";
+    for (const Example& example : kExamples) {
+        SCOPED_TRACE(example.name);
+        const std::string file = std::string(example.name) + ".png";
+        const rt::Bitmap shot = rt::Png::read(dir / "shot" / file);
+        EXPECT_TRUE(shot == rt::Png::read(dir / file)) << "the window shows another frame";
+        if (&example == &kExamples[0]) {
+            EXPECT_TRUE(shot == rt::Png::read(dir / "screenshot-1.png")) << "F12 saved another frame";
+        }
+    }
     std::filesystem::remove_all(dir);
 }
 
