@@ -7,7 +7,7 @@
 //
 // One line: the owner's `showRow` calls `writeLine`, then `startWriting` or `holdFor`; `textLoop`
 // every frame of the dialogue; `nextTalk` on a tap. The window node must outlive the window; the tap
-// binding lives on the tap area and goes with the scene's bindings. (kaiwa talk.)
+// binding lives on the tap area and goes with the scene's bindings. (kaiwa talk, kyotyo emphasis.)
 #include "Tables.h"
 #include "common/TextWrite.h"
 #include "runtime/Handle.h"

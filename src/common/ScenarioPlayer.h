@@ -7,13 +7,12 @@
 // The window's own mechanics (typewriter, rows, delayed start, tap) are the shared `DialogueWindow`.
 //
 // The game scene makes one in `_start`, after its layout is taken, and owns it until `_delete`; the
-// window, the log view and the owner must outlive it. Glossary: kaiwa talk, kyaku guest, kyotyo
-// emphasis, gimic gimmick, kakudai zoom view.
+// window, the log view and the owner must outlive it. Glossary: kaiwa talk, kyaku guest, gimic
+// gimmick, kakudai zoom view.
 #include "Tables.h"
 #include "common/DialogueWindow.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 

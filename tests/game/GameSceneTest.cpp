@@ -36,13 +36,7 @@ protected:
                 if (std::stod(line) >= startMs) return std::stod(line) - startMs;
         return -1;
     }
-    int count(const std::string& sound) const {
-        int n = 0;
-        for (const auto& line : h.audio())
-            n += line.find(" start ") != std::string::npos &&
-                 line.find(" " + sound + " ") != std::string::npos;
-        return n;
-    }
+    int count(const std::string& sound) const { return h.soundStarts(sound); }
     void tapWindow() { h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC"); }
     bool windowShown() const {
         const rt::Node& window = h.at("GameScene/_kaiwaWindowMC");

@@ -163,6 +163,11 @@ void Harness::tap(const rt::Node& node) {
     frames(1);
 }
 
+void Harness::click(const rt::Node& node) {
+    tap(node);
+    frames(1);
+}
+
 void Harness::drag(rt::Point from, rt::Point to, int steps) {
     down(from);
     frames(1);
@@ -228,6 +233,15 @@ bool Harness::shown(const std::string& path) const {
     const rt::Rect view = stage().visibleArea();
     return box.width <= 0 || box.height <= 0 ||
            (box.x < view.right() && view.x < box.right() && box.y < view.bottom() && view.y < box.bottom());
+}
+
+// A start line reads "<ms> start #<channel> <sound> from <ms> vol <gain>".
+int Harness::soundStarts(const std::string& sound) const {
+    const std::string name = " " + sound + " ";
+    const auto lines = audio();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(" start ") != std::string::npos && line.find(name) != std::string::npos;
+    }));
 }
 
 rt::Bitmap Harness::screenshot() const {

@@ -78,8 +78,9 @@ public:
     void type(const std::string& text); // keys of the text entry, delivered at once
     void erase();
     void confirm();
-    void tap(const std::string& path);                      // down, frame, up, frame at the node's centre
-    void tap(const rt::Node& node);                         // the same on a node already found
+    void tap(const std::string& path); // down, frame, up, frame at the node's centre
+    void tap(const rt::Node& node);    // the same on a node already found
+    void click(const rt::Node& node);  // `tap`, and a frame more for the handler deferred by 1 ms
     void drag(rt::Point from, rt::Point to, int steps = 4); // down, moves, up, a frame after each
     void deactivate();
     void activate();
@@ -96,6 +97,7 @@ public:
     std::string label(const std::string& path) const; // of a clip
     bool shown(const std::string& path) const;        // on the stage, visible and opaque to the root, in view
     std::vector<std::string> audio() const { return m_audio->lines(); }
+    int soundStarts(const std::string& sound) const; // starts of the sound of exactly that name
     const std::vector<platform::FakeHttpClient::Sent>& http() const { return m_http->sent(); }
     platform::FakeHttpClient& httpClient() { return *m_http; }
     const std::vector<std::string>& opened() const { return m_browser->opened(); } // browser pages

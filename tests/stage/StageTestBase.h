@@ -15,19 +15,9 @@ protected:
         : fixtures(rt::Library::load({HINATA_TEST_DATA "/stage/library",
                                       HINATA_ASSETS "/pictures/pictures.json", &h.game().registry()})) {}
 
-    // Down and up at the centre of `node`'s stage box, a frame after each, and one more for the handler
-    // that the touch manager defers by 1 ms.
-    void tapOn(const rt::Node& node) {
-        h.tap(node);
-        h.frames(1);
-    }
-
-    int countSound(const std::string& name) const {
-        int n = 0;
-        for (const auto& line : h.audio())
-            if (line.find(name) != std::string::npos) ++n;
-        return n;
-    }
+    // The harness's click and sound count, under the names these tests use.
+    void tapOn(const rt::Node& node) { h.click(node); }
+    int countSound(const std::string& name) const { return h.soundStarts(name); }
 
     Harness h;
     rt::Library fixtures;
