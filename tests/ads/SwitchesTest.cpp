@@ -177,6 +177,7 @@ TEST(SwitchesTest, TheAttributionSetUpOverLaunches) {
     std::filesystem::remove_all(save);
     std::filesystem::create_directories(android);
     const std::int64_t first = 1'782'864'000;
+    std::int64_t firstStored = -1;
     for (const Launch& launch : launches) {
         SCOPED_TRACE(launch.name);
         const bool onAndroid = std::string(launch.manufacturer) == "Android";
@@ -195,7 +196,17 @@ TEST(SwitchesTest, TheAttributionSetUpOverLaunches) {
         }
         EXPECT_EQ(calls, launch.calls);
         const MyTenjin& attribution = *h.game().myTenjin;
-        EXPECT_EQ(attribution.getNumberFromDB("tenjinFirstTime", -1), onAndroid ? -1 : first * 1000);
+        // The first time is taken when the server's answer sets the service up, a few frames in.
+        const std::int64_t stored = attribution.getNumberFromDB("tenjinFirstTime", -1);
+        if (onAndroid) {
+            EXPECT_EQ(stored, -1);
+        } else if (firstStored == -1) {
+            EXPECT_GE(stored, first * 1000);
+            EXPECT_LE(stored, first * 1000 + h.loop().now() / 1000);
+            firstStored = stored;
+        } else {
+            EXPECT_EQ(stored, firstStored);
+        }
         EXPECT_EQ(attribution.getNumberFromDB("conversionValue", -1), launch.conversionValue);
         ASSERT_TRUE(h.game().so->flush());
     }
