@@ -1,12 +1,14 @@
 #include "ShotScript.h"
 
 #include "SelectScene.h"
+#include "ShotView.h"
 #include "runtime/FileText.h"
 #include "runtime/Png.h"
 #include "system/SceneController.h"
 
 #include <cctype>
 #include <charconv>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -68,6 +70,11 @@ public:
                 fail("shot name '" + w + "' may hold only letters, digits, '_' and '-'");
         return w;
     }
+    std::string viewName(std::size_t i) const {
+        const std::string& w = m_words[i];
+        if (!ShotView::parse(w)) fail("view '" + w + "' is not a zoom view's class name (TAG_KAKUDAI_N_MC)");
+        return w;
+    }
 
 private:
     const std::vector<std::string>& m_words;
@@ -106,7 +113,11 @@ ShotScript::Command parseLine(const std::vector<std::string>& w, const LineReade
                 .name = r.mode(2),
                 .storyNo = r.storyNo(1)};
     }
-    r.fail("unknown command '" + verb + "' (expected wait, tap, drag, shot or confirm)");
+    if (verb == "view") {
+        r.expectCount(2, "view CLASS");
+        return {.kind = Kind::View, .frames = 0, .from = {}, .to = {}, .name = r.viewName(1)};
+    }
+    r.fail("unknown command '" + verb + "' (expected wait, tap, drag, shot, confirm or view)");
 }
 
 void press(ShotScript::Player& player, const ShotScript::Command& c) {
@@ -141,6 +152,10 @@ public:
         if (!selection) throw std::runtime_error("confirm: no stage selection is running");
         selection->confirmCallBackfunc(c.storyNo, c.name);
     }
+    void view(const ShotScript::Command& c) override {
+        m_view.reset(); // the item view shown before goes first
+        m_view = std::make_unique<ShotView>(m_session, c.name);
+    }
     const std::vector<std::filesystem::path>& written() const { return m_written; }
 
 private:
@@ -148,12 +163,17 @@ private:
     const rt::Renderer& m_renderer;
     std::filesystem::path m_outDir;
     std::vector<std::filesystem::path> m_written;
+    std::unique_ptr<ShotView> m_view;
 };
 
 } // namespace
 
 void ShotScript::Player::confirm(const Command&) {
     throw std::runtime_error("confirm: this player reaches no selection");
+}
+
+void ShotScript::Player::view(const Command& c) {
+    throw std::runtime_error(c.where + ": this player shows no zoom views");
 }
 
 ShotScript ShotScript::parse(std::string_view text, const std::string& fileName) {
@@ -164,7 +184,9 @@ ShotScript ShotScript::parse(std::string_view text, const std::string& fileName)
         ++number;
         const std::vector<std::string> w = words(line);
         if (w.empty() || w[0][0] == '#') continue;
-        script.m_commands.push_back(parseLine(w, LineReader(w, fileName + ":" + std::to_string(number))));
+        const std::string where = fileName + ":" + std::to_string(number);
+        script.m_commands.push_back(parseLine(w, LineReader(w, where)));
+        script.m_commands.back().where = where;
     }
     return script;
 }
@@ -191,12 +213,19 @@ void ShotScript::play(Player& player) const {
         case Command::Kind::Confirm:
             player.confirm(c);
             break;
+        case Command::Kind::View:
+            player.view(c);
+            break;
         }
     }
 }
 
 std::vector<std::filesystem::path> ShotScript::run(GameSession& session, const rt::Renderer& renderer,
                                                    const std::filesystem::path& outDir) const {
+    for (const Command& c : m_commands)
+        if (c.kind == Command::Kind::View)
+            if (const std::string why = ShotView::refusal(session, c.name); !why.empty())
+                throw std::runtime_error(c.where + ": " + why);
     StagePlayer player(session, renderer, outDir);
     play(player);
     return player.written();

@@ -4,11 +4,13 @@
 
 #include "ItemPopFixture.h"
 #include "LockCases.h"
+#include "Tables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -267,4 +269,25 @@ TEST_F(Kaidan, TheSolvedLockOpensTheBoxInBothViews) {
     EXPECT_TRUE(s.view(2).visible());
     EXPECT_EQ(frameOf(2, "_hakoMC"), 2);
     s.follow(2, "_hakoMC", 3); // the open box still leads to its hub
+}
+
+// The stage table's items are the ones the views take and give: the teacup refuses the bottle (4)
+// and takes it opened (5), and the box's prize is the sandal thong (1), gained under its name.
+TEST_F(Kaidan, TheStageTableNamesTheItemsOfTheTeacupAndTheBox) {
+    Tables& tables = *s.f.h().game()._tables;
+    const int row = tables.getStageNoByTag("KAIDAN");
+    EXPECT_EQ(tables.getStageItemName(row, 4), "水筒");
+    EXPECT_EQ(tables.getStageItemName(row, KAIDAN_KAKUDAI_2_MC::WATER), "ふたを開けた水筒");
+    EXPECT_FALSE(drop(4, cup()));
+    ASSERT_TRUE(drop(KAIDAN_KAKUDAI_2_MC::WATER, cup()));
+    s.frames(45);
+    s.follow(2, "_hakoMC", 3);
+    s.follow(3, "_kagiHitAreaMC", 4);
+    s.solve(4, *lockOf("KAIDAN"));
+    s.frames(lockOf("KAIDAN")->resultAt + ComboLockRow::WAIT_SHORT);
+    s.tap(s.child(3, "_hanaoMC"));
+    ASSERT_EQ(s.f.pop().itemGetFlg, 1);
+    s.f.pop().popOpen("KAIDAN", std::exchange(s.f.pop().itemGetFlg, 0), "get"); // as the game scene does
+    s.f.settle();
+    EXPECT_EQ(s.f.h().text("_itemPop/_dialogMC/_itemNameMC/_itemNameTxt"), "鼻緒");
 }

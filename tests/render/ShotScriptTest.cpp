@@ -1,12 +1,15 @@
 #include "ShotScript.h"
 
 #include "Main.h"
+#include "Tables.h"
 #include "harness/TestProgram.h"
+#include "lib/Pro.h"
 #include "runtime/Png.h"
 #include "system/SceneController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -63,6 +66,10 @@ TEST(ShotScript, BadLinesNameFileLineAndCause) {
         {"confirm of another mode", "confirm 2 replay", "mode 'replay' is neither 'normal' nor 'add'"},
         {"confirm without mode", "confirm 2", "expected 'confirm NO MODE'"},
         {"unknown", "jump 3", "s.txt:1: unknown command 'jump'"},
+        {"view without name", "view", "s.txt:1: expected 'view CLASS'"},
+        {"view of a stage clip", "view STAGE_FRIEND",
+         "s.txt:1: view 'STAGE_FRIEND' is not a zoom view's class"},
+        {"view beyond eight", "view FRIEND_KAKUDAI_9_MC", "is not a zoom view's class name"},
         {"line count skips nothing", "# note\n\nwait 1\nbogus", "s.txt:4: unknown command 'bogus'"},
     };
     for (const Case& c : cases) {
@@ -122,6 +129,62 @@ TEST_F(ShotScriptRun, TapsReachTheGameAndShotsAreWritten) {
     EXPECT_EQ(before.width(), 640);
     EXPECT_EQ(before.height(), 1120);
     EXPECT_NE(before, after);
+}
+
+// A view is checked against the game before the first step, so a script that names a view the game
+// cannot show writes nothing.
+TEST_F(ShotScriptRun, AViewTheGameCannotShowIsNamedWithItsLineAndNothingIsWritten) {
+    const struct {
+        const char* view;
+        const char* expected;
+    } cases[] = {
+        {"FRIEND_KAKUDAI_8_MC", "s.txt:3: the game has no zoom view 'FRIEND_KAKUDAI_8_MC'"},
+        {"NOSUCH_KAKUDAI_1_MC", "s.txt:3: the game has no zoom view 'NOSUCH_KAKUDAI_1_MC'"},
+        {"HIMITSU_KAKUDAI_2_MC", "s.txt:3: stage HIMITSU plays: reach its views by playing it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        try {
+            run(std::string("shot before\nwait 1\nview ") + c.view + "\nshot after\n");
+            ADD_FAILURE() << "played";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.expected);
+        }
+        EXPECT_FALSE(std::filesystem::exists(m_out / "before.png"));
+        EXPECT_EQ(m_session->loop().ticks(), 0u);
+    }
+}
+
+// The box around the pixels in which two pictures of the same size differ; empty when equal.
+rt::Rect differingBox(const rt::Bitmap& a, const rt::Bitmap& b) {
+    int left = a.width(), top = a.height(), right = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * a.width() + x) * 4;
+            if (std::equal(&a.pixels()[i], &a.pixels()[i] + 4, &b.pixels()[i])) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {};
+    return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left + 1),
+            static_cast<double>(bottom - top + 1)};
+}
+
+// The view step's item view takes the script's touches: a tap on the first wheel of FRIEND's lock
+// changes that wheel's digit and nothing else; the play state holds the view's stage, whose items the
+// item view shows.
+TEST_F(ShotScriptRun, AViewOpensInTheItemViewAndTakesTheTaps) {
+    run("wait 30\nview FRIEND_KAKUDAI_2_MC\nwait 30\nshot before\ntap 185 550\nwait 8\nshot after\n");
+    EXPECT_EQ(m_session->game().pro->getStageSelectNo(),
+              m_session->game()._tables->getStageNoByTag("FRIEND"));
+    const rt::Rect changed =
+        differingBox(rt::Png::read(m_out / "before.png"), rt::Png::read(m_out / "after.png"));
+    EXPECT_GT(changed.width, 0);
+    const rt::Rect digit{159, 520, 52, 60}; // the first digit's window, view centre (320, 550)
+    EXPECT_GE(changed.x, digit.x);
+    EXPECT_GE(changed.y, digit.y);
+    EXPECT_LE(changed.x + changed.width, digit.x + digit.width);
+    EXPECT_LE(changed.y + changed.height, digit.y + digit.height);
 }
 
 TEST_F(ShotScriptRun, ADragThatLeavesTheButtonDoesNotPressIt) {

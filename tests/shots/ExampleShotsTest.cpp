@@ -81,6 +81,15 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"himawari_puzzle", true, 11},
         {"himawari_head", true, 11},
         {"himawari_ground", true, 11},
+        {"friend_lock", false},
+        {"camera_lock", false},
+        {"kakigori_lock", false},
+        {"time_lock", false},
+        {"jewel_lock", false},
+        {"kaidan_lock", false},
+        {"densha_lock", false},
+        {"guiter_lock", false},
+        {"hotaru_lock", false},
     };
     // clang-format on
     const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");
