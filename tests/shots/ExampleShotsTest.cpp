@@ -90,6 +90,9 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"densha_lock", false},
         {"guiter_lock", false},
         {"hotaru_lock", false},
+        {"friend_hub", false},
+        {"hotaru_hub", false},
+        {"kaidan_box", false},
     };
     // clang-format on
     const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");
