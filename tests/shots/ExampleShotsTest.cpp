@@ -93,6 +93,8 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"friend_hub", false},
         {"hotaru_hub", false},
         {"kaidan_box", false},
+        {"kakigori_hub", false},
+        {"camera_hub", false},
     };
     // clang-format on
     const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");
