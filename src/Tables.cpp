@@ -324,6 +324,10 @@ std::string Tables::getFixedNo(int n) {
     return std::string{'\xE2', '\x91', static_cast<char>(0xA0 + n - 1)};
 }
 
+std::string Tables::getTwoDigitNo(int n) {
+    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
+
 void Tables::checkAddStat() {
     if (!m_pro) return;
     for (int addNo = 1; addNo <= getAddNum(); ++addNo) {

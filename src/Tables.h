@@ -113,8 +113,9 @@ public:
     std::vector<ScenarioRow> getAddScenarioArr(int addNo);
     std::string getHint(const std::string& stageTag);
 
-    static std::string getFixedNo(int n); // "①" to "⑳" for 1 to 20, else ""
-    void checkAddStat();                  // the extra-story opening rule
+    static std::string getFixedNo(int n);    // "①" to "⑳" for 1 to 20, else ""
+    static std::string getTwoDigitNo(int n); // a stage number as shown: "07" below 10, "12" from 10 up
+    void checkAddStat();                     // the extra-story opening rule
 
     // Loads all six files and returns one message per problem ("file:line: column n (name): ...").
     std::vector<std::string> checkData();

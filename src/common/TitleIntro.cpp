@@ -1,6 +1,7 @@
 #include "common/TitleIntro.h"
 
 #include "GameContext.h"
+#include "Tables.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -9,7 +10,6 @@
 #include "system/Ad.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -18,12 +18,6 @@ constexpr double OUT_OF_VIEW_X = 2000; // the backdrop, once the card rests
 constexpr double TITLE_START_Y = 475;  // the card's first place
 constexpr double FADE_STEP = 0.05;     // opacity per frame of the card and the backdrop
 constexpr double FOOTER_HEIGHT = 100;
-
-std::string twoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
 
 void setText(const rt::Node* parent, const char* name, const std::string& text) {
     if (auto* f = parent ? parent->childAs<rt::TextField>(name) : nullptr) f->setText(text);
@@ -54,7 +48,7 @@ TitleIntro::TitleIntro(Owner& o, Def d) : owner(o), def(std::move(d)) {
 }
 
 void TitleIntro::writeTitleTexts(int selectNo, const std::string& stageName) {
-    const std::string no = twoDigits(selectNo);
+    const std::string no = Tables::getTwoDigitNo(selectNo);
     auto title = def.titleMC.lock();
     setText(title.get(), "_stageNoTxt", no);
     setText(title.get(), "_stageNameTxt", stageName);

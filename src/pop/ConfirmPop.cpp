@@ -19,11 +19,6 @@ constexpr const char* kVideoBtns[] = {"_goAfterBtn", "_goAddBtn"};
 constexpr int kAfterUsable = 2; // `_goAfterBtn`'s frame when the after-story can be watched
 constexpr int kAfterUnusable = 1;
 
-// "07" below 10, the plain number from 10 up.
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 } // namespace
 
 ConfirmPop::ConfirmPop(const std::any& context) : PopClass(context) {}
@@ -88,7 +83,7 @@ void ConfirmPop::openNormal() {
     for (const char* shown : {"_selectPhotoMC", "_goMainBtn", "_goAfterBtn"})
         part(shown).setVisible(true);
     dynamic_cast<rt::TextField&>(part("_storyNameTxt"))
-        .setText("ステージ" + twoDigits(stageNo) + "\u3000" + app._tables->getStageName(stageNo));
+        .setText("ステージ" + Tables::getTwoDigitNo(stageNo) + "\u3000" + app._tables->getStageName(stageNo));
     const bool after = app.pro->getStageStatFlg(stageNo) >= Tables::STEP_CLEAR_TAIKI &&
                        app._tables->getStageDogaNum(stageNo) > 0;
     dynamic_cast<SelectHakoMC&>(part("_selectPhotoMC")).changeConfirmHako(stageNo, after);

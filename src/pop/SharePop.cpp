@@ -25,8 +25,8 @@ void SharePop::init() {
 void SharePop::popOpen(const std::string& /*scene*/) {
     openCommon();
     const int stageNo = game->pro->getStageSelectNo();
-    const std::string no = (stageNo < 10 ? "0" : "") + std::to_string(stageNo);
-    shareTitlStr = "ステージ" + no + "「" + game->_tables->getStageName(stageNo) + "」";
+    shareTitlStr =
+        "ステージ" + Tables::getTwoDigitNo(stageNo) + "「" + game->_tables->getStageName(stageNo) + "」";
     const std::string address = "http://" + game->domain + "/" + game->push_app_id;
     shareStr = "なぞ解きゲーム「ひなたみちのき」\nアプリ→" + address + "\n#" + game->appName;
     shareBitmap = game->bitmapDataMaster->getShareBmp("SHARE_BMP");
