@@ -2,11 +2,14 @@
 
 #include "Tables.h"
 #include "common/TextManager.h"
+#include "harness/TestProgram.h"
 #include "runtime/Clip.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -22,7 +25,21 @@ struct Given {
     std::vector<std::string> added = {};   // pictures put in
     std::vector<std::string> steps = {};   // event talks STAGE_TOMATO names
     std::vector<std::string> remarks = {}; // steps every zoom view class names
+    std::vector<std::string> boxed = {};   // answer pictures left plain boxes (the others are drawn)
+    std::string hint = {};                 // both rows' hint in place of the fixture's
 };
+
+// The fixture tables, with both hints replaced when one is given.
+std::filesystem::path tablesFolder(const std::string& hint) {
+    const std::filesystem::path fixture = HINATA_TEST_DATA "/library/tables";
+    if (hint.empty()) return fixture;
+    const std::filesystem::path copy = TestProgram::ownTempDir("table-names-lint");
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(fixture, copy, std::filesystem::copy_options::recursive);
+    std::ofstream(copy / "textfile/hintData.txt")
+        << "tag\thint\tanswer\nTOMATO\t" << hint << "\tim\nNASU\t" << hint << "\tim";
+    return copy;
+}
 
 TableNamesLint::Findings findingsOf(const Given& given) {
     rt::Registry registry;
@@ -41,10 +58,14 @@ TableNamesLint::Findings findingsOf(const Given& given) {
         if (std::find(given.dropped.begin(), given.dropped.end(), name) == given.dropped.end())
             pictures.push_back(name);
     std::string text = R"({"pictures": {)";
-    for (const auto& name : pictures)
-        text += (name == pictures.front() ? "\"" : ", \"") + name + R"(": {"size": [4, 4]})";
+    for (const auto& name : pictures) {
+        const bool drawn = name.rfind("ANS_", 0) == 0 &&
+                           std::find(given.boxed.begin(), given.boxed.end(), name) == given.boxed.end();
+        text += (name == pictures.front() ? "\"" : ", \"") + name + R"(": {"size": [4, 4])" +
+                (drawn ? R"(, "symbol": "ANSWER_ART"})" : "}");
+    }
     const auto library = rt::Library::fromTexts({}, text + "}}", "");
-    TextManager files(HINATA_TEST_DATA "/library/tables");
+    TextManager files(tablesFolder(given.hint).string());
     files.addDataFiles();
     Tables tables(files);
     EXPECT_EQ(tables.checkData(), std::vector<std::string>{}); // the fixture itself is well formed
@@ -105,6 +126,22 @@ TEST(TableNamesLintTest, NamesBuiltFromTheTablesMustExist) {
          {"stageData.txt:2: TOMATO_KAKUDAI_1_MC: no class for the zoom view of STAGE_TOMATO's "
           "_kakudai1HitAreaMC; no class file in src/kakudaiItem/, so the item view would show item 1's "
           "picture instead"}},
+        {"a registered stage whose answer is a plain box",
+         {with(kTomato, "STAGE_NASU"), {}, {}, {}, {}, {"ANS_NASU_BMP"}},
+         {"stageData.txt:3: talk_1_2: no step in block NASU of scenarioData.txt; asked as its talk1Num is 2; "
+          "the count too high, or the step misspelt there?",
+          "stageData.txt:3: ANS_NASU_BMP: a plain box in pictures.json; draw the solved puzzle as a symbol "
+          "and name it there"}},
+        {"a registered stage whose hint is the placeholder line, beside a row still to be built",
+         {kTomato,
+          {},
+          {},
+          {},
+          {},
+          {},
+          "「トマト」のヒント。まわりをよく見て、気になるところを調べてみよう。"},
+         {"stageData.txt:2: TOMATO: its hint in hintData.txt is the placeholder line; write the boy's hint "
+          "for the step where a player gets stuck"}},
         {"a stage class that no row names",
          {with(kTomato, "STAGE_NASUU")},
          {"class STAGE_NASUU: no row of stageData.txt has the tag NASUU, so the game never makes it; "

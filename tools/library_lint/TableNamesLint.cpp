@@ -9,6 +9,9 @@ namespace {
 
 constexpr int ITEM_MAX = 8; // item name columns of a stage row
 
+// Words of the placeholder hint that every row holds until its stage is built.
+constexpr const char* PLACEHOLDER_HINT = "まわりをよく見て";
+
 // A zoom view is opened from the stage by its hit area: `_kakudai<n>HitAreaMC` opens view n.
 const std::regex kZoomHitArea("_kakudai([0-9]+)HitAreaMC");
 
@@ -49,6 +52,7 @@ TableNamesLint::Findings TableNamesLint::check(Tables& tables) const {
         ++findings.stagesInFull;
         wantStageClassNames(tables, stageNo, wanted);
         checkSteps(tables, stageNo, findings);
+        checkHintAndAnswer(tables, stageNo, findings);
     }
     wantPhotos(tables, wanted);
     report(wanted, findings);
@@ -116,6 +120,21 @@ void TableNamesLint::checkSteps(Tables& tables, int stageNo, Findings& findings)
         if (seen.insert(step).second && tables.getScenarioArr(stageNo, step).empty())
             findings.problems.push_back(lineOf("stageData.txt", stageNo) + ": " + step +
                                         ": no step in block " + tag + " of scenarioData.txt; " + cause);
+}
+
+// A stage that plays is met by players who get stuck: its hint is its own and its answer is drawn. The
+// rows of stages still to be built keep the placeholder hint and the plain box until their class comes.
+void TableNamesLint::checkHintAndAnswer(Tables& tables, int stageNo, Findings& findings) const {
+    const std::string where = lineOf("stageData.txt", stageNo);
+    const std::string tag = tables.getStageTag(stageNo);
+    if (tables.getHint(tag).find(PLACEHOLDER_HINT) != std::string::npos)
+        findings.problems.push_back(where + ": " + tag +
+                                    ": its hint in hintData.txt is the placeholder line; " +
+                                    "write the boy's hint for the step where a player gets stuck");
+    const rt::PictureDef* answer = m_library.pictureDef("ANS_" + tag + "_BMP");
+    if (answer && answer->symbol.empty() && answer->png.empty())
+        findings.problems.push_back(where + ": ANS_" + tag + "_BMP: a plain box in pictures.json; " +
+                                    "draw the solved puzzle as a symbol and name it there");
 }
 
 // A zoom view's remarks are steps of its stage's block, asked for as soon as the view is built, with or

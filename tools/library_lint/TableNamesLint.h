@@ -9,7 +9,9 @@
 // item view shows the item of that number) and are accepted from one list; no other area is. A row without
 // its class yet is a stage still to be built, so its own names wait for it; a registered "STAGE_<TAG>" that
 // no row names is a problem, since the game could never make it. The steps a registered zoom view class
-// "<TAG>_KAKUDAI_<n>_MC" names (its remarks) are checked against its stage's block for every row.
+// "<TAG>_KAKUDAI_<n>_MC" names (its remarks) are checked against its stage's block for every row. A
+// registered stage has its own hint (not the placeholder line of hintData.txt) and a drawn answer
+// picture (a symbol or a PNG, not a plain box).
 //
 // Photos fall back to a dummy picture when missing (`BitmapDataMaster`), so a missing photo is only a
 // warning: one line for a family of which nothing is drawn yet, a line per missing photo otherwise.
@@ -53,6 +55,7 @@ private:
     void wantPhotos(Tables& tables, std::vector<Wanted>& out) const;
     void wantStageClassNames(Tables& tables, int stageNo, std::vector<Wanted>& out) const;
     void checkSteps(Tables& tables, int stageNo, Findings& findings) const;
+    void checkHintAndAnswer(Tables& tables, int stageNo, Findings& findings) const;
     void checkViewSteps(Tables& tables, int stageNo, Findings& findings) const;
     void checkClassesHaveRows(Tables& tables, Findings& findings) const;
     void report(const std::vector<Wanted>& wanted, Findings& findings) const;
