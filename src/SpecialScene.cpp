@@ -24,7 +24,6 @@ constexpr double TITLE_START_Y = 475;  // the card's place while it fades in
 constexpr double FADE_STEP = 0.05;     // opacity per frame of the card's fade-in and slide
 constexpr double OUT_OF_VIEW_X = 2000; // the fade layer once the title card has slid away
 constexpr int CLOSE_FIRST_FRAME = 20;  // the close indicator plays from here
-constexpr const char* CAMERA_STORY = "ADD04";
 
 rt::Clip* clipOf(const rt::Handle& h) {
     return dynamic_cast<rt::Clip*>(h.lock().get());
@@ -261,7 +260,8 @@ void SpecialScene::showRow(const Tables::ScenarioRow& row) {
     if (has(row.tag, "delay")) {
         delayStart(row.tag);
     } else {
-        if (has(row.tag, "change") && stageTag == CAMERA_STORY) game().soundMaster->playSE("SE_CAMERA_2");
+        if (const char* sound = STAGE_SPECIAL::changeSound(stageTag); sound && has(row.tag, "change"))
+            game().soundMaster->playSE(sound);
         dialogue->startWriting();
     }
     if (logHintPop) logHintPop->pushLogTxt(ScenarioLine::logText(row.name, speech));

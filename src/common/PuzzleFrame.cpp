@@ -13,6 +13,7 @@
 #include "runtime/Stage.h"
 #include "stage/STAGE_BASE.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -174,8 +175,9 @@ bool PuzzleFrame::getItemMC(int no, bool withCallback) {
         if (withCallback) callback = [&o = owner](const std::string& tag) { o.popCallBackFunc(tag); };
         pop->popOpen(def.stageTag, no, "get", std::move(callback));
     }
-    if (StageRules::of(def.stageTag).goseiTutorial && app().pro->getGoseiTutorialFlg() &&
-        goseiManualCloseFlg == 0 && (no == 1 || no == 2) && ++goseiManualTrigger == 2) {
+    const auto& gosei = StageRules::of(def.stageTag).goseiTutorial;
+    if (std::find(gosei.begin(), gosei.end(), no) != gosei.end() && app().pro->getGoseiTutorialFlg() &&
+        goseiManualCloseFlg == 0 && ++goseiManualTrigger == 2) {
         Tutility::setShown(def.goseiManualMC, true);
         playLabel(def.goseiManualMC, "OPEN");
     }

@@ -335,7 +335,7 @@ void Pro::setStageClearFlg() {
     for (int charNo : m_tables.getCharOfMainStage(stageNo))
         changeCharStat(charNo, Tables::STEP_CHAR_KAIHO);
     endTutorial();
-    if (StageRules::of(m_tables.getStageTag(stageNo)).goseiTutorial) endGoseiTutorial();
+    if (!StageRules::of(m_tables.getStageTag(stageNo)).goseiTutorial.empty()) endGoseiTutorial();
     saveFlg = true;
 }
 
@@ -359,7 +359,7 @@ void Pro::endTutorial() {
     saveFlg = true;
 }
 
-// The combine tutorial of ZARIGANI ends by opening rows 3 to 5 at once.
+// The combine tutorial's stage ends it by opening rows 3 to 5 at once.
 void Pro::endGoseiTutorial() {
     if (goseiTutorialFlg == 1) return;
     goseiTutorialFlg = 1;

@@ -20,12 +20,6 @@
 #include <any>
 #include <utility>
 
-namespace {
-
-constexpr const char* HOSHI_FULL_NAME = "星の砂"; // the bottle once the fourth thing is in
-
-} // namespace
-
 ItemPop::ItemPop(const std::any& context) : PopClass(context) {}
 
 ItemPop::~ItemPop() = default;
@@ -497,7 +491,7 @@ void ItemPop::takeTalk(KakudaiBaseMC& view) {
     view.setChangeStepBokuTag("");
 }
 
-// MUSHI: the cage comes back with the insect, as if just gained.
+// The insect cage comes back with the insect, as if just gained.
 void ItemPop::showCageGet() {
     auto item = itemMC();
     popOpen(item ? item->getStageTag() : stageTag, 1, "open");
@@ -517,11 +511,14 @@ bool ItemPop::hitTestMC(SwipeItemMC& item) {
     return combinationDrop(item);
 }
 
-// HOSHI's bottle: each thing that goes in leaves the bar; the fourth fills it.
+// A live clip filled by drops: each thing that goes in leaves the bar; the last fills it, and its
+// name changes to the filled one when its row gives one.
 bool ItemPop::liveItemDrop(SwipeItemMC& item) {
     auto live = liveItem();
     if (live->hitTestSwipeItem(item)) {
-        setText(itemNameTxt, HOSHI_FULL_NAME);
+        auto shown = itemMC();
+        const auto* row = shown ? ItemPopRules::liveItem(itemTag(), shown->getItemNo()) : nullptr;
+        if (row && row->fullName) setText(itemNameTxt, row->fullName);
         clearDentatu();
         return true;
     }

@@ -1,35 +1,45 @@
 #include "pop/StageRules.h"
 
-#include <algorithm>
-#include <iterator>
+#include "GeneratedClasses.h"
+
+#include "runtime/Registry.h"
+
+#include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
-// Designated initializers: a row states only where its stage differs.
-const StageRules::Row ROWS[] = {
-    {.stage = "HIMITSU", .stepsInClosingDialogue = true, .delayChangeIsSceneChange = true},
-    {.stage = "HOTARU",
-     .stepsInClosingDialogue = true,
-     .stepsInAfterStoryFade = true,
-     .delayChangeIsSceneChange = true},
-    {.stage = "HANABI",
-     .stepsInClosingDialogue = true,
-     .delayChangeIsSceneChange = true,
-     .scenarioBgm = "BGM_MATSURI"},
-    {.stage = "TAKARA", .openingGain = 2, .stepsInClosingDialogue = true, .delayChangeIsSceneChange = true},
-    {.stage = "YOYO", .openingGain = 1, .delayChangeIsSceneChange = true, .scenarioBgm = "BGM_MATSURI"},
-    {.stage = "FRIEND", .delayChangeIsSceneChange = true, .itemScale = {.item = 7, .scale = 1.6}},
-    {.stage = "ZARIGANI", .goseiTutorial = true},
-    {.stage = "KAIMONO", .takeBackTalk = "talk_1_2"},
-    {.stage = "TOKAI", .dragScale = 0.6},
-};
+using Rows = std::map<std::string, const StageRules::Row*, std::less<>>;
+
+Rows& rows() {
+    static Rows registered;
+    return registered;
+}
+
+// The play state asks before any scene registers the game's classes, so the first question
+// registers them once on a registry of its own, which the definitions' rows outlive.
+void registerOnce() {
+    static const bool done = [] {
+        for (const auto& p : StageRules::pending())
+            StageRules::add(p.stage, p.row);
+        rt::Registry classes;
+        registerGeneratedClasses(classes);
+        return true;
+    }();
+    (void)done;
+}
 
 const StageRules::Row DEFAULTS{};
 
 } // namespace
 
+void StageRules::add(std::string_view stage, const Row& row) {
+    rows().insert_or_assign(std::string(stage), &row);
+}
+
 const StageRules::Row& StageRules::of(std::string_view stage) {
-    const auto it =
-        std::find_if(std::begin(ROWS), std::end(ROWS), [&](const Row& r) { return r.stage == stage; });
-    return it == std::end(ROWS) ? DEFAULTS : *it;
+    registerOnce();
+    const auto it = rows().find(stage);
+    return it == rows().end() ? DEFAULTS : *it->second;
 }

@@ -28,6 +28,8 @@ const StageDef HIMAWARI = {
               {"scenario_2", {{"_bokuScenario2MC"}, {"_subItem1MC"}}},
               {"scenario_3", {{"_haikeiAfterMC"}, {"_bokuScenario3MC"}}}},
     .leaveFade = {"_subItem1MC"},
+    // All seeds picked in the two views solve the stage.
+    .rules = {.itemView = {.number = {.of = StageRules::Number::Sum, .views = {1, 2}, .solvedAt = 400}}},
 };
 
 class StageHimawari : public StageDriver {

@@ -31,6 +31,9 @@ const StageDef HIMITSU = {
               {"scenario_3", {{"_haikeiAfterMC"}, {"_bokuScenario3MC"}, {"_subItem2MC"}}}},
     .talks = {{1, "talk_1_2"}, {2, "talk_2_1", {}, nullptr, "SE_DOG"}},
     .leaveFade = {"_subItem1MC"},
+    .rules = {.stepsInClosingDialogue = true,
+              .delayChangeIsSceneChange = true,
+              .itemView = {.handOver = {.lock = 2, .hubs = {1}, .focus = 1}}},
 };
 
 // The stars: the first twinkles once, the others again and again, each after

@@ -27,6 +27,13 @@ const StageDef HOSHI = {
     // The shovel's point must be in the sand, not only its box over it.
     .drops = {{1, "_kakudai1HitAreaMC", HitBy::Shape, nullptr, nullptr, true, 2},
               {6, "_char1HitAreaMC", HitBy::Box, "talk_1_2", nullptr, true}},
+    .rules = {.itemView = {.taps = {{.item = 6, .talk = {6, 1}}},
+                           .dropTalks = {{6, {6, 1}}},
+                           .live = {{.item = 7,
+                                     .className = "HOSHI_BIN_KAKUDAI_MC",
+                                     .takesDrops = true,
+                                     .fullName = "星の砂"}},
+                           .number = {.of = StageRules::Number::Live}}},
 };
 
 constexpr int OPEN_BOTTLE = 7;

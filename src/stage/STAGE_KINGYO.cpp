@@ -5,9 +5,21 @@
 // with the water on, the goldfish put into the filled tub (zoom view 1) solves the stage.
 #include "stage/StageDriver.h"
 
+#include "kakudaiItem/KakudaiKingyoJunbi.h"
+#include "pop/ItemPopGlue.h"
+
 namespace {
 
 using namespace stagedef;
+
+// The tub (view 1) learns how far the hose and water were set up at the tap (view 2) when shown,
+// unless the water already runs in it.
+void tubLearnsTheHose(ItemViewAccess& pop, int no, KakudaiBaseMC& view) {
+    auto* tub = dynamic_cast<KakudaiKingyoJunbi*>(&view);
+    auto* hose = ItemPopGlue::role<KakudaiKingyoJunbi>(pop, 2);
+    if (no == 1 && tub && hose && tub->getKingyoJunbiFlg() != 2)
+        tub->setKingyoJunbiFlg(hose->getKingyoJunbiFlg());
+}
 
 const StageDef KINGYO = {
     .tag = "KINGYO",
@@ -41,6 +53,8 @@ const StageDef KINGYO = {
     .values = {{1, "hose", {}, {"_subItem1MC"}}},
     .poses = {{{"_char1Scenario3MC", 2}}},
     .exit = "_char2TalkMC",
+    .rules = {.itemView = {.number = {.of = StageRules::Number::Value, .views = {2}},
+                           .onBuild = tubLearnsTheHose}},
 };
 
 class KingyoStage : public StageDriver {

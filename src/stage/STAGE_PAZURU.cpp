@@ -30,6 +30,7 @@ const StageDef PAZURU = {
     .replayPose = 2,
     .exit = "_char1Scenario3MC",
     .leaveFade = {"_bokuScenario1MC", "_pazuruMC"},
+    .rules = {.itemView = {.taps = {{.item = 4, .replaceBy = 6}}}},
 };
 
 } // namespace

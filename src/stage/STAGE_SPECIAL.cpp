@@ -23,6 +23,11 @@ void STAGE_SPECIAL::chengeStep(int backNo) {
         back->showFrame(std::clamp(backNo, 1, back->totalFrames()));
 }
 
+// The camera story's shutter clicks as its figures change.
+const char* STAGE_SPECIAL::changeSound(std::string_view story) {
+    return story == "ADD04" ? "SE_CAMERA_2" : nullptr;
+}
+
 void STAGE_SPECIAL::_remove() {
     haikeiMC = {};
     removeChildren();

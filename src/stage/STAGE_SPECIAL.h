@@ -9,6 +9,8 @@
 #include "runtime/Contract.h"
 #include "runtime/Handle.h"
 
+#include <string_view>
+
 class STAGE_SPECIAL : public DrawnClass<STAGE_SPECIAL> {
 public:
     static constexpr const char* SYMBOL = "STAGE_SPECIAL";
@@ -18,6 +20,8 @@ public:
 
     void chengeStep(int backNo); // the background of that number, stopped
     void changeChar() {}
+    // The sound a "change" line of the extra story `story` plays; null: none.
+    static const char* changeSound(std::string_view story);
     void _remove();
 
 protected:

@@ -32,6 +32,9 @@ const StageDef SUIKA = {
               {{"_char2Scenario3MC", 2}},
               {{"_char1Scenario3MC", 1}}},
     .replayPose = 1,
+    .rules = {.itemView = {.combinations = {{.shown = 3, .dragged = 2, .gain = 1},
+                                            {.shown = 2, .dragged = 3, .gain = 1}},
+                           .number = {.of = StageRules::Number::Value, .views = {4}}}},
 };
 
 } // namespace

@@ -20,6 +20,7 @@ const StageDef TOMATO = {
     .taps = {{.area = "_stageItem1MC", .sets = "found", .alsoDefault = true}},
     // The grandmother is tested before the faucet.
     .drops = {{1, "_char1TalkMC", HitBy::Box, "talk_1_3"}, {1, "_kakudai1HitAreaMC", HitBy::Box, "talk_1_4"}},
+    .rules = {.itemView = {.zoomDropReplace = 2}}, // the washed tomato
 };
 
 } // namespace

@@ -40,6 +40,7 @@ const StageDef YUKATA = {
                 "_fumidaiOpenMC"},
                {2, "kagiGet", {"_subItem1MC"}}},
     .enter = "_char2Scenario2MC",
+    .rules = {.itemView = {.number = {.of = StageRules::Number::Value, .views = {3, 2}}}},
 };
 
 } // namespace

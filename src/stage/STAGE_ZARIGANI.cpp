@@ -27,6 +27,12 @@ const StageDef ZARIGANI = {
     .talks = {{1, "talk_1_2", {"itoGet", 0}, "itoGet"}, {1, "talk_1_1"}},
     .drops = {{3, "_kawaHitAreaMC", HitBy::Shape, nullptr, "boku_talk_3_2"}},
     .poses = {{{"_char1Scenario2MC", 2}}, {{"_char1Scenario2MC", 3}, {"_bokuScenario2MC", 2}}},
+    .rules = {.goseiTutorial = {1, 2},
+              .itemView = {.taps = {{.item = 3, .talk = {3, 2}}},
+                           .combinations = {{.shown = 1, .dragged = 2, .gain = 3},
+                                            {.shown = 2, .dragged = 1, .gain = 3},
+                                            {.shown = 3, .dragged = 4, .replaceBy = 5},
+                                            {.shown = 4, .dragged = 3, .replaceBy = 5}}}},
 };
 
 } // namespace

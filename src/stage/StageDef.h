@@ -14,6 +14,8 @@
 // (`_stageItem1MC` item 1, `_kakudai2HitAreaMC` zoom hotspot 2, `_stage1HitAreaMC` stage slot 1,
 // `_bokuScenario1MC`, `_char1TalkMC`, `_subItem1MC`, ...). `children` lists the stage's own clips,
 // hidden at each step change like the slots, and a cast-like name to bind to another slot.
+#include "pop/StageRules.h"
+
 #include <string>
 #include <vector>
 
@@ -112,6 +114,7 @@ struct StageDef {
     const char* exit = nullptr;                // the clip `kyakuExit` fades out
     std::vector<const char*> leaveFade = {};   // faded by `section2_Exit` with the base's clips
     bool onlyLeaveFade = false;                // the base's clips stay as they are; only `leaveFade`
+    StageRules::Row rules = {}; // what the shared scene and the item view do differently for it
 };
 
 // "talk_1_2" -> {1, 2}; "boku_talk_3_2" -> {3, 2}; {0, 0} when the key is not of that form.

@@ -160,6 +160,7 @@ rt::Contract StageDriver::contract(const StageDef& def) {
 
 void StageDriver::regist(rt::Registry& registry, const StageDef& def, Make make) {
     const std::string name = std::string("STAGE_") + def.tag;
+    StageRules::add(def.tag, def.rules);
     registry.add(
         name,
         [&def, name, make](const rt::Library& library, const std::any& context) {

@@ -1,6 +1,8 @@
 #include "pop/StageRules.h"
 
+#include "GameClasses.h"
 #include "pop/ItemPopRules.h"
+#include "runtime/Registry.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -32,5 +34,17 @@ TEST(StageRules, TheOpeningGainIsTheItemViewsSilentGain) {
         SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.item));
         EXPECT_EQ(ItemPopRules::silentGain(c.tag, c.item), c.silent);
         EXPECT_EQ(StageRules::of(c.tag).openingGain == c.item && c.item > 0, c.silent);
+    }
+}
+
+// A stage's rules live in one place: once its class is written, its row is in its definition and
+// no longer in the pending table.
+TEST(StageRules, NoBuiltStageKeepsAPendingRow) {
+    rt::Registry classes;
+    registerGameClasses(classes);
+    for (const auto& pending : StageRules::pending()) {
+        SCOPED_TRACE(pending.stage);
+        EXPECT_FALSE(classes.has(std::string("STAGE_") + pending.stage));
+        EXPECT_EQ(&StageRules::of(pending.stage), &pending.row);
     }
 }

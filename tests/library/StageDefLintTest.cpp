@@ -98,3 +98,32 @@ TEST(StageDefLintTest, EveryNameOfADefinitionMustResolveAndIsReportedAtItsLine) 
                   c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
     }
 }
+
+// A stage's rules are checked as its other rows are: a wrong name at its line, a number at the tag.
+TEST(StageDefLintTest, TheNamesAndItemsOfAStagesRulesMustResolve) {
+    struct Case {
+        const char* name;
+        StageRules::Row rules;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a live item of no class",
+         {.itemView = {.live = {{.item = 1, .className = "TOMATO_BIN_KAKUDAI_MC"}}}},
+         lineOf("TOMATO_BIN_KAKUDAI_MC") +
+             ": STAGE_TOMATO: no class 'TOMATO_BIN_KAKUDAI_MC' for a live item"},
+        {"an unknown sound of an item tap",
+         {.itemView = {.taps = {{.item = 1, .sound = "SE_KAN"}}}},
+         lineOf("SE_KAN") + ": STAGE_TOMATO: no sound 'SE_KAN' in sounds.json"},
+        {"an unknown take-back talk",
+         {.takeBackTalk = "talk_1_9"},
+         lineOf("talk_1_9") + ": STAGE_TOMATO: no talk 'talk_1_9' in block TOMATO of scenarioData.txt"},
+        {"a combination with an item the row does not name",
+         {.itemView = {.combinations = {{.shown = 1, .dragged = 6, .gain = 2}}}},
+         lineOf("TOMATO") + ": STAGE_TOMATO: item 6 has no name in the row of TOMATO in stageData.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StageDef def{.tag = "TOMATO", .file = __FILE__, .children = kChildren, .rules = c.rules};
+        EXPECT_EQ(problemsOf(def), std::vector<std::string>{c.problem});
+    }
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -76,6 +77,41 @@ public:
 
 const std::regex kItemChild("_stageItem([0-9])MC");
 
+std::string boku(const StageRules::Talk& t) {
+    return "boku_talk_" + std::to_string(t.a) + "_" + std::to_string(t.b);
+}
+
+// Every name and item of a stage's rules, in the order written: `item(no)`, `key(k, remark, written)`
+// (false: made from numbers, so not written as it stands), `sound(s)`, `live(className)`.
+template <class Item, class Key, class Sound, class Live>
+void eachRuleName(const StageRules::Row& r, Item item, Key key, Sound sound, Live live) {
+    if (r.openingGain) item(r.openingGain);
+    for (int no : r.goseiTutorial)
+        item(no);
+    if (r.itemScale.item) item(r.itemScale.item);
+    key(r.takeBackTalk, false, true);
+    if (std::string_view(r.scenarioBgm) != StageRules::Row{}.scenarioBgm) sound(r.scenarioBgm);
+    const auto& v = r.itemView;
+    for (const auto& t : v.taps) {
+        for (int no : {t.item, t.replaceBy, t.gain})
+            if (no) item(no);
+        if (t.talk.a) key(boku(t.talk).c_str(), true, false);
+        sound(t.sound);
+    }
+    for (const auto& c : v.combinations)
+        for (int no : {c.shown, c.dragged, c.gain, c.replaceBy})
+            if (no) item(no);
+    for (const auto& d : v.dropTalks) {
+        item(d.shown);
+        key(boku(d.talk).c_str(), true, false);
+    }
+    for (const auto& l : v.live) {
+        item(l.item);
+        live(l.className);
+    }
+    if (v.zoomDropReplace) item(v.zoomDropReplace);
+}
+
 } // namespace
 
 StageDefLint::StageDefLint(const rt::Library& library, const rt::Registry& registry,
@@ -97,6 +133,8 @@ std::vector<std::string> StageDefLint::check(Tables& tables) const {
         for (auto& problem : check(tables, view->definition()))
             out.push_back(std::move(problem));
     }
+    for (const auto& pending : StageRules::pending())
+        checkRules(tables, pending.stage, pending.row, StageRules::pendingFile(), out);
     return out;
 }
 
@@ -240,5 +278,40 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
     c.child(def.exit);
     for (const char* name : def.leaveFade)
         c.child(name);
+    checkRules(tables, def.tag, def.rules, def.file, out);
     return out;
+}
+
+// A number has no literal of its own: it is reported at the stage's tag.
+void StageDefLint::checkRules(Tables& tables, const char* tag, const StageRules::Row& rules, const char* file,
+                              std::vector<std::string>& out) const {
+    const bool pending = file == StageRules::pendingFile();
+    const Source source(file);
+    const int stageNo = tables.getStageNoByTag(tag);
+    const std::string who = std::string("STAGE_") + tag;
+    const auto problem = [&](const std::string& anchor, const std::string& text) {
+        out.push_back(source.at(anchor) + ": " + who + ": " + text);
+    };
+    if (stageNo == 0) return problem(tag, std::string("no row of stageData.txt has the tag ") + tag);
+    const auto item = [&](int no) {
+        if (no < 1 || no > 8 || tables.getStageItemName(stageNo, no) == "none")
+            problem(tag,
+                    "item " + std::to_string(no) + " has no name in the row of " + tag + " in stageData.txt");
+    };
+    // A stage not built yet has placeholder dialogue: its talks are checked once its row is in its
+    // definition.
+    const auto key = [&](const char* k, bool remark, bool written) {
+        if (!k || pending) return;
+        const KeyNumbers n = remark ? remarkNumbers(k) : talkNumbers(k);
+        if (n.a == 0 || tables.getScenarioArr(stageNo, k).empty())
+            problem(written ? k : tag, std::string("no ") + (remark ? "remark" : "talk") + " '" + k +
+                                           "' in block " + tag + " of scenarioData.txt");
+    };
+    const auto sound = [&](const char* s) {
+        if (s && !m_sounds.count(s)) problem(s, "no sound '" + std::string(s) + "' in sounds.json");
+    };
+    const auto live = [&](const char* name) {
+        if (!m_registry.has(name)) problem(name, "no class '" + std::string(name) + "' for a live item");
+    };
+    eachRuleName(rules, item, key, sound, live);
 }

@@ -1,0 +1,175 @@
+// PENDING: the rules of the stages that are not built yet. When a stage's file is written, its row
+// moves from here into its definition (`.rules = {...}` of its StageDef) and leaves this table; a
+// test refuses a stage that has both. Nothing else reads these rows: `StageRules::of` answers from
+// here until the stage registers its own.
+#include "kakudaiItem/KakudaiBookHolder.h"
+#include "kakudaiItem/KakudaiBookReport.h"
+#include "kakudaiItem/KakudaiHub.h"
+#include "kakudaiItem/KakudaiLightView.h"
+#include "kakudaiItem/KakudaiLock.h"
+#include "kakudaiItem/KakudaiPinball.h"
+#include "kakudaiItem/KakudaiPinballGate.h"
+#include "pop/ItemPopGlue.h"
+#include "pop/StageRules.h"
+
+namespace {
+
+using Glue = ItemPopGlue;
+using Pop = ItemViewAccess;
+using Number = StageRules::Number;
+using LiveTap = StageRules::LiveTap;
+using ViewClose = StageRules::ViewClose;
+
+// BIRD: the lid's lock opens the finder (view 2), which the item view shows instead of opening more.
+int birdFinder(Pop& pop) {
+    const int lid = Glue::lockFlg(pop, 1);
+    if (lid > 0) {
+        pop.blockOpen();
+        pop.buildView(2);
+        if (auto* finder = Glue::role<KakudaiHub>(pop, 2)) finder->gimicClear();
+        Glue::role<KakudaiLock>(pop, 1)->setGimicClearFlg(0);
+    }
+    return lid;
+}
+
+// HANABI: the light of view 1 reaches the two dark views.
+int hanabiLight(Pop& pop) {
+    const int light = Glue::value(pop, 1);
+    if (pop.builtView(1))
+        for (int no : {2, 3}) {
+            pop.buildView(no);
+            if (auto* dark = Glue::role<KakudaiLightView>(pop, no)) dark->setLightFlg(light);
+        }
+    return light;
+}
+
+// TIME: the book taken out of view 5 leaves the shelf of view 1.
+int timeBook(Pop& pop) {
+    auto* book = Glue::role<KakudaiBookReport>(pop, 5);
+    if (book && book->getBookFlg() > 0) {
+        if (auto* shelf = Glue::role<KakudaiBookHolder>(pop, 1)) shelf->changeBookVisible();
+        book->setBookFlg(0);
+    }
+    return 0;
+}
+
+// YOYO: the gate (view 1) and the pinball (view 2) tell each other when they are ready.
+int yoyoPinball(Pop& pop) {
+    if (!pop.builtView(1)) return 0;
+    pop.buildView(2);
+    auto* gate = Glue::role<KakudaiPinballGate>(pop, 1);
+    auto* pinball = Glue::role<KakudaiPinball>(pop, 2);
+    if (gate && gate->getPinBallJunbiFlg() > 0) {
+        gate->setPinBallJunbiFlg(0);
+        if (pinball) pinball->changeStepTaiki();
+    }
+    if (pinball && pinball->getYoyoJunbiFlg() > 0) {
+        if (gate) gate->setYoyoJunbiFlg(pinball->getYoyoJunbiFlg());
+        pinball->setYoyoJunbiFlg(0);
+    }
+    return 0;
+}
+
+const StageRules::HandOver HUB_1_BY_LOCK_2 = {.lock = 2, .hubs = {1}, .focus = 1};
+
+} // namespace
+
+const char* StageRules::pendingFile() {
+    return __FILE__;
+}
+
+const std::vector<StageRules::Pending>& StageRules::pending() {
+    static const std::vector<Pending> rows = {
+        {"OMAMAGOTO", {.itemView = {.number = {.of = Number::LeftValue, .views = {1, 2}}}}},
+        {"KAIMONO",
+         {.takeBackTalk = "talk_1_2",
+          .itemView = {.taps = {{.item = 1, .replaceBy = 2}, {.item = 2, .replaceBy = 1}},
+                       .number = {.of = Number::Value, .views = {1, 2}},
+                       .restartView = 2}}},
+        {"BIRD", {.itemView = {.glue = birdFinder}}},
+        {"HOTARU",
+         {.stepsInClosingDialogue = true,
+          .stepsInAfterStoryFade = true,
+          .delayChangeIsSceneChange = true,
+          .itemView = {.combinations = {{.shown = 1, .dragged = 2, .gain = 3},
+                                        {.shown = 2, .dragged = 1, .gain = 3}},
+                       .number = {.of = Number::Value, .views = {4}},
+                       .handOver = HUB_1_BY_LOCK_2}}},
+        {"HANABI",
+         {.stepsInClosingDialogue = true,
+          .delayChangeIsSceneChange = true,
+          .scenarioBgm = "BGM_MATSURI",
+          .itemView = {.combinations = {{.shown = 2, .dragged = 3, .gain = 4},
+                                        {.shown = 3, .dragged = 2, .gain = 4}},
+                       .viewClose = ViewClose::DisarmBack,
+                       .glue = hanabiLight}}},
+        {"MUSHI",
+         {.itemView = {.taps = {{.item = 3, .replaceBy = 4, .sound = "SE_CAN_OPEN"},
+                                {.item = 5, .replaceBy = 6},
+                                {.item = 6, .replaceBy = 5}},
+                       .live = {{.item = 1, .className = "MUSHI_KAGO_KAKUDAI_MC"}},
+                       .number = {.of = Number::Reached, .views = {1, 2, 3, 4, 5, 6, 7, 8}},
+                       .insectCage = 1}}},
+        {"FRIEND",
+         {.delayChangeIsSceneChange = true,
+          .itemScale = {.item = 7, .scale = 1.6},
+          .itemView = {.taps = {{.item = 1, .replaceBy = 2},
+                                {.item = 2, .replaceBy = 3, .gain = 4},
+                                {.item = 4, .replaceBy = 5},
+                                {.item = 5, .replaceBy = 6},
+                                {.item = 6, .replaceBy = 5}},
+                       .number = {.of = Number::Reached, .views = {1}},
+                       .handOver = HUB_1_BY_LOCK_2}}},
+        {"TIME",
+         {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 3, .replaceBy = 2}},
+                       .glue = timeBook}}},
+        {"TARO",
+         {.itemView = {.taps = {{.item = 3, .live = LiveTap::Plain}, {.item = 4, .talk = {1, 3}}},
+                       .combinations = {{.shown = 1, .dragged = 2, .gain = 6},
+                                        {.shown = 2, .dragged = 1, .gain = 6},
+                                        {.shown = 6, .dragged = 5, .gain = 7},
+                                        {.shown = 5, .dragged = 6, .gain = 7}},
+                       .live = {{.item = 3, .className = "TARO_RAMUNE_KAKUDAI_MC"}},
+                       .number = {.of = Number::Value, .views = {1}}}}},
+        {"YOYO",
+         {.openingGain = 1,
+          .delayChangeIsSceneChange = true,
+          .scenarioBgm = "BGM_MATSURI",
+          .itemView = {.glue = yoyoPinball}}},
+        {"SOAP",
+         {.itemView = {.taps = {{.item = 2, .replaceBy = 3},
+                                {.item = 4, .replaceBy = 5},
+                                {.item = 6, .replaceBy = 7}},
+                       .combinations = {{.shown = 7, .dragged = 1, .gain = 8},
+                                        {.shown = 1, .dragged = 7, .gain = 8}},
+                       .number = {.of = Number::Value, .views = {2}}}}},
+        {"BBQ", {.itemView = {.number = {.of = Number::Lock, .views = {1}}}}},
+        // Its two combinations work one way only: there is no row with shown and dragged swapped.
+        {"KAKIGORI",
+         {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 4, .replaceBy = 5}},
+                       .combinations = {{.shown = 6, .dragged = 3, .gain = 7},
+                                        {.shown = 7, .dragged = 5, .gain = 8}},
+                       .number = {.of = Number::Value, .views = {4}},
+                       .handOver = HUB_1_BY_LOCK_2}}},
+        {"KAIDAN",
+         {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 4, .replaceBy = 5}},
+                       .handOver = {.lock = 4, .hubs = {2, 3}, .focus = 3}}}},
+        {"TAKARA",
+         {.openingGain = 2,
+          .stepsInClosingDialogue = true,
+          .delayChangeIsSceneChange = true,
+          .itemView = {.number = {.of = Number::Reached, .views = {1}},
+                       .handOver = {.lock = 4, .hubs = {3}, .focus = 3},
+                       .viewClose = ViewClose::CloseAll,
+                       .noCloseAfterTalk = 1}}},
+        {"DAGASHI",
+         {.itemView = {.taps = {{.item = 8, .live = LiveTap::SolutionAbove0}},
+                       .live = {{.item = 8, .className = "DAGASHI_ICE_KAKUDAI_MC"}}}}},
+        {"SUMO",
+         {.itemView = {.taps = {{.item = 1, .live = LiveTap::HideGetMarker}},
+                       .live = {{.item = 1, .className = "SUMO_SHINBUN_KAKUDAI_MC"}}}}},
+        {"BROOCH", {.itemView = {.taps = {{.item = 3, .replaceBy = 4}}}}},
+        {"TOKAI", {.dragScale = 0.6}},
+    };
+    return rows;
+}
