@@ -4,9 +4,6 @@
 // there solves the stage. The dog has a second touch area that answers as the dog once it has moved.
 #include "stage/StageDriver.h"
 
-#include "lib/SoundMaster.h"
-#include "mc/SwipeItemMC.h"
-
 namespace {
 
 using namespace stagedef;
@@ -15,46 +12,31 @@ const StageDef INU = {
     .tag = "INU",
     .file = __FILE__,
     .children = {{"_dogHitAreaMC", Slot::Stage, 1}},
-    .flags = {"talk2Read", "talk3Read", "talk4Read", "talk5Read", "moveDog"},
+    .flags = {"moveDog"},
     .steps = {{"scenario_1", {{"_bokuScenario1MC"}, {"_char1Scenario1MC"}, {"_char2Scenario1MC"}}},
               {"nazotoki", {{"_char1TalkMC"}, {"_char2TalkMC"}, {"_char1HitAreaMC"}, {"_char2HitAreaMC"}}},
               {"scenario_2", {{"_bokuScenario2MC"}, {"_char1Scenario2MC"}}},
               {"scenario_3", {{"_haikeiAfterMC"}, {"_bokuScenario3MC"}}}},
-    // Kenta's talks in turn, the last one again and again; never his opening talk.
-    .talks = {{1, "talk_1_2", {"talk2Read", 0}, "talk2Read"},
-              {1, "talk_1_3", {"talk3Read", 0}, "talk3Read"},
-              {1, "talk_1_4", {"talk4Read", 0}, "talk4Read"},
-              {1, "talk_1_5", {"talk5Read", 0}, "talk5Read"},
-              {1, "talk_1_6"},
-              {2, "talk_2_2", {"moveDog"}, nullptr, "SE_DOG"}, // the dog barks at once, talks a frame later
+    .talks = {{2, "talk_2_2", {"moveDog"}, nullptr, "SE_DOG"}, // the dog barks at once, talks a frame later
               {2, "talk_2_1", {}, nullptr, "SE_DOG"}},
+    // Kenta's talks in turn, the last one again and again; never his opening talk.
+    .talkLists = {{1, {"talk_1_2", "talk_1_3", "talk_1_4", "talk_1_5", "talk_1_6"}}},
     .taps = {{.area = "_dogHitAreaMC", .asChar = 2}},
+    // The bone taken: the dog with it, aside, gives up its place by the doghouse, and barks.
     .drops = {{.item = 1,
                .target = "_char2TalkMC",
                .by = HitBy::Shape,
                .useUp = true,
-               .pose = {"_char2TalkMC", 2}}}, // the dog with its bone, aside
-    .poses = {{{"_char1Scenario2MC", 2}}},    // Kenta hugging the dog; later calls leave him so
-};
-
-class StageInu : public StageDriver {
-public:
-    using StageDriver::StageDriver;
-
-    // The bone taken: the dog gives up its place by the doghouse.
-    bool hitTestMC(SwipeItemMC& _mc) override {
-        if (!StageDriver::hitTestMC(_mc)) return false;
-        showMC({clip("_kakudai1HitAreaMC"), clip("_dogHitAreaMC")});
-        if (auto area = clip("_char2HitAreaMC").lock()) area->setVisible(false);
-        if (game && game->soundMaster) game->soundMaster->playSE("SE_DOG");
-        setFlag("moveDog");
-        return true;
-    }
+               .pose = {"_char2TalkMC", 2},
+               .sound = "SE_DOG",
+               .show = {"_kakudai1HitAreaMC", "_dogHitAreaMC"},
+               .hide = {"_char2HitAreaMC"},
+               .sets = "moveDog"}},
+    .poses = {{{"_char1Scenario2MC", 2}}}, // Kenta hugging the dog; later calls leave him so
 };
 
 } // namespace
 
 void register_STAGE_INU(rt::Registry& registry) {
-    StageDriver::regist(registry, INU,
-                        [](const std::any& context) { return std::make_shared<StageInu>(INU, context); });
+    StageDriver::regist(registry, INU);
 }

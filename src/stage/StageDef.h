@@ -30,7 +30,8 @@ struct Child {
     int no = 0; // item, zoom or stage slot number when `slot` is given
 };
 
-// A rule applies while the named flag has the value `is`; no flag: always.
+// A rule applies while the named flag has the value `is`; no flag: always. A flag counts when rows
+// add to it (`counts`), so a row can apply at a count.
 struct When {
     const char* flag = nullptr;
     int is = 1;
@@ -47,13 +48,21 @@ struct Step {
     const char* sound = nullptr; // started when the step begins (loops if the sound does)
 };
 
-// The talk a tap on character `charNo` plays: the first rule that applies; none, the base's choice.
+// The talk a tap on character `charNo` plays: the first rule that applies; then the first talk list
+// that applies; none, the base's choice.
 struct Talk {
     int charNo;
     const char* talk; // "talk_1_2"
     When when = {};
     const char* sets = nullptr;  // flag set to 1 by the tap
     const char* sound = nullptr; // played at the tap, a frame before the base's "SE_TAP"
+};
+
+// Talks of character `charNo` played in turn, one a tap, the last one again and again.
+struct TalkList {
+    int charNo;
+    std::vector<const char*> talks;
+    When when = {};
 };
 
 // A tap on a bound touch area (an item, a zoom hotspot, a stage slot) that applies `when`: replaces
@@ -67,6 +76,8 @@ struct Tap {
     const char* sets = nullptr;   // flag set to 1
     int asChar = 0;               // a tap on this character (1 or 2) as well: a second touch area
     bool alsoDefault = false;
+    const char* counts = nullptr; // flag the tap adds 1 to
+    bool clear = false;           // the tap solves the stage
 };
 
 struct Pose {
@@ -86,6 +97,19 @@ struct Drop {
     bool useUp = false;       // the result: true uses the item up
     int gives = 0;            // item given on the next frame, as a tap on a lying item gives it
     Pose pose = {nullptr, 0}; // a clip sent to a frame
+    const char* sound = nullptr;
+    std::vector<const char*> show = {};
+    std::vector<const char*> hide = {};
+    const char* sets = nullptr;   // flag set to 1
+    const char* counts = nullptr; // flag the drop adds 1 to
+    bool clear = false;           // the drop solves the stage
+};
+
+// What a call of `changeChar` does besides its poses: a sound, or the music faded out.
+struct PoseCue {
+    int call; // 1: the first call
+    const char* sound = nullptr;
+    int fadeMusic = 0; // ms; 0: the music plays on
 };
 
 // What `changeBehavior` does with a value; `once` names a flag that must be 0 and becomes 1.
@@ -105,16 +129,18 @@ struct StageDef {
     std::vector<const char*> flags = {}; // the stage's own flags, 0 at start
     std::vector<Step> steps = {};
     std::vector<Talk> talks = {};
+    std::vector<TalkList> talkLists = {};
     std::vector<Tap> taps = {};
     std::vector<Drop> drops = {};
     std::vector<Value> values = {};
     std::vector<std::vector<Pose>> poses = {}; // one list per call of `changeChar`
-    int replayPose = 0;                        // the first call played by a replay of the after-story
-    const char* enter = nullptr;               // the clip `charEnter` fades in
-    const char* exit = nullptr;                // the clip `kyakuExit` fades out
-    std::vector<const char*> leaveFade = {};   // faded by `section2_Exit` with the base's clips
-    bool onlyLeaveFade = false;                // the base's clips stay as they are; only `leaveFade`
-    StageRules::Row rules = {}; // what the shared scene and the item view do differently for it
+    std::vector<PoseCue> poseCues = {};
+    int replayPose = 0;                      // the first call played by a replay of the after-story
+    const char* enter = nullptr;             // the clip `charEnter` fades in
+    const char* exit = nullptr;              // the clip `kyakuExit` fades out
+    std::vector<const char*> leaveFade = {}; // faded by `section2_Exit` with the base's clips
+    bool onlyLeaveFade = false;              // the base's clips stay as they are; only `leaveFade`
+    StageRules::Row rules = {};              // what the shared scene and the item view do differently for it
 };
 
 // "talk_1_2" -> {1, 2}; "boku_talk_3_2" -> {3, 2}; {0, 0} when the key is not of that form.

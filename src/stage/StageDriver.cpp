@@ -56,6 +56,9 @@ template <class Visit> void eachNameUsed(const StageDef& def, Visit visit) {
     for (const Drop& d : def.drops) {
         visit(d.target);
         if (d.pose.name) visit(d.pose.name);
+        for (const auto* names : {&d.show, &d.hide})
+            for (const char* name : *names)
+                visit(name);
     }
     for (const Value& v : def.values) {
         for (const auto* names : {&v.hide, &v.show})
@@ -100,7 +103,7 @@ KeyNumbers stagedef::remarkNumbers(const std::string& key) {
 }
 
 StageDriver::StageDriver(const StageDef& d, const std::any& context)
-    : STAGE_BASE(context), def(d), className(std::string("STAGE_") + d.tag) {
+    : STAGE_BASE(context), def(d), className(std::string("STAGE_") + d.tag), listNext(d.talkLists.size(), 0) {
     for (const char* name : def.flags)
         flags[name] = 0;
 }
@@ -144,11 +147,18 @@ rt::Contract StageDriver::contract(const StageDef& def) {
         addSound(tap.sound);
     for (const Talk& t : def.talks)
         addSound(t.sound);
+    for (const Drop& d : def.drops)
+        addSound(d.sound);
+    for (const PoseCue& cue : def.poseCues)
+        addSound(cue.sound);
     const auto addStep = [&](const char* key) {
         if (key && std::find(c.steps.begin(), c.steps.end(), key) == c.steps.end()) c.steps.push_back(key);
     };
     for (const Talk& t : def.talks)
         addStep(t.talk);
+    for (const TalkList& list : def.talkLists)
+        for (const char* t : list.talks)
+            addStep(t);
     for (const Tap& t : def.taps)
         addStep(t.remark);
     for (const Drop& d : def.drops) {
@@ -244,11 +254,20 @@ void StageDriver::onHukidasi2() {
 }
 
 void StageDriver::chooseTalk(int charNo) {
+    int& chosen = charNo == 1 ? talk1Flg : talk2Flg;
     for (const Talk& t : def.talks) {
         if (t.charNo != charNo || !applies(t.when)) continue;
-        (charNo == 1 ? talk1Flg : talk2Flg) = talkNumbers(t.talk).b;
+        chosen = talkNumbers(t.talk).b;
         setFlag(t.sets);
         playSound(t.sound);
+        return;
+    }
+    for (std::size_t i = 0; i < def.talkLists.size(); ++i) {
+        const TalkList& list = def.talkLists[i];
+        if (list.charNo != charNo || list.talks.empty() || !applies(list.when)) continue;
+        int& next = listNext[i];
+        chosen = talkNumbers(list.talks[std::min<std::size_t>(next, list.talks.size() - 1)]).b;
+        ++next;
         return;
     }
 }
@@ -261,6 +280,8 @@ void StageDriver::onArea(const std::string& area, const std::function<void()>& f
         if (tap.toggle)
             if (auto mc = clip(tap.toggle).lock()) mc->setVisible(!mc->visible());
         setFlag(tap.sets);
+        count(tap.counts);
+        if (tap.clear) clearDentatuFlg = 1;
         if (tap.asChar == 1) onHukidasi1();
         if (tap.asChar == 2) onHukidasi2();
         if (tap.alsoDefault) fallback();
@@ -278,6 +299,13 @@ bool StageDriver::hitTestMC(SwipeItemMC& _mc) {
         remark(drop.remark);
         if (drop.pose.name)
             if (auto mc = clip(drop.pose.name).as<rt::Clip>()) mc->showFrame(drop.pose.frame);
+        for (const auto* names : {&drop.show, &drop.hide})
+            for (const char* name : *names)
+                if (auto mc = clip(name).lock()) mc->setVisible(names == &drop.show);
+        playSound(drop.sound);
+        setFlag(drop.sets);
+        count(drop.counts);
+        if (drop.clear) clearDentatuFlg = 1;
         if (drop.gives > 0) itemFlg = drop.gives;
         if (drop.useUp) useItemFlg = 1;
         return drop.useUp;
@@ -307,6 +335,11 @@ void StageDriver::changeChar() {
     for (const Pose& p : def.poses[charStep])
         if (auto mc = clip(p.name).as<rt::Clip>()) mc->showFrame(p.frame);
     ++charStep;
+    for (const PoseCue& cue : def.poseCues) {
+        if (cue.call != charStep) continue;
+        playSound(cue.sound);
+        if (cue.fadeMusic > 0 && game && game->soundMaster) game->soundMaster->stopFadeBGM(cue.fadeMusic);
+    }
 }
 
 void StageDriver::charEnter() {
@@ -350,6 +383,10 @@ int StageDriver::flag(const std::string& name) const {
 
 void StageDriver::setFlag(const char* name) {
     if (name) flags[name] = 1;
+}
+
+void StageDriver::count(const char* name) {
+    if (name) ++flags[name];
 }
 
 bool StageDriver::applies(const When& when) const {

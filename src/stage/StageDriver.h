@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 class Registry;
@@ -61,6 +62,7 @@ protected:
 
     rt::Handle clip(const std::string& name) const; // a bound child; empty when not listed
     void setFlag(const char* name);
+    void count(const char* name); // adds 1
 
 private:
     void bindChild(const stagedef::Child& child);
@@ -76,5 +78,6 @@ private:
     std::map<std::string, rt::Handle> children; // every bound child by name
     std::vector<rt::Handle> own;                // the children of no base slot
     std::map<std::string, int> flags;
-    int charStep = 0; // pose changes done
+    int charStep = 0;          // pose changes done
+    std::vector<int> listNext; // per talk list, the talks played
 };

@@ -247,11 +247,17 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
         sound(t.sound);
         key(t.talk, false);
     }
+    for (const TalkList& list : def.talkLists) {
+        c.when(list.when);
+        for (const char* t : list.talks)
+            key(t, false);
+    }
     for (const Tap& t : def.taps) {
         c.child(t.area);
         c.child(t.toggle);
         c.when(t.when);
         c.flag(t.sets);
+        c.flag(t.counts);
         sound(t.sound);
         key(t.remark, true);
     }
@@ -262,7 +268,15 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
         key(d.remark, true);
         c.child(d.pose.name);
         if (d.gives) item(d.gives, d.target);
+        for (const auto* names : {&d.show, &d.hide})
+            for (const char* name : *names)
+                c.child(name);
+        sound(d.sound);
+        c.flag(d.sets);
+        c.flag(d.counts);
     }
+    for (const PoseCue& cue : def.poseCues)
+        sound(cue.sound);
     for (const Value& v : def.values) {
         c.flag(v.once);
         for (const auto* names : {&v.hide, &v.show})
