@@ -2,8 +2,10 @@
 
 #include "Main.h"
 #include "common/MyUtil.h"
+#include "platform/AdServerHttp.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/FakeHttpClient.h"
+#include "platform/WebViewLayer.h"
 #include "platform/XdgBrowserOpener.h"
 #include "platform/XdgStorageFolder.h"
 #include "runtime/FontMetrics.h"
@@ -14,11 +16,12 @@
 
 namespace {
 
-// A server that never answers: with nothing scripted, every request stays silent.
+// A replayable session's server never answers: with nothing scripted, every request stays silent.
 std::unique_ptr<platform::HttpClient> makeHttp(rt::Loop& loop, const GameSessionDef& def) {
     if (def.http) return def.http(loop);
     if (def.replayable) return std::make_unique<platform::FakeHttpClient>(loop);
-    return std::make_unique<platform::CurlHttpClient>(loop);
+    if (def.server) return std::make_unique<platform::CurlHttpClient>(loop);
+    return platform::AdServerHttp::embedded(loop);
 }
 
 } // namespace
@@ -32,6 +35,14 @@ std::optional<GameSessionDef> parseDevice(std::string_view text) {
     if (e2 != std::errc{} || afterHeight != end || def.screenWidth <= 0 || def.screenHeight <= 0)
         return std::nullopt;
     return def;
+}
+
+std::optional<std::string> parseServer(std::string_view text) {
+    const bool plain =
+        !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "0123456789.-:") == std::string_view::npos;
+    if (!plain || text.front() == '-' || text.find(':') != text.rfind(':')) return std::nullopt;
+    return std::string(text);
 }
 
 // Main sets the stage's visible area itself, from the same screen size.
@@ -51,6 +62,7 @@ GameSession::GameSession(const GameSessionDef& def)
     if (def.services) game.services = def.services(m_loop);
     if (!def.replayable && !game.services.browser)
         game.services.browser = std::make_shared<platform::XdgBrowserOpener>();
+    if (def.server) game.domain = *def.server;
     game.screenWidth = def.screenWidth;
     game.screenHeight = def.screenHeight;
     game.sqlPanel = m_sqlPanel;
@@ -62,7 +74,16 @@ GameSession::GameSession(const GameSessionDef& def)
     m_main = std::make_shared<Main>(std::move(game));
     m_stage->addChild(m_main);
     const GameContext& context = m_main->context();
-    m_sqlPanel->attach(*m_main, m_loop, context.displayWidth, context.displayHeight,
+    // Both lie on the stage, over the game: the web views just above it, under its pop-ups' cover;
+    // the error panel on top of everything, the desktop's video overlay and the web views included.
+    if (context.webViewLayer) {
+        context.webViewLayer->lieAbove(m_main->handle());
+        context.webViewLayer->setCovered([main = std::weak_ptr<Main>(m_main)] {
+            const auto running = main.lock();
+            return running && running->popUpOpen();
+        });
+    }
+    m_sqlPanel->attach(*m_stage, m_loop, context.displayWidth, context.displayHeight,
                        [main = std::weak_ptr<Main>(m_main)] {
                            const auto running = main.lock();
                            return running && running->context().chudanFlg == 1;

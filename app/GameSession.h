@@ -7,11 +7,13 @@
 //
 // Main gets the sound backend that `sound` makes (silent without one), the HTTP client that `http`
 // makes, saves in `saveFolder` (when the save database can't be used, its error panel covers
-// the game: SqlErrorPanelClip) and reaches the platform through `services`. By default it talks to the
-// real server, opens pages in the desktop's browser and reads the system's clock and randomness; a
-// `replayable` session plays the same on every run: the wall clock starts at kReplayClock and runs
-// with the loop's clock, random numbers come from kReplaySeed, no server request is ever answered and
-// no page is opened. `adjust` makes the last changes to Main's settings (the harness's clock).
+// the game: SqlErrorPanelClip) and reaches the platform through `services`. By default it opens pages
+// in the desktop's browser, reads the system's clock and randomness, and talks to the `server` set or,
+// with none, to the desktop's embedded default (platform::AdServerHttp::embedded: the video units of
+// the desktop's own mediation, the game's own panels in the ad slots). A `replayable` session plays
+// the same on every run: the wall clock starts at kReplayClock and runs with the loop's clock, random
+// numbers come from kReplaySeed, no server request is ever answered and no page is opened. `adjust`
+// makes the last changes to Main's settings (the harness's clock).
 #include "MainDef.h"
 #include "platform/Services.h"
 #include "runtime/Loop.h"
@@ -25,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class GameContext;
@@ -37,8 +40,10 @@ struct GameSessionDef {
     std::filesystem::path saveFolder; // the game's saves; empty: the user's data folder
     // Makes the game's sound backend on the session's loop; null: silent.
     std::function<std::unique_ptr<rt::AudioOut>(rt::Loop&)> sound;
-    // Makes the game's HTTP client on the session's loop; null: the real one (replayable: silent).
+    // Makes the game's HTTP client on the session's loop; null: the real one to `server`, else the
+    // embedded default (replayable: silent).
     std::function<std::unique_ptr<platform::HttpClient>(rt::Loop&)> http;
+    std::optional<std::string> server; // the game's ad and API server ("127.0.0.1:8080"); none: not set
     std::shared_ptr<const rt::TextMetrics> metrics; // for every text field; null: the shipped font's
     std::function<void(MainDef&)> adjust;           // last changes to Main's settings before it starts
     bool replayable = false;                        // the same play on every run (game_shot and the tests)
@@ -50,6 +55,10 @@ struct GameSessionDef {
 // "1125x2436" as a device's screen (both sides positive) in a def that is otherwise the default; none
 // for anything else. What `game --device` and `game_shot --device` take.
 std::optional<GameSessionDef> parseDevice(std::string_view text);
+
+// "127.0.0.1:8080" as a server host: letters, digits, '.', '-' and one port; none for anything else
+// (a scheme included). What `game --server` takes.
+std::optional<std::string> parseServer(std::string_view text);
 
 class GameSession : public rt::WindowListener {
 public:

@@ -5,10 +5,9 @@
 // --device emulates a phone screen: the window takes its aspect and the stage shows as much of its
 // height as that phone would (the game works it out at start-up). --server points the game's ad and
 // API server setting at another host, such as the loopback stand-in `fake_server` prints; without
-// it the game keeps its own setting. The install attribution's key comes from the environment
-// variable HINATA_ATTRIBUTION_KEY. The mouse is the finger; Ctrl adds a
-// mirrored second finger; F12 saves a screenshot in the current folder;
-// F3 shows the drawings' debugging names.
+// it the game plays against the desktop's embedded default (see GameSession). The install attribution's key
+// comes from the environment variable HINATA_ATTRIBUTION_KEY. The mouse is the finger; Ctrl adds a mirrored
+// second finger; F12 saves a screenshot in the current folder; F3 shows the drawings' debugging names.
 //
 // With no display to show on (no X or Wayland display named, no SDL video driver chosen) it stops at
 // once with a message pointing to `game_shot`, rather than starting a session nobody can see.
@@ -38,15 +37,6 @@ bool hasDisplay() {
     return false;
 }
 
-// "127.0.0.1:8080" as a server host: letters, digits, '.', '-' and one port; none for anything else.
-std::optional<std::string> parseServer(std::string_view text) {
-    const bool plain =
-        !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                "0123456789.-:") == std::string_view::npos;
-    if (!plain || text.front() == '-' || text.find(':') != text.rfind(':')) return std::nullopt;
-    return std::string(text);
-}
-
 int usage() {
     std::cerr << "usage: game [--device WIDTHxHEIGHT] [--server HOST:PORT]   e.g. --device 1125x2436\n";
     return 2;
@@ -56,13 +46,12 @@ int usage() {
 
 int main(int argc, char** argv) {
     GameSessionDef def;
-    std::optional<std::string> server;
     for (int i = 1; i < argc; ++i) {
         if (i + 1 == argc) return usage();
         const std::string_view flag = argv[i], value = argv[++i];
         if (flag == "--server") {
-            server = parseServer(value);
-            if (!server) return usage();
+            def.server = parseServer(value);
+            if (!def.server) return usage();
             continue;
         }
         const std::optional<GameSessionDef> device = flag == "--device" ? parseDevice(value) : std::nullopt;
@@ -72,8 +61,7 @@ int main(int argc, char** argv) {
     }
     // The attribution's key is a setting of the environment, never a part of the program.
     const char* attributionKey = std::getenv("HINATA_ATTRIBUTION_KEY");
-    def.adjust = [server, key = std::string(attributionKey ? attributionKey : "")](MainDef& game) {
-        if (server) game.domain = *server;
+    def.adjust = [key = std::string(attributionKey ? attributionKey : "")](MainDef& game) {
         game.attributionKey = key;
     };
     if (!hasDisplay()) {

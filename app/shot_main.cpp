@@ -10,7 +10,7 @@
 // The script format is in ShotScript.h. The out folder is made if missing; each shot is dir/NAME.png.
 #include "GameSession.h"
 #include "ShotScript.h"
-#include "fake_server/AdServerHttp.h"
+#include "platform/AdServerHttp.h"
 
 #include <cstring>
 #include <exception>
@@ -74,7 +74,7 @@ void play(const Options& o, const std::filesystem::path& saveFolder) {
     GameSessionDef def = o.device.value_or(GameSessionDef{});
     def.saveFolder = saveFolder;
     def.replayable = true;
-    def.http = AdServerHttp::on;
+    def.http = platform::AdServerHttp::on;
     GameSession session(def);
     for (const auto& written : commands.run(session, rt::Renderer(), o.out))
         std::cout << written.string() << "\n";

@@ -48,14 +48,37 @@ std::shared_ptr<WebView> WebViewLayer::createWebView() {
     return view;
 }
 
+void WebViewLayer::lieAbove(rt::Handle game) {
+    m_game = std::move(game);
+    keepPlace();
+}
+
+void WebViewLayer::setCovered(std::function<bool()> test) {
+    m_covered = std::move(test);
+}
+
+// Just above the game once it is on the same parent; on top while it is not (yet).
+void WebViewLayer::keepPlace() {
+    Node* above = parent();
+    if (!above) return;
+    const auto game = m_game.lock();
+    if (!game || game->parent() != above) {
+        if (above->children().back().get() != this) above->addChild(shared_from_this());
+        return;
+    }
+    const int place =
+        above->childIndex(*game) + (above->childIndex(*this) < above->childIndex(*game) ? 0 : 1);
+    if (above->childIndex(*this) != place) above->setChildIndex(*this, place);
+}
+
 void WebViewLayer::refresh() {
-    if (Node* above = parent(); above && above->children().back().get() != this)
-        above->addChild(shared_from_this());
+    keepPlace();
+    const bool covered = m_covered && m_covered();
     for (std::size_t i = 0; i < m_views.size(); ++i) {
         const auto view = m_views[i].lock();
         const rt::Rect pixels = view ? view->viewPort() : rt::Rect{};
-        const bool shown = view && view->visible() && !view->location().empty() && pixels.y >= 0 &&
-                           pixels.width >= 1 && pixels.height >= 1;
+        const bool shown = !covered && view && view->visible() && !view->location().empty() &&
+                           pixels.y >= 0 && pixels.width >= 1 && pixels.height >= 1;
         m_panels[i]->setVisible(shown);
         if (shown) place(*m_panels[i], *view);
     }

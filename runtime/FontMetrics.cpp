@@ -7,6 +7,7 @@ FontMetrics::FontMetrics(std::shared_ptr<const FreeTypeFont> font)
 
 double FontMetrics::advance(char32_t c, const TextFormat& format) const {
     if (c == U'\n' || c == U'\r') return 0;
+    if (c == U'\t') c = U' '; // the font has no tab: it takes a space's room
     return m_font->advance(c) * format.size;
 }
 

@@ -8,7 +8,7 @@ bool GridMetrics::isHalfWidth(char32_t c) {
 
 double GridMetrics::advance(char32_t c, const TextFormat& format) const {
     if (c == U'\n') return 0;
-    return isHalfWidth(c) ? format.size / 2 : format.size;
+    return isHalfWidth(c) || c == U'\t' ? format.size / 2 : format.size; // a tab as a space
 }
 
 double GridMetrics::lineHeight(const TextFormat& format) const {

@@ -331,7 +331,7 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
 void Painter::drawText(const TextField& field, const Paint& paint) {
     const Rect cut = field.contentBounds();
     for (const TextField::Glyph& g : field.glyphs()) {
-        if (g.code == U'\n') continue;
+        if (g.code < U' ') continue; // line breaks and tabs are room, not pictures
         const TextFormat& format = field.runs()[static_cast<std::size_t>(g.run)].format;
         drawGlyph(g.code, format, {g.box.x, g.baseline}, cut, paint);
     }

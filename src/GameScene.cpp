@@ -181,6 +181,7 @@ void GameScene::setUpButtons() {
         SceneButtons::Def{.menuPop = menuPop,
                           .logHintPop = logHintPop,
                           .charSelectPop = charSelectPop,
+                          .itemPop = itemPop,
                           .saHeight = static_cast<double>(saHeight)},
         rt::whileAlive(*this, [](GameScene& scene, int button) { scene.buttonFlg = button; }));
 }

@@ -17,6 +17,7 @@
 #include "lib/SoundDG.h"
 #include "lib/SoundMaster.h"
 #include "platform/WebViewLayer.h"
+#include "pop/BasePop.h"
 #include "runtime/Stage.h"
 #include "system/AdManager.h"
 #include "system/DataIkouPop.h"
@@ -217,6 +218,29 @@ void Main::createWebViews() {
     game.webViewLayer = std::make_shared<platform::WebViewLayer>(
         *game.def.http, game.loop(), screenWidth / game.displayWidth, rt::Point{area.x, area.y});
     game.stageRoot().addChild(game.webViewLayer);
+}
+
+namespace {
+
+// Only the direct children are looked at, and those of a pop-up that shows an ad slot itself: the
+// scenes and the application hold their pop-ups there, and one inside another pop-up is open only
+// while its owner is.
+bool openPopUpIn(const rt::Node& parent) {
+    for (const auto& child : parent.children()) {
+        const auto* pop = dynamic_cast<const BasePop*>(child.get());
+        if (pop && pop->visible() && pop->getStat() == 1 && (!pop->showsAdSlot() || openPopUpIn(*pop)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Main::popUpOpen() const {
+    if (openPopUpIn(*this)) return true;
+    const auto* scene =
+        game.sceneController ? dynamic_cast<const rt::Node*>(game.sceneController->getStartScene()) : nullptr;
+    return scene && openPopUpIn(*scene);
 }
 
 NativeWebViewPackage::Screen Main::adScreen() const {

@@ -48,6 +48,10 @@ public:
 
     const std::vector<std::string>& trace() const { return m_trace; } // start-up steps, in order
 
+    // A pop-up of the started scene is open, or one that the application holds itself:
+    // the desktop's web views then lie under it (platform::WebViewLayer::setCovered).
+    bool popUpOpen() const;
+
 private:
     void startUp();
     void openStore();

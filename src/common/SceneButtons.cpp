@@ -4,6 +4,7 @@
 #include "GameContext.h"
 #include "common/GameStep.h"
 #include "lib/Pro.h"
+#include "pop/BasePop.h"
 #include "pop/CharSelectPop.h"
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
@@ -17,6 +18,16 @@ constexpr double PRESS_SCALE = 0.9;
 
 void showClipFrame(const rt::Handle& mc, int frame) {
     if (auto clip = mc.as<rt::Clip>()) clip->showFrame(frame);
+}
+
+// Puts `node` just above `below` (or just under `above`), both children of one parent.
+void placeBy(const rt::Handle& node, const rt::Handle& other, bool aboveIt) {
+    auto n = node.lock(), o = other.lock();
+    rt::Node* parent = n && o ? n->parent() : nullptr;
+    if (!parent || o->parent() != parent || n == o) return;
+    const int from = parent->childIndex(*n), at = parent->childIndex(*o);
+    const int place = (aboveIt ? at + 1 : at) - (from < at ? 1 : 0);
+    if (from != place) parent->setChildIndex(*n, place);
 }
 
 } // namespace
@@ -33,6 +44,8 @@ SceneButtons::SceneButtons(const rt::Node& scene, Def d, std::function<void(int)
         rt::Node* btn = scene.childByName(name);
         if (!btn) continue;
         *handle = btn->handle();
+        const int drawn = scene.childIndex(*btn);
+        if (drawn > 0) drawnOn.emplace_back(*handle, scene.childAt(drawn - 1)->handle());
         btn->setY(btn->y() - def.saHeight);
         app.buttonManager->addEventListenerDownUp(
             *btn, [onPress, code = code](const rt::PointerEvent&) { onPress(code); }, PRESS_SCALE);
@@ -57,8 +70,22 @@ void SceneButtons::hideMenuBtn() {
     if (menu) menu->setVisible(false);
 }
 
+// Drawn over the dialogue window and the fades, as they are pressed during both, and under the
+// pop-ups (the menu button over the menu, which it toggles); all of them under the open item view.
+void SceneButtons::keepUnderItemView() {
+    auto item = def.itemPop.as<BasePop>();
+    if (item && item->visible() && item->getStat() == 1) {
+        for (const auto& [button, below] : drawnOn)
+            placeBy(button, def.itemPop, false);
+        return;
+    }
+    for (const auto& [button, below] : drawnOn)
+        placeBy(button, below, true);
+}
+
 // The menu, the log view and the character pop-up run in every frame that gets this far.
 bool SceneButtons::popsLoop(int button) {
+    keepUnderItemView();
     if (auto menu = def.menuPop.as<MenuPop>()) {
         if (button == GameStep::MENU_BTN && menu->getStat() == 0) {
             menu->popOpen();

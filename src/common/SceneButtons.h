@@ -5,11 +5,16 @@
 // browsing on (`charFlg`). A press only records itself with the scene; the scene's frame step hands
 // it back here, at points 5 to 7 (the menu, and the pop-ups' own frame steps) and at point 10.
 //
+// The buttons are drawn over the dialogue window and the fades and under the pop-ups; while the item
+// view is open, they lie under it too.
+//
 // The game scene makes one in `_start` once its layout and pop-ups are taken, and owns it until
 // `_delete`. The clips belong to the scene's tree.
 #include "runtime/Handle.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace rt {
 class Node;
@@ -18,7 +23,7 @@ class Node;
 class SceneButtons {
 public:
     struct Def {
-        rt::Handle menuPop, logHintPop, charSelectPop;
+        rt::Handle menuPop, logHintPop, charSelectPop, itemPop;
         double saHeight = 0; // the buttons move up by it
     };
 
@@ -35,8 +40,10 @@ public:
 
 private:
     void openLogHint(const char* page);
+    void keepUnderItemView();
 
     const Def def;
     rt::Handle menuBtn, hintBtn, logBtn, charSelectBtn;
-    int charFlg = 0; // 1 while character browsing is on
+    int charFlg = 0;                                        // 1 while character browsing is on
+    std::vector<std::pair<rt::Handle, rt::Handle>> drawnOn; // each button and what it is drawn just above
 };

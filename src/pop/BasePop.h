@@ -42,6 +42,9 @@ public:
     virtual void _remove();
     virtual int getStat() const { return stat; }
     virtual int getAnimStat() const { return popAnimStat; }
+    // An ad slot lies in the pop-up's own frame (the result view's rectangle): the pop-up does not
+    // cover the desktop's web views, though a pop-up it opens over itself does.
+    virtual bool showsAdSlot() const { return false; }
 
     // The family's timeline added to a pop-up class's own contract: 17 frames with the labels
     // "POP_OPEN", "POP_ANIM_END" and "POP_CLOSE", unless the class names frames of its own.

@@ -18,6 +18,9 @@ rt::Contract DogaPop::contract() {
                   {"_dialogMC/_dogaPhotoMC", rt::ChildKind::Symbol},
                   {"_noAdPop", rt::ChildKind::Symbol}};
     c.symbols = {"NoAdPop"};
+    // Its own timeline, slower than the family's: open at rest on 14, the close's end on 21.
+    c.frames = 21;
+    c.labels = {"POP_OPEN", "POP_ANIM_END", "POP_CLOSE"};
     return c;
 }
 

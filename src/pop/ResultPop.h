@@ -23,6 +23,8 @@ class MyScroll;
 class SharePop;
 class ResultPop : public PopClass<ResultPop> {
 public:
+    bool showsAdSlot() const override { return true; } // the rectangle in its `_adDummy`
+
     // Animation states beside the base's.
     static constexpr int STEP_ANIM_YOKO = 2;
     static constexpr int STEP_ANIM_YOKO_DALAY = 5;

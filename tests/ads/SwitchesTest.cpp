@@ -50,7 +50,7 @@ struct OverTheWire {
         def.adjust = [this, device](MainDef& game) {
             curl = std::make_unique<platform::CurlHttpClient>(*game.loop);
             game.http = curl.get();
-            game.domain = server.address().substr(std::string("http://").size());
+            game.domain = server.host();
             game.services.device = device;
             game.attributionKey = key;
         };

@@ -44,6 +44,20 @@ TEST_F(DogaPopTest, ItShowsTheAfterStoryPictureOrThePlaceholder) {
     }
 }
 
+// The offer opens more slowly than the other pop-ups: at rest on frame 14, closed on frame 21.
+TEST_F(DogaPopTest, ItRestsOpenOnFrameFourteenAndEndsItsCloseOnTwentyOne) {
+    EXPECT_EQ(offer->currentFrame(), 14); // the fixture's 12 frames from the opening's frame 2
+    h.frames(3);
+    EXPECT_EQ(offer->currentFrame(), 14);
+    offer->closeCommon();
+    EXPECT_EQ(offer->currentFrame(), 15);
+    h.frames(5);
+    EXPECT_EQ(offer->currentFrame(), 20);
+    EXPECT_EQ(offer->getStat(), 1);
+    h.frames(1);
+    EXPECT_EQ(offer->getStat(), 0) << "closed on frame 21";
+}
+
 TEST_F(DogaPopTest, ClosingOpensTheResultInFrontAndTheOfferStopsTakingTouches) {
     tapOn(part("_closeBtn"));
     EXPECT_EQ(closeScene, "scenario_doga");

@@ -19,7 +19,7 @@ struct AdEndToEndTest : ::testing::Test {
         def.adjust = [this](MainDef& game) {
             curl = std::make_unique<platform::CurlHttpClient>(*game.loop);
             game.http = curl.get();
-            game.domain = server.address().substr(std::string("http://").size());
+            game.domain = server.host();
         };
     }
 

@@ -27,9 +27,7 @@ TEST(BannerUnderX, DISABLED_TheWindowShowsTheFooterBanner) {
     FakeServer server;
     GameSessionDef def;
     def.saveFolder = out / "save";
-    def.adjust = [&server](MainDef& game) {
-        game.domain = server.address().substr(std::string("http://").size());
-    };
+    def.adjust = [&server](MainDef& game) { game.domain = server.host(); };
     GameSession session(def);
     rt::WindowDef window;
     window.width = 640;

@@ -1,10 +1,14 @@
 #include "fake_server/FakeServer.h"
 
+#include "GameSession.h"
 #include "LoopPump.h"
 #include "platform/CurlHttpClient.h"
 #include "system/MyHTTP.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -101,3 +105,17 @@ TEST_F(FakeServerTest, UnknownPageIsNotFound) {
 }
 
 } // namespace
+
+// What the tool prints at its start is what `game --server` takes, so it can be pasted as it stands.
+TEST(FakeServerTool, PrintsTheServerSettingOfTheGame) {
+    FILE* tool = popen("'" FAKE_SERVER_PATH "' < /dev/null", "r");
+    ASSERT_NE(tool, nullptr);
+    char line[128] = {};
+    const bool read = std::fgets(line, sizeof line, tool) != nullptr;
+    pclose(tool);
+    ASSERT_TRUE(read);
+    const std::string printed = std::string(line).substr(0, std::string(line).find('\n'));
+    EXPECT_EQ(parseServer(printed), printed);
+    EXPECT_TRUE(printed.starts_with("127.0.0.1:")) << printed;
+    EXPECT_FALSE(parseServer(FakeServer().address())) << "an address with its scheme is refused";
+}

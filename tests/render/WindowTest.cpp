@@ -2,8 +2,8 @@
 
 #include "GameSession.h"
 #include "ShotScript.h"
-#include "fake_server/AdServerHttp.h"
 #include "harness/TestProgram.h"
+#include "platform/AdServerHttp.h"
 #include "runtime/Png.h"
 #include "runtime/Stage.h"
 #include "shots/ShotSave.h"
@@ -131,7 +131,7 @@ TEST(WindowUnderX, DISABLED_ShowsTheFrameGameShotWrites) {
         GameSessionDef game;
         game.saveFolder = outDir() / example.name / "window";
         game.replayable = true;
-        game.http = AdServerHttp::on;
+        game.http = platform::AdServerHttp::on;
         GameSession session(game);
         rt::WindowDef def;
         def.width = 640;

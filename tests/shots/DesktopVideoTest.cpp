@@ -1,16 +1,17 @@
-// The desktop's rewarded videos in the game as game_shot plays it: the example scripts that end on a
-// video overlay (the hint view's and the after-story offer's) played on the same session, then the
-// overlay's count run out, which opens what the video was for, or its close button pressed first,
-// which opens nothing; the answer opens the same way from the hint view once the hint is open.
+// The desktop's rewarded videos in a plain run, set up as `game` sets it up with no server and no
+// setting (the embedded default answers for the server): the example scripts that end on a video
+// overlay (the hint view's and the after-story offer's) played on that session, then the overlay's
+// count run out, which opens what the video was for, or its close button pressed first, which opens
+// nothing; the answer opens the same way from the hint view once the hint is open.
 #include "GameScene.h"
 #include "GameSession.h"
 #include "Main.h"
 #include "ShotSave.h"
 #include "ShotScript.h"
-#include "fake_server/AdServerHttp.h"
 #include "harness/TestProgram.h"
 #include "lib/Pro.h"
 #include "platform/DesktopVideoOverlay.h"
+#include "platform/RecordingBrowserOpener.h"
 #include "runtime/NodeDebug.h"
 #include "runtime/Stage.h"
 
@@ -94,8 +95,9 @@ TEST(DesktopVideoTest, EachVideoOverlayOpensWhatItWasFor) {
         if (c.openTo > 0) ShotSave::finishTutorial(dir, c.openTo);
         GameSessionDef def;
         def.saveFolder = dir;
-        def.replayable = true;
-        def.http = AdServerHttp::on;
+        def.services = [](rt::Loop&) {
+            return platform::Services{.browser = std::make_shared<platform::RecordingBrowserOpener>()};
+        };
         GameSession session(def);
         SessionPlayer player(session);
         ShotScript::load(kShots / (std::string(c.script) + ".txt")).play(player);

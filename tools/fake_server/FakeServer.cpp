@@ -1,6 +1,6 @@
 #include "fake_server/FakeServer.h"
 
-#include "fake_server/AdServerPages.h"
+#include "platform/AdServerPages.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -144,8 +144,12 @@ FakeServer::~FakeServer() {
     ::close(m_wake[1]);
 }
 
+std::string FakeServer::host() const {
+    return "127.0.0.1:" + std::to_string(m_port);
+}
+
 std::string FakeServer::address() const {
-    return "http://127.0.0.1:" + std::to_string(m_port);
+    return "http://" + host();
 }
 
 void FakeServer::setSwitch(const std::string& path, Switch change) {
@@ -242,7 +246,7 @@ FakeServer::Answer FakeServer::answer(const Request& request) {
 FakeServer::Answer FakeServer::page(const Request& request) {
     const std::string& path = request.path;
     if (path.starts_with("/install/") && path.ends_with("_install.php")) return {200, "res_stat=ok"};
-    if (const auto ad = AdServerPages::answer(path, address())) return {ad->status, ad->body};
+    if (const auto ad = platform::AdServerPages::answer(path, address())) return {ad->status, ad->body};
     if (path.starts_with(TRANSFER) && path.ends_with(".php")) {
         const std::string name = path.substr(std::strlen(TRANSFER), path.size() - std::strlen(TRANSFER) - 4);
         Fields fields = transferPage(name, request);

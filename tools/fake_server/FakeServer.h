@@ -14,7 +14,7 @@
 //
 // Created and destroyed by one thread (a test, or the tool's main); the other calls are thread-safe.
 // The destructor closes the socket, answers nothing more and joins every thread.
-#include "fake_server/AdServerPages.h"
+#include "platform/AdServerPages.h"
 #include "platform/UrlForm.h"
 
 #include <condition_variable>
@@ -47,7 +47,7 @@ public:
         std::optional<std::string> body; // a raw body in place of the page's answer
     };
 
-    static constexpr const char* BLOCKED_LIST = AdServerPages::BLOCKED_LIST;
+    static constexpr const char* BLOCKED_LIST = platform::AdServerPages::BLOCKED_LIST;
 
     FakeServer();
     ~FakeServer();
@@ -55,7 +55,8 @@ public:
     FakeServer& operator=(const FakeServer&) = delete;
 
     std::uint16_t port() const { return m_port; }
-    std::string address() const; // "http://127.0.0.1:<port>", the game's server setting
+    std::string host() const;    // "127.0.0.1:<port>", the game's server setting (`game --server`)
+    std::string address() const; // "http://127.0.0.1:<port>", where its pages are
 
     void setSwitch(const std::string& path,
                    Switch change); // path as requested, e.g. "/ikou_ver2/save_get.php"

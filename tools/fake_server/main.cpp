@@ -2,7 +2,7 @@
 //
 //   fake_server [--silent PATH]... [--status PATH CODE]... [--body PATH TEXT]...
 //
-// Prints the address to give the game as its server setting.
+// Prints the host to give the game as its server setting: game --server 127.0.0.1:PORT.
 #include "fake_server/FakeServer.h"
 
 #include <cstdlib>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         server.setSwitch(path, change);
         i += needs;
     }
-    std::cout << server.address() << std::endl;
+    std::cout << server.host() << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
     }

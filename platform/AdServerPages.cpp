@@ -1,13 +1,20 @@
-#include "fake_server/AdServerPages.h"
+#include "platform/AdServerPages.h"
 
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
-// A banner page: its title and one link to the advertised page on the same server.
+// A banner page: its title and, when given, one link to the advertised page.
 std::string bannerPage(const std::string& title, const std::string& link) {
-    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><a href=\"" + link +
-           "\">" + title + "</a></body></html>";
+    const std::string body = link.empty() ? title : "<a href=\"" + link + "\">" + title + "</a>";
+    return "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body +
+           "</body></html>";
+}
+
+std::string linkTo(const std::string& origin, const char* page) {
+    return origin.empty() ? "" : origin + "/ad/click/" + page;
 }
 
 } // namespace
@@ -18,16 +25,18 @@ std::optional<AdServerPages::Page> AdServerPages::answer(const std::string& path
     if (path == "/tenjin/get_tenjin_stat.php" || path == "/firebase/get_firebase_stat.php")
         return Page{200, "0"};
     if (path.starts_with("/ad/") && path.ends_with("_fotter.php"))
-        return Page{200, bannerPage("おすすめのアプリ", origin + "/ad/click/fotter")};
+        return Page{200, bannerPage("おすすめのアプリ", linkTo(origin, "fotter"))};
     if (path.starts_with("/ad/") && path.ends_with("_600_500.php"))
-        return Page{200, bannerPage("今日のおすすめ", origin + "/ad/click/rectangle")};
+        return Page{200, bannerPage("今日のおすすめ", linkTo(origin, "rectangle"))};
     return std::nullopt;
 }
 
-std::optional<AdServerPages::Page> AdServerPages::at(const std::string& address) {
+std::optional<AdServerPages::Page> AdServerPages::at(const std::string& address, bool links) {
     const std::size_t scheme = address.find("://");
     if (scheme == std::string::npos) return std::nullopt;
     const std::size_t pathStart = std::min(address.find('/', scheme + 3), address.size());
     const std::string path = address.substr(pathStart, address.find('?', pathStart) - pathStart);
-    return answer(path.empty() ? "/" : path, address.substr(0, pathStart));
+    return answer(path.empty() ? "/" : path, links ? address.substr(0, pathStart) : "");
 }
+
+} // namespace platform
