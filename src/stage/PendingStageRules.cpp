@@ -5,7 +5,6 @@
 #include "kakudaiItem/KakudaiBookHolder.h"
 #include "kakudaiItem/KakudaiBookReport.h"
 #include "kakudaiItem/KakudaiHub.h"
-#include "kakudaiItem/KakudaiLightView.h"
 #include "kakudaiItem/KakudaiLock.h"
 #include "kakudaiItem/KakudaiPinball.h"
 #include "kakudaiItem/KakudaiPinballGate.h"
@@ -30,17 +29,6 @@ int birdFinder(Pop& pop) {
         Glue::role<KakudaiLock>(pop, 1)->setGimicClearFlg(0);
     }
     return lid;
-}
-
-// HANABI: the light of view 1 reaches the two dark views.
-int hanabiLight(Pop& pop) {
-    const int light = Glue::value(pop, 1);
-    if (pop.builtView(1))
-        for (int no : {2, 3}) {
-            pop.buildView(no);
-            if (auto* dark = Glue::role<KakudaiLightView>(pop, no)) dark->setLightFlg(light);
-        }
-    return light;
 }
 
 // TIME: the book taken out of view 5 leaves the shelf of view 1.
@@ -95,14 +83,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                                         {.shown = 2, .dragged = 1, .gain = 3}},
                        .number = {.of = Number::Value, .views = {4}},
                        .handOver = HUB_1_BY_LOCK_2}}},
-        {"HANABI",
-         {.stepsInClosingDialogue = true,
-          .delayChangeIsSceneChange = true,
-          .scenarioBgm = "BGM_MATSURI",
-          .itemView = {.combinations = {{.shown = 2, .dragged = 3, .gain = 4},
-                                        {.shown = 3, .dragged = 2, .gain = 4}},
-                       .viewClose = ViewClose::DisarmBack,
-                       .glue = hanabiLight}}},
         {"MUSHI",
          {.itemView = {.taps = {{.item = 3, .replaceBy = 4, .sound = "SE_CAN_OPEN"},
                                 {.item = 5, .replaceBy = 6},

@@ -136,6 +136,7 @@ struct StageDef {
     std::vector<std::vector<Pose>> poses = {}; // one list per call of `changeChar`
     std::vector<PoseCue> poseCues = {};
     int replayPose = 0;                      // the first call played by a replay of the after-story
+    bool repeatLastPose = false;             // calls past the list repeat its last entry
     const char* enter = nullptr;             // the clip `charEnter` fades in
     const char* exit = nullptr;              // the clip `kyakuExit` fades out
     std::vector<const char*> leaveFade = {}; // faded by `section2_Exit` with the base's clips

@@ -331,9 +331,11 @@ void StageDriver::changeBehavior(int flg) {
 }
 
 void StageDriver::changeChar() {
-    if (charStep >= static_cast<int>(def.poses.size())) return;
-    for (const Pose& p : def.poses[charStep])
+    const int last = static_cast<int>(def.poses.size()) - 1;
+    if (charStep > last && !(def.repeatLastPose && last >= 0)) return;
+    for (const Pose& p : def.poses[std::min(charStep, last)])
         if (auto mc = clip(p.name).as<rt::Clip>()) mc->showFrame(p.frame);
+    if (charStep > last) return; // a repeat of the last entry moves nothing on
     ++charStep;
     for (const PoseCue& cue : def.poseCues) {
         if (cue.call != charStep) continue;

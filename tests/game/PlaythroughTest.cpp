@@ -11,6 +11,7 @@
 #include "runtime/TextField.h"
 #include "system/VideoRewardBase.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -384,13 +385,69 @@ void solveHimawari(Player& p) {
     EXPECT_EQ(counter(), "0");
 }
 
+// Haruka's first talk opens the phone, whose light app is switched on; each dark place, opened lit,
+// lets the light be moved: a stroke that stops short finds nothing, one onto the piece finds it. The
+// ornament and the shell put together in the item view, and the mended ornament handed to Haruka.
+// A remark that comes some frames after the touch, read to its end.
+void readRemark(Player& p) {
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 30));
+    settle(p);
+}
+
+// The item given by a talk's item line is in the bar once the item view shows it still.
+void gained(Player& p, int no) {
+    ASSERT_TRUE(p.h.until([&] { return slotOf(p, no) > 0 && p.viewOpenAndStill(); }, 120))
+        << "no item " << no;
+}
+
+void searchDark(Player& p, const std::string& hotspot, const std::string& view) {
+    openView(p, hotspot);
+    settle(p); // the remark of the first lit opening, which lets the light move
+    const std::string picture = viewPath(view + "/_haikeiMC");
+    const rt::Node& piece = p.h.at(picture + "/_kamikazariMC");
+    const rt::Point at = p.h.at(picture).localToGlobal({piece.x(), piece.y()});
+    const rt::Point finger{std::round(at.x), std::round(at.y) + 50}; // the light shines 50 above it
+    const double away = finger.x < at.x - piece.x() ? 150 : -150;    // from the middle of the view
+    p.h.down({finger.x + away, finger.y});
+    p.h.frames(1);
+    p.h.move({finger.x + away / 2, finger.y});
+    p.h.frames(12);
+    EXPECT_EQ(p.pop().getStat(), 1) << "found short of the piece";
+    p.h.move(finger);
+    p.h.frames(2);
+    p.h.up(finger);
+    readRemark(p); // the find's remark and the piece given
+}
+
+void solveHanabi(Player& p) {
+    tapStage(p, "/_kakudai2HitAreaMC"); // unlit: only dark
+    settle(p);
+    closeItemView(p);
+    tapStage(p, "/_char1HitAreaMC"); // too dark: the phone
+    settle(p);
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("HANABI_KAKUDAI_1_MC/_lightAppMC"));
+    readRemark(p); // the light on, the lit phone given
+    gained(p, 1);
+    closeItemView(p);
+    searchDark(p, "/_kakudai2HitAreaMC", "HANABI_KAKUDAI_2_MC");
+    gained(p, 2);
+    closeItemView(p);
+    searchDark(p, "/_kakudai3HitAreaMC", "HANABI_KAKUDAI_3_MC");
+    gained(p, 3);
+    dropAndRead(p, 2, kDropArea); // the ornament on the shell
+    gained(p, 4);
+    closeItemView(p);
+    dropItem(p, 4, stagePath(p, "/_char1TalkMC"));
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},         {"ZARIGANI", 2, solveZarigani},
     {"YUKATA", 3, solveYukata},         {"SUIKA", 4, solveSuika},
     {"HIMITSU", 5, solveHimitsu},       {"HOSHI", 6, solveHoshi},
     {"MACHIAWASE", 7, solveMachiawase}, {"KINGYO", 8, solveKingyo},
     {"PAZURU", 9, solvePazuru},         {"INU", 10, solveInu},
-    {"HIMAWARI", 11, solveHimawari},
+    {"HIMAWARI", 11, solveHimawari},    {"HANABI", 12, solveHanabi},
 };
 
 ResultPop& result(Player& p) {

@@ -85,6 +85,8 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"himawari_puzzle", true, 11},
         {"himawari_head", true, 11},
         {"himawari_ground", true, 11},
+        {"hanabi_puzzle", true, 12},
+        {"hanabi_search", true, 12},
         {"friend_lock", false},
         {"camera_lock", false},
         {"kakigori_lock", false},

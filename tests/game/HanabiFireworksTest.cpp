@@ -1,0 +1,49 @@
+#include "StagePlayer.h"
+
+#include "lib/Pro.h"
+#include "runtime/Clip.h"
+#include "runtime/Png.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// HANABI's after-story replayed alone, as the selection's replay asks for it: the line that starts the
+// show is read, and the sky is pictured with its fireworks opening. The picture is kept under
+// docs/shots (no touches reach the replay yet); HINATA_UPDATE_GOLDEN=1 rewrites it instead of comparing.
+TEST(HanabiFireworks, TheAfterStorysShowOpensInTheSkyAndKeepsToFourSounds) {
+    Harness h;
+    Player p(h);
+    ASSERT_TRUE(p.reach("TitleScene"));
+    constexpr int HANABI_ROW = 12;
+    h.game().pro->setSelectStageNo(HANABI_ROW);
+    h.game().pro->setCheckAfterFlg(true);
+    h.game().sceneController->toScene("GameScene");
+    ASSERT_TRUE(p.reach("GameScene"));
+    p.playTo(GameScene::STEP_SCENARIO_3);
+    const std::string red = "GameScene/_gameAreaMC/STAGE_HANABI/_hanabiRedAnim";
+    for (int i = 0; i < 600 && !h.shown(red); ++i) {
+        const rt::Node& window = h.at("GameScene/_kaiwaWindowMC");
+        if (window.visible() && window.x() < 1000 && !h.at("GameScene/_kuroFadeMC").visible())
+            h.tap("GameScene/_kaiwaWindowMC/_hitAreaMC");
+        else
+            h.frames(1);
+    }
+    ASSERT_TRUE(h.shown(red)) << "the show did not start";
+    h.frames(30); // the first burst open and the second rising
+    const std::filesystem::path kept =
+        std::filesystem::path(HINATA_ASSETS) / ".." / "docs" / "shots" / "hanabi_fireworks.png";
+    const rt::Bitmap shot = h.screenshot();
+    if (std::getenv("HINATA_UPDATE_GOLDEN")) {
+        rt::Png::write(shot, kept);
+    } else {
+        const rt::Bitmap expected = rt::Png::read(kept);
+        ASSERT_EQ(shot.width(), expected.width());
+        EXPECT_TRUE(shot.pixels() == expected.pixels()) << "differs from " << kept;
+    }
+    h.frames(24 * 20); // many passes of the show: four sounds in all
+    EXPECT_EQ(h.soundStarts("SE_HANABI_HYU") + h.soundStarts("SE_HANABI_DOKAN"), 4);
+}
+
+} // namespace
