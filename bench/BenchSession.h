@@ -15,7 +15,9 @@
 
 class BenchSession {
 public:
-    BenchSession() : m_folder(makeFolder()) {}
+    // `adjust` makes the last changes to the game's settings at every launch (another library).
+    explicit BenchSession(std::function<void(MainDef&)> adjust = {})
+        : m_folder(makeFolder()), m_adjust(std::move(adjust)) {}
     ~BenchSession() {
         m_session.reset();
         std::error_code ignored;
@@ -30,6 +32,7 @@ public:
         GameSessionDef def;
         def.saveFolder = m_folder / "data";
         def.replayable = true;
+        def.adjust = m_adjust;
         m_session = std::make_unique<GameSession>(def);
         return *m_session;
     }
@@ -59,5 +62,6 @@ private:
     }
 
     std::filesystem::path m_folder;         // the save folder's parent, removed at the end
+    std::function<void(MainDef&)> m_adjust; // the settings' last changes; may be empty
     std::unique_ptr<GameSession> m_session; // the running game
 };

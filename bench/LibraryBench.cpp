@@ -1,5 +1,6 @@
-// Library load: reading and checking every symbol file and the picture list of assets/library, as
-// the game does once at start-up; and making the game scene from the loaded library.
+// Library load as the game does it once at start-up: the build's pack of assets/library and the picture
+// list, checked against the files; and making the game scene from the loaded library, which decodes
+// what it draws the first time.
 #include "runtime/Library.h"
 
 #include <benchmark/benchmark.h>
@@ -7,15 +8,19 @@
 namespace {
 
 void BM_LibraryLoad(benchmark::State& state) {
+    rt::LibraryDef def;
+    def.packFile = HINATA_LIBRARY_PACK;
     for (auto _ : state) {
-        auto library = rt::Library::load({});
+        auto library = rt::Library::load(def);
         benchmark::DoNotOptimize(library);
     }
 }
 BENCHMARK(BM_LibraryLoad)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryCreateGameScene(benchmark::State& state) {
-    const auto library = rt::Library::load({});
+    rt::LibraryDef def;
+    def.packFile = HINATA_LIBRARY_PACK;
+    const auto library = rt::Library::load(def);
     for (auto _ : state)
         benchmark::DoNotOptimize(library.create("GameScene"));
 }

@@ -96,6 +96,34 @@ void BM_RenderBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond);
 
+// Moves every group of the busy tree as a frame of play would: each one is shifted by a fraction of a
+// point that differs from frame to frame, and every third one turned a little as well.
+void moveGroups(rt::Stage& stage, int frame) {
+    for (int g = 0; g < 50; ++g) {
+        rt::Node& node = *stage.childAt(1 + g);
+        const double step = (frame % 24) * 0.37 + g * 0.11;
+        node.setPosition(
+            {static_cast<double>(g % 5) * 128 + step, static_cast<double>(g / 5) * 127 - 75 + step / 2});
+        if (g % 3 == 0) node.setRotation(10 + (frame % 24) * 1.5);
+    }
+}
+
+// The busy tree with every group moved each frame: nothing drawn the frame before can be kept as it was.
+void BM_RenderMovingFrame(benchmark::State& state) {
+    rt::Loop loop;
+    auto stage = busyStage(loop);
+    const rt::Renderer renderer;
+    rt::Bitmap frame(0, 0);
+    renderer.render(*stage, frame); // glyphs drawn once, as after the first frame
+    int n = 0;
+    for (auto _ : state) {
+        moveGroups(*stage, ++n);
+        renderer.render(*stage, frame);
+        benchmark::DoNotOptimize(frame);
+    }
+}
+BENCHMARK(BM_RenderMovingFrame)->Unit(benchmark::kMillisecond);
+
 // A temporary save folder, removed with the object.
 struct SaveFolder {
     SaveFolder() {

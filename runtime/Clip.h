@@ -37,6 +37,7 @@ public:
     explicit Clip(std::shared_ptr<const Timeline> timeline);
     ~Clip() override;
     const char* kind() const override { return "Clip"; }
+    const Clip* ifClip() const override { return this; }
 
     // Timeline -----------------------------------------------------------------------------------
     // Replaces the timeline and enters frame 1 quietly (see above). Add the named children the

@@ -2,6 +2,7 @@
 
 #include "runtime/Clip.h"
 #include "runtime/FileText.h"
+#include "runtime/LibraryPack.h"
 #include "runtime/Picture.h"
 #include "runtime/PlaceholderPicture.h"
 #include "runtime/Png.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace rt {
@@ -42,6 +44,11 @@ std::string hint(const std::string& name, const std::vector<std::string>& candid
     return guess.empty() ? "" : "; misspelt '" + guess + "'?";
 }
 
+std::string noSymbol(const std::string& source, const std::string& name,
+                     const std::vector<std::string>& known) {
+    return source + ".symbol: no symbol '" + name + "'" + hint(name, known);
+}
+
 // A symbol merged with its templates, with the file each timeline field came from (for messages).
 struct Merged {
     SymbolDef def;
@@ -51,9 +58,12 @@ struct Merged {
 // Merges templates into symbols and checks what needs the merged result; collects every fault.
 class Linker {
 public:
+    // With `classes`, a symbol child that names no symbol file is recorded there instead of checked
+    // against the registry.
     Linker(const std::map<std::string, RawSymbol>& raw, const std::set<std::string>& pictures,
-           const Registry* registry, std::vector<std::string>& errors)
-        : m_raw(raw), m_pictures(pictures), m_errors(errors), m_registry(registry) {}
+           const Registry* registry, std::vector<std::string>& errors,
+           std::vector<std::pair<std::string, std::string>>* classes)
+        : m_raw(raw), m_pictures(pictures), m_errors(errors), m_registry(registry), m_classes(classes) {}
 
     std::map<std::string, Merged> link() {
         for (const auto& [name, raw] : m_raw)
@@ -88,6 +98,7 @@ private:
     std::set<std::string> m_busy;                  // being merged: a template cycle if met again
     std::map<std::string, int> m_nesting;          // walk state per symbol, see visit
     const Registry* m_registry;                    // classes that may stand for symbols; may be null
+    std::vector<std::pair<std::string, std::string>>* m_classes; // symbols taken as classes; may be null
 };
 
 const Merged* Linker::resolve(const std::string& name) {
@@ -189,10 +200,11 @@ void Linker::checkTracks(const Merged& m) {
 
 void Linker::checkChildren(const Merged& m) {
     for (const ChildDef& c : m.def.children) {
-        if (c.kind == ChildKind::Symbol && !c.symbol.empty() && !m_raw.count(c.symbol) &&
-            !(m_registry && m_registry->has(c.symbol)))
-            m_errors.push_back(c.source + ".symbol: no symbol '" + c.symbol + "'" +
-                               hint(c.symbol, keysOf(m_raw)));
+        if (c.kind == ChildKind::Symbol && !c.symbol.empty() && !m_raw.count(c.symbol) && m_classes)
+            m_classes->emplace_back(c.symbol, c.source);
+        else if (c.kind == ChildKind::Symbol && !c.symbol.empty() && !m_raw.count(c.symbol) &&
+                 !(m_registry && m_registry->has(c.symbol)))
+            m_errors.push_back(noSymbol(c.source, c.symbol, keysOf(m_raw)));
         if (c.kind == ChildKind::Picture && !c.picture.empty() && !m_pictures.count(c.picture))
             m_errors.push_back(c.source + ".picture: no picture '" + c.picture + "' in the picture list" +
                                hint(c.picture, {m_pictures.begin(), m_pictures.end()}));
@@ -251,7 +263,7 @@ std::string readFile(const std::filesystem::path& path, std::vector<std::string>
 LibraryError::LibraryError(std::vector<std::string> errors)
     : std::runtime_error("library:\n" + joinLines(errors)), m_errors(std::move(errors)) {}
 
-Library Library::load(const LibraryDef& def) {
+std::map<std::string, std::string> Library::readFiles(const LibraryDef& def, std::string& picturesText) {
     namespace fs = std::filesystem;
     std::vector<std::string> errors;
     std::map<std::string, std::string> files;
@@ -264,15 +276,83 @@ Library Library::load(const LibraryDef& def) {
                 const std::string rel = fs::relative(entry.path(), def.libraryDir).generic_string();
                 files[rel] = readFile(entry.path(), errors, rel);
             }
-    const std::string pictures =
-        readFile(def.picturesFile, errors, fs::path(def.picturesFile).filename().string());
+    picturesText = readFile(def.picturesFile, errors, fs::path(def.picturesFile).filename().string());
     if (!errors.empty()) throw LibraryError(errors);
+    return files;
+}
+
+Library Library::load(const LibraryDef& def) {
+    namespace fs = std::filesystem;
+    if (!def.packFile.empty()) {
+        auto pack = LibraryPack::open(def.packFile);
+        std::error_code ec;
+        if (pack->contents().libraryDir == fs::weakly_canonical(def.libraryDir, ec).generic_string())
+            return fromPack(std::move(pack), def);
+    }
+    std::string pictures;
+    const auto files = readFiles(def, pictures);
     return fromTexts(files, pictures, fs::path(def.picturesFile).parent_path().string(), def.registry);
+}
+
+void Library::writePack(const LibraryDef& def, const std::string& packFile) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    LibraryPack::Contents contents;
+    contents.libraryDir = fs::weakly_canonical(def.libraryDir, ec).generic_string();
+    // Taken before reading, so that a file changed while packing shows as stale, never as packed.
+    contents.sources = LibraryPack::sourcesOf(contents.libraryDir, def.picturesFile);
+    std::string picturesText;
+    const auto files = readFiles(def, picturesText);
+    ClassUses classes;
+    const Library lib = read(files, picturesText, "", nullptr, &classes);
+    for (const auto& [name, user] : classes)
+        contents.classNames.push_back(name), contents.classUsers.push_back(user);
+    for (const auto& [name, entry] : lib.m_pictures)
+        contents.pictures.push_back(entry.def);
+    std::vector<const SymbolDef*> symbols;
+    for (const auto& [name, entry] : lib.m_symbols)
+        symbols.push_back(entry.def.get());
+    // Written beside and renamed over, so that a program starting meanwhile reads the old pack or the
+    // new one, never half of one.
+    const std::string partial = packFile + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << LibraryPack::encode(contents, symbols);
+        if (!out.flush()) throw std::runtime_error(partial + ": cannot be written");
+    }
+    fs::rename(partial, packFile);
+}
+
+Library Library::fromPack(std::shared_ptr<const LibraryPack> pack, const LibraryDef& def) {
+    if (std::string stale = pack->staleness(def.picturesFile); !stale.empty()) throw LibraryError({stale});
+    const LibraryPack::Contents& c = pack->contents();
+    Library lib;
+    lib.m_registry = def.registry;
+    lib.m_picturesDir = std::filesystem::path(def.picturesFile).parent_path().string();
+    std::vector<std::string> errors;
+    std::vector<std::string> names;
+    for (const auto& e : c.symbols)
+        names.push_back(e.name);
+    for (std::size_t i = 0; i < c.classNames.size(); ++i)
+        if (!(def.registry && def.registry->has(c.classNames[i])))
+            errors.push_back(noSymbol(c.classUsers[i], c.classNames[i], names));
+    if (!errors.empty()) throw LibraryError(errors);
+    for (const PictureDef& p : c.pictures)
+        lib.m_pictures[p.name].def = p;
+    for (std::size_t i = 0; i < c.symbols.size(); ++i)
+        lib.m_symbols.emplace_hint(lib.m_symbols.end(), c.symbols[i].name, SymbolEntry{nullptr, nullptr, i});
+    lib.m_pack = std::move(pack);
+    return lib;
 }
 
 Library Library::fromTexts(const std::map<std::string, std::string>& symbolFiles,
                            const std::string& picturesText, const std::string& picturesDir,
                            const Registry* registry) {
+    return read(symbolFiles, picturesText, picturesDir, registry, nullptr);
+}
+
+Library Library::read(const std::map<std::string, std::string>& symbolFiles, const std::string& picturesText,
+                      const std::string& picturesDir, const Registry* registry, ClassUses* classes) {
     std::vector<std::string> errors;
     Library lib;
     lib.m_registry = registry;
@@ -291,12 +371,24 @@ Library Library::fromTexts(const std::map<std::string, std::string>& symbolFiles
         else
             raw.emplace(s.name, std::move(s));
     }
-    for (auto& [name, merged] : Linker(raw, pictureNames, registry, errors).link()) {
-        lib.m_timelines[name] = makeTimeline(merged.def);
-        lib.m_symbols.emplace(name, std::move(merged.def));
+    for (auto& [name, merged] : Linker(raw, pictureNames, registry, errors, classes).link()) {
+        SymbolEntry& entry = lib.m_symbols[name];
+        entry.def = std::make_unique<const SymbolDef>(std::move(merged.def));
+        entry.timeline = makeTimeline(*entry.def);
     }
     if (!errors.empty()) throw LibraryError(errors);
     return lib;
+}
+
+const Library::SymbolEntry* Library::entry(std::string_view name) const {
+    const auto it = m_symbols.find(name);
+    if (it == m_symbols.end()) return nullptr;
+    const SymbolEntry& e = it->second;
+    if (!e.def) {
+        e.def = std::make_unique<const SymbolDef>(m_pack->decode(m_pack->contents().symbols[e.packIndex]));
+        e.timeline = makeTimeline(*e.def);
+    }
+    return &e;
 }
 
 bool Library::hasSymbol(std::string_view name) const {
@@ -304,8 +396,8 @@ bool Library::hasSymbol(std::string_view name) const {
 }
 
 const SymbolDef* Library::symbol(std::string_view name) const {
-    const auto it = m_symbols.find(name);
-    return it == m_symbols.end() ? nullptr : &it->second;
+    const SymbolEntry* e = entry(name);
+    return e ? e->def.get() : nullptr;
 }
 
 std::vector<std::string> Library::symbolNames() const {
@@ -313,8 +405,8 @@ std::vector<std::string> Library::symbolNames() const {
 }
 
 std::shared_ptr<const Timeline> Library::timeline(std::string_view name) const {
-    const auto it = m_timelines.find(name);
-    return it == m_timelines.end() ? nullptr : it->second;
+    const SymbolEntry* e = entry(name);
+    return e ? e->timeline : nullptr;
 }
 
 std::shared_ptr<Node> Library::create(std::string_view name, const std::any& context) const {
@@ -326,15 +418,15 @@ std::shared_ptr<Node> Library::create(std::string_view name, const std::any& con
 }
 
 void Library::build(Clip& clip, std::string_view symbolName, const std::any& context) const {
-    const SymbolDef* def = symbol(symbolName);
-    if (!def) throw std::invalid_argument("Library::build: no symbol '" + std::string(symbolName) + "'");
-    for (const ChildDef& child : def->children)
+    const SymbolEntry* e = entry(symbolName);
+    if (!e) throw std::invalid_argument("Library::build: no symbol '" + std::string(symbolName) + "'");
+    for (const ChildDef& child : e->def->children)
         clip.addChild(makeChild(child, context));
     std::vector<std::shared_ptr<Node>> looks;
-    for (const LookDef& look : def->looks)
+    for (const LookDef& look : e->def->looks)
         looks.push_back(makeShape(look));
     clip.setLooks(std::move(looks));
-    clip.setTimeline(timeline(symbolName));
+    clip.setTimeline(e->timeline);
 }
 
 std::shared_ptr<Node> Library::makeChild(const ChildDef& c, const std::any& context) const {

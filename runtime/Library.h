@@ -82,6 +82,14 @@
 // pictures folder, given as a plain file name (no folders, so a name can never reach outside).
 //
 // ---------------------------------------------------------------------------------------------------
+// The pack (see LibraryPack)
+// ---------------------------------------------------------------------------------------------------
+// The build packs the library folder and the picture list into one file after checking them as load
+// does. A library loaded from the pack reads only its index at start and decodes each symbol when it
+// is first asked for; what it gives is the same as from the JSON. A pack that is broken or older than
+// one of its files is an error naming the pack and the file, never an old drawing.
+//
+// ---------------------------------------------------------------------------------------------------
 #include "runtime/Bitmap.h"
 #include "runtime/SymbolDef.h"
 
@@ -96,6 +104,7 @@
 namespace rt {
 
 class Clip;
+class LibraryPack;
 class Node;
 class Registry;
 struct Timeline;
@@ -115,6 +124,8 @@ struct LibraryDef {
     std::string picturesFile =
         HINATA_ASSETS "/pictures/pictures.json"; // picture list; its folder holds the PNGs
     const Registry* registry = nullptr;          // classes for symbol children; null = plain clips only
+    std::string packFile;                        // read instead of the JSON when it was made from
+                                                 // libraryDir; "" = read the JSON
 };
 
 class Library {
@@ -122,6 +133,11 @@ public:
     // Reads and checks every file; throws LibraryError. The def is not kept; the registry must outlive
     // the library.
     static Library load(const LibraryDef& def);
+    // Reads and checks the JSON of def.libraryDir and def.picturesFile as load does and writes them
+    // packed to `packFile` (def.packFile is not used). Symbols that children name and no file draws are
+    // taken as classes; loading the pack checks them against its registry. Throws LibraryError, or
+    // std::runtime_error when the pack cannot be written.
+    static void writePack(const LibraryDef& def, const std::string& packFile);
     // The same from texts in memory (tests): symbol files by path relative to the library folder
     // ("pop/BasePop.json"), the picture list's text ("" = no pictures) and the folder of its PNGs.
     static Library fromTexts(const std::map<std::string, std::string>& symbolFiles,
@@ -155,20 +171,34 @@ public:
     const Registry* registry() const { return m_registry; }
 
 private:
+    struct SymbolEntry {
+        mutable std::unique_ptr<const SymbolDef> def;     // decoded from the pack on first use
+        mutable std::shared_ptr<const Timeline> timeline; // made with def
+        std::size_t packIndex = 0;                        // in the pack's index, when there is a pack
+    };
+    // Symbols named by children that no file draws: (name, the child that names it).
+    using ClassUses = std::vector<std::pair<std::string, std::string>>;
+
     struct PictureEntry {
         PictureDef def;                               // how to make it
         mutable std::shared_ptr<const Bitmap> bitmap; // made on first use
         mutable bool tried = false;                   // made or failed once
     };
 
+    static Library read(const std::map<std::string, std::string>& symbolFiles,
+                        const std::string& picturesText, const std::string& picturesDir,
+                        const Registry* registry, ClassUses* classes);
+    static std::map<std::string, std::string> readFiles(const LibraryDef& def, std::string& picturesText);
+    static Library fromPack(std::shared_ptr<const LibraryPack> pack, const LibraryDef& def);
+    const SymbolEntry* entry(std::string_view name) const; // decoded; null if none
     std::shared_ptr<Node> makeChild(const ChildDef& child, const std::any& context) const;
     Bitmap makePicture(const PictureDef& def) const;
 
-    std::map<std::string, SymbolDef, std::less<>> m_symbols;                         // by name
-    std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> m_timelines; // by symbol name
-    std::map<std::string, PictureEntry, std::less<>> m_pictures;                     // by picture name
-    std::string m_picturesDir;                                                       // folder of the PNGs
-    const Registry* m_registry = nullptr;                                            // not owned
+    std::map<std::string, SymbolEntry, std::less<>> m_symbols;   // by name
+    std::shared_ptr<const LibraryPack> m_pack;                   // null: read from JSON
+    std::map<std::string, PictureEntry, std::less<>> m_pictures; // by picture name
+    std::string m_picturesDir;                                   // folder of the PNGs
+    const Registry* m_registry = nullptr;                        // not owned
 };
 
 } // namespace rt

@@ -35,6 +35,7 @@
 
 namespace rt {
 
+class Clip;
 class Stage;
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -51,7 +52,10 @@ public:
     const std::string& name() const { return m_name; } // "" by default; paths look nodes up by name
     void setName(std::string name);
     virtual const char* kind() const { return "Node"; } // class name shown by dumpTree
-    Handle handle();                                    // empty if the node is not held by a shared_ptr
+    // The node as a clip, or null: the walks made every frame (ticks, drawing) ask it of every node,
+    // where a dynamic_cast would cost more than the rest of the walk.
+    virtual const Clip* ifClip() const { return nullptr; }
+    Handle handle(); // empty if the node is not held by a shared_ptr
 
     // Transform (in the parent's space) ----------------------------------------------------------
     double x() const { return m_x; }

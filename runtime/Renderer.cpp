@@ -209,8 +209,7 @@ void Painter::searchCover(const Node& node, const Paint& parent) {
     if (!paint || !node.mask().expired()) return;
     if (const auto* shape = dynamic_cast<const Shape*>(&node); shape && covers(*shape, *paint))
         m_cover = shape;
-    if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && clip->look())
-        searchCover(*clip->look(), *paint);
+    if (const auto* clip = node.ifClip(); clip && clip->look()) searchCover(*clip->look(), *paint);
     for (const auto& child : node.children())
         searchCover(*child, *paint);
 }
@@ -228,7 +227,7 @@ bool Painter::covers(const Shape& shape, const Paint& paint) const {
 }
 
 void Painter::drawContent(const Node& node, const Paint& paint) {
-    if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+    if (const auto* clip = node.ifClip()) {
         if (clip->look()) drawTree(*clip->look(), paint);
         return;
     }
@@ -415,7 +414,7 @@ void Painter::addRegion(const Node& node, const Matrix& toPixels, Coverage& cove
     if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
         for (const Rasterizer::Area& area : shape->areas(toPixels))
             mark(area);
-    } else if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+    } else if (const auto* clip = node.ifClip()) {
         if (const Node* look = clip->look()) addRegion(*look, toPixels * look->matrix(), coverage);
     } else if (const Rect box = node.contentBounds(); !box.isEmpty()) {
         mark(Rasterizer::Area({boxContour(box, toPixels)}, Rasterizer::FillRule::NonZero));

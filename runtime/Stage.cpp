@@ -80,7 +80,7 @@ namespace {
 
 void collectPlaying(const Node& node, std::vector<Turn>& out, std::uint64_t (*jumps)(const Clip&)) {
     for (const auto& child : node.children()) {
-        if (const auto* clip = dynamic_cast<const Clip*>(child.get()); clip && clip->isPlaying())
+        if (const auto* clip = child->ifClip(); clip && clip->isPlaying())
             out.push_back({child, jumps(*clip)});
         collectPlaying(*child, out, jumps);
     }

@@ -25,6 +25,8 @@ struct LookDef {
     std::string text;                       // words for the player; "" = none
     double textSize = 24;                   // points
     Color textColor = Color::rgb(0x4a3828); //
+
+    friend bool operator==(const LookDef&, const LookDef&) = default;
 };
 
 struct ChildDef {
@@ -44,6 +46,8 @@ struct ChildDef {
     bool multiline = false;            // text
     bool wordWrap = false;             // text
     std::string text;                  // text: initial plain text
+
+    friend bool operator==(const ChildDef&, const ChildDef&) = default;
 };
 
 struct SymbolDef {
@@ -55,6 +59,8 @@ struct SymbolDef {
     std::vector<ChildDef> children; // bottom first
 
     const ChildDef* child(const std::string& name) const; // null if none
+
+    friend bool operator==(const SymbolDef&, const SymbolDef&) = default;
 };
 
 struct PictureDef {
@@ -64,6 +70,8 @@ struct PictureDef {
     std::string label;         // what it shows, for debugging; never drawn
     std::string png;           // file in the pictures folder; "" = drawn or placeholder
     std::string symbol;        // drawn from this symbol's first frame; "" = placeholder
+
+    friend bool operator==(const PictureDef&, const PictureDef&) = default;
 };
 
 } // namespace rt

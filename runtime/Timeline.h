@@ -20,6 +20,8 @@ struct Timeline {
     struct Key {
         int frame = 1;    // 1-based
         double value = 0; // in the property's units (see NodeProperty)
+
+        friend bool operator==(const Key&, const Key&) = default;
     };
     struct Track {
         std::string child; // name of the child it animates
@@ -27,6 +29,8 @@ struct Timeline {
         std::vector<Key> keys; // sorted by frame, at least one
 
         double valueAt(int frame) const; // as described above
+
+        friend bool operator==(const Track&, const Track&) = default;
     };
 
     int frames = 1;                    // total frames, >= 1
@@ -41,6 +45,8 @@ struct Timeline {
     int frameOfLabel(const std::string& label) const; // 0 if there is no such label
     // The label of the frame or, if it has none, of the nearest labelled frame before it; "" if none.
     const std::string& labelAt(int frame) const;
+
+    friend bool operator==(const Timeline&, const Timeline&) = default;
 };
 
 } // namespace rt

@@ -125,6 +125,7 @@ void Main::startUp() {
     drawn.libraryDir = (game.def.assets / "library").string();
     drawn.picturesFile = (game.def.assets / "pictures" / "pictures.json").string();
     drawn.registry = &*game.classes;
+    drawn.packFile = game.def.libraryPack;
     game.drawnLibrary = std::make_unique<rt::Library>(rt::Library::load(drawn));
     dropUndrawnClasses();
     createAds();

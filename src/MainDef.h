@@ -27,6 +27,7 @@ struct MainDef {
     platform::HttpClient* http = nullptr;                  // every server request
     rt::AudioOut* audio = nullptr;                         // the sound backend
     std::filesystem::path assets = HINATA_ASSETS;          // textfile/, library/, sounds.json, app.xml
+    std::string libraryPack = HINATA_LIBRARY_PACK;         // read for library/ when made from it; "" = none
     std::filesystem::path storageFolder;                   // the save folder
     std::filesystem::path installedFolder = HINATA_ASSETS; // ships the master database
     std::shared_ptr<SqlErrorPanel> sqlPanel;               // null: save database errors go to stderr
