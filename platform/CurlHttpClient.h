@@ -6,6 +6,9 @@
 // the callback runs between frames. Plain HTTP and HTTPS only; redirects are not followed; an answer
 // larger than `maxBody` fails rather than filling memory.
 //
+// libcurl is loaded, and the worker started, when the first request is sent; if it cannot be loaded,
+// every request fails with the reason.
+//
 // Owned by Main (or a test) and created on the loop's thread; must be destroyed there too, after
 // everything that sends through it. The destructor abandons running transfers and joins the worker;
 // no callback runs after it, even for outcomes already posted.
@@ -39,10 +42,13 @@ private:
     struct Worker;
     using Callbacks = std::unordered_map<Id, Done>;
 
+    bool startWorker(); // false when libcurl cannot be used
+
     rt::Loop& m_loop;                       // where outcomes are delivered
+    Options m_options;                      // for the worker
     std::shared_ptr<Callbacks> m_callbacks; // callbacks of live requests; loop thread only
     Id m_nextId = 1;                        // next request id
-    std::unique_ptr<Worker> m_worker;       // the thread and its curl handles
+    std::unique_ptr<Worker> m_worker;       // the thread and its curl handles; null until the first send
 };
 
 } // namespace platform
