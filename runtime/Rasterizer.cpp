@@ -176,49 +176,58 @@ void Rasterizer::Area::scan(int width, int height) const {
     if (m_edges.empty() || width <= 0 || height <= 0) return;
     const int endRow = std::min(height, static_cast<int>(std::ceil(m_bottom)));
     if (endRow <= 0) return;
-    // The edges in the order of the rows where they join (a counting sort): the order of edges that
-    // join on the same row does not change the row's runs.
-    std::vector<int> rowStart(static_cast<std::size_t>(endRow) + 2, 0);
-    std::vector<int> rowOf(m_edges.size());
+    // What a scan works in, kept from one scan to the next: shapes are scanned again on every frame
+    // that moves them, and making these vectors anew each time cost more than filling them.
+    struct Scratch {
+        std::vector<int> rowStart, rowOf, at;
+        std::vector<const Edge*> joining, active;
+        std::vector<Crossing> crossings;
+        std::vector<Run> runs;
+    };
+    thread_local Scratch s;
+    // The edges in the order of the rows where they join (a counting sort over the rows the area
+    // spans): the order of edges that join on the same row does not change the row's runs.
+    s.rowOf.resize(m_edges.size());
+    int firstRow = endRow;
     for (std::size_t i = 0; i < m_edges.size(); ++i) {
-        rowOf[i] = joinRow(m_edges[i].y0, endRow);
-        ++rowStart[static_cast<std::size_t>(rowOf[i]) + 1];
+        s.rowOf[i] = joinRow(m_edges[i].y0, endRow);
+        firstRow = std::min(firstRow, s.rowOf[i]);
     }
-    for (std::size_t r = 1; r < rowStart.size(); ++r)
-        rowStart[r] += rowStart[r - 1];
-    std::vector<const Edge*> joining(m_edges.size());
-    {
-        std::vector<int> at(rowStart.begin(), rowStart.end() - 1);
-        for (std::size_t i = 0; i < m_edges.size(); ++i)
-            joining[static_cast<std::size_t>(at[static_cast<std::size_t>(rowOf[i])]++)] = &m_edges[i];
-    }
-    const int firstRow = *std::min_element(rowOf.begin(), rowOf.end());
-    std::vector<const Edge*> active;
-    std::vector<Crossing> crossings;
-    std::vector<Run> runs;
+    s.rowStart.assign(static_cast<std::size_t>(endRow - firstRow) + 2, 0);
+    for (std::size_t i = 0; i < m_edges.size(); ++i)
+        ++s.rowStart[static_cast<std::size_t>(s.rowOf[i] - firstRow) + 1];
+    for (std::size_t r = 1; r < s.rowStart.size(); ++r)
+        s.rowStart[r] += s.rowStart[r - 1];
+    s.joining.resize(m_edges.size());
+    s.at.assign(s.rowStart.begin(), s.rowStart.end() - 1);
+    for (std::size_t i = 0; i < m_edges.size(); ++i)
+        s.joining[static_cast<std::size_t>(s.at[static_cast<std::size_t>(s.rowOf[i] - firstRow)]++)] =
+            &m_edges[i];
+    s.active.clear();
     // Between the rows where edges start and end, upright edges cross every row at the same x, so
     // the runs of the row before hold as they are: the rectangles of the game are worked out once.
     bool upright = false;
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
         bool same = upright;
-        const auto row = static_cast<std::size_t>(y);
-        if (rowStart[row] != rowStart[row + 1]) {
-            active.insert(active.end(), joining.begin() + rowStart[row], joining.begin() + rowStart[row + 1]);
+        const auto row = static_cast<std::size_t>(y - firstRow);
+        if (s.rowStart[row] != s.rowStart[row + 1]) {
+            s.active.insert(s.active.end(), s.joining.begin() + s.rowStart[row],
+                            s.joining.begin() + s.rowStart[row + 1]);
             same = false;
         }
-        if (std::erase_if(active, [centre](const Edge* e) { return e->y1 <= centre; }) > 0) same = false;
+        if (std::erase_if(s.active, [centre](const Edge* e) { return e->y1 <= centre; }) > 0) same = false;
         if (!same) {
-            crossings.clear();
+            s.crossings.clear();
             upright = true;
-            for (const Edge* e : active) {
-                crossings.push_back(
+            for (const Edge* e : s.active) {
+                s.crossings.push_back(
                     {e->x0 + (centre - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->winding});
                 upright &= e->x0 == e->x1;
             }
-            rowRuns(crossings, m_rule, width, runs);
+            rowRuns(s.crossings, m_rule, width, s.runs);
         }
-        for (const Run& run : runs)
+        for (const Run& run : s.runs)
             m_spans.push_back({y, run.x0, run.x1});
     }
 }

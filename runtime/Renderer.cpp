@@ -34,8 +34,9 @@ int scaled(int channel, double alpha) {
     return static_cast<int>(channel * alpha + 0.5);
 }
 
-// Straight-alpha "source over" of colour c at opacity a (0..255), in exact integers.
-void blend(std::uint8_t* d, Color c, int a) {
+// Straight-alpha "source over" of colour c at opacity a (0..255), in exact integers. Inlined into the
+// per-pixel loops of pictures and glyphs, where a call per pixel cost as much as the blend.
+[[gnu::always_inline]] inline void blend(std::uint8_t* d, Color c, int a) {
     if (a <= 0) return;
     if (a >= 255) {
         d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = 255;
@@ -69,7 +70,8 @@ bool allOpaque(const std::uint8_t* d, int count) {
 // exactly, opacity 0 leaves the pixel as it is and 255 writes c; the alpha channel stays 255. No
 // branch per pixel, so the compiler vectorises the loop; sums stay below 65536, so 16 bits suffice.
 template <bool Masked>
-void blendOverOpaque(std::uint8_t* d, int count, Color c, int a, const std::uint8_t* mask) {
+[[gnu::always_inline]] inline void blendOverOpaque(std::uint8_t* d, int count, Color c, int a,
+                                                   const std::uint8_t* mask) {
     const std::uint16_t src[4] = {c.r, c.g, c.b, 255};
     for (int i = 0; i < count; ++i) {
         const std::uint16_t w = static_cast<std::uint16_t>(Masked ? a * mask[i] : a);
@@ -79,6 +81,26 @@ void blendOverOpaque(std::uint8_t* d, int count, Color c, int a, const std::uint
             p[k] =
                 static_cast<std::uint8_t>(static_cast<std::uint16_t>(src[k] * w + p[k] * keep + 127) / 255);
     }
+}
+
+// The span blends, compiled for AVX2 as well as for plain x86-64 where the compiler can make both; the
+// wider one is chosen once, when the program starts, on a processor that has it. Elsewhere the loop
+// is compiled for the target as it is. The same integer arithmetic either way, so the same pixels.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define RT_WIDE_LOOP [[gnu::target_clones("avx2", "default")]]
+#endif
+#endif
+#ifndef RT_WIDE_LOOP
+#define RT_WIDE_LOOP
+#endif
+
+RT_WIDE_LOOP void blendSpan(std::uint8_t* d, int count, Color c, int a) {
+    blendOverOpaque<false>(d, count, c, a, nullptr);
+}
+
+RT_WIDE_LOOP void blendMaskedSpan(std::uint8_t* d, int count, Color c, int a, const std::uint8_t* mask) {
+    blendOverOpaque<true>(d, count, c, a, mask);
 }
 
 // A paint's colour transform and opacity as tables over the 256 values of a channel, so that a
@@ -282,9 +304,9 @@ void Painter::fillSpan(int y, int x0, int x1, Color c, int alpha, const Coverage
         for (int i = 0; i < count; ++i)
             if (!mask || mask[i]) blend(d + i * 4, c, alpha);
     } else if (mask) {
-        blendOverOpaque<true>(d, count, c, alpha, mask);
+        blendMaskedSpan(d, count, c, alpha, mask);
     } else {
-        blendOverOpaque<false>(d, count, c, alpha, nullptr);
+        blendSpan(d, count, c, alpha);
     }
 }
 
