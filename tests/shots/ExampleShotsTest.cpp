@@ -40,14 +40,14 @@ rt::Bitmap play(const std::string& name, bool afterTutorial, int openTo, const s
     return status == 0 ? rt::Png::read(dir / (name + ".png")) : rt::Bitmap(1, 1);
 }
 
-TEST(ExampleShots, EachScriptShowsItsPicture) {
-    struct Case {
-        const char* name;
-        bool afterTutorial; // played on a save past the first-play tutorial
-        int openTo = 1;     // with the stages up to this one open
-    };
-    // clang-format off
-    const Case cases[] = {
+struct Case {
+    const char* name;
+    bool afterTutorial; // played on a save past the first-play tutorial
+    int openTo = 1;     // with the stages up to this one open
+};
+
+// clang-format off
+const Case kCases[] = {
         {"title", false},
         {"title_banner", false},
         {"curtain", false},
@@ -101,23 +101,31 @@ TEST(ExampleShots, EachScriptShowsItsPicture) {
         {"kaidan_box", false},
         {"kakigori_hub", false},
         {"camera_hub", false},
-    };
-    // clang-format on
-    const std::filesystem::path dir = TestProgram::ownTempDir("example-shots");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const rt::Bitmap shot = play(c.name, c.afterTutorial, c.openTo, dir);
-        const std::filesystem::path kept = kShots / (std::string(c.name) + ".png");
-        if (std::getenv("HINATA_UPDATE_GOLDEN")) {
-            rt::Png::write(shot, kept);
-            continue;
-        }
-        const rt::Bitmap expected = rt::Png::read(kept);
-        ASSERT_EQ(shot.width(), expected.width());
-        ASSERT_EQ(shot.height(), expected.height());
-        EXPECT_LE(differentPixels(shot, expected), kMaxDifferentPixels);
-    }
+};
+// clang-format on
+
+// One test a script, so that the examples play side by side.
+class ExampleShots : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ExampleShots, EachScriptShowsItsPicture) {
+    const Case& c = GetParam();
+    const std::filesystem::path dir = TestProgram::ownTempDir(std::string("example-shot-") + c.name);
+    const rt::Bitmap shot = play(c.name, c.afterTutorial, c.openTo, dir);
     std::filesystem::remove_all(dir);
+    const std::filesystem::path kept = kShots / (std::string(c.name) + ".png");
+    if (std::getenv("HINATA_UPDATE_GOLDEN")) {
+        rt::Png::write(shot, kept);
+        return;
+    }
+    const rt::Bitmap expected = rt::Png::read(kept);
+    ASSERT_EQ(shot.width(), expected.width());
+    ASSERT_EQ(shot.height(), expected.height());
+    EXPECT_LE(differentPixels(shot, expected), kMaxDifferentPixels);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ExampleShots, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                             return std::string(param.param.name);
+                         });
 
 } // namespace
