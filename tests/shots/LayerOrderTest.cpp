@@ -1,0 +1,164 @@
+// What lies over the game covers the scene's side buttons, the footer banner and the selection's
+// page dots: with each pop-up, overlay and panel open, a tap on any of them does nothing (what is
+// open stays so, no other opens, no page turns) and a tap on the banner leaves for no browser, on a
+// display of the stage's own height (1120) and on a tall one (1270). The game runs as game_shot runs
+// it, its banners linking to the ad server's pages, so a tap that reached a banner would open one.
+#include "GameScene.h"
+#include "GameSession.h"
+#include "Main.h"
+#include "SelectScene.h"
+#include "ShotSave.h"
+#include "ShotScript.h"
+#include "harness/TestProgram.h"
+#include "platform/AdServerHttp.h"
+#include "platform/DesktopVideoOverlay.h"
+#include "platform/RecordingBrowserOpener.h"
+#include "pop/BasePop.h"
+#include "runtime/NodeDebug.h"
+#include "runtime/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A script's touches on the session's stage, as game_shot gives them.
+class SessionPlayer : public ShotScript::Player {
+public:
+    explicit SessionPlayer(GameSession& session) : m_session(session) {}
+    void down(rt::Point p) override { m_session.stage().pointerDown(0, p); }
+    void move(rt::Point p) override { m_session.stage().pointerMove(0, p); }
+    void up(rt::Point p) override { m_session.stage().pointerUp(0, p); }
+    void frames(int n) override { m_session.loop().frames(n); }
+    void shot(const std::string&) override {}
+
+private:
+    GameSession& m_session;
+};
+
+// Stage 1 from the title on a new save, to its puzzle; the first tutorial sheet is closed by its button.
+constexpr const char* kToThePuzzle = "wait 30\ntap 320 870\nwait 130\n"
+                                     "tap 320 560\ntap 320 560\ntap 320 560\ntap 320 560\ntap 320 560\n"
+                                     "tap 320 560\nwait 66\ntap 320 560\ntap 320 560\ntap 320 560\n"
+                                     "tap 320 560\n";
+
+void tapCentre(GameSession& s, rt::Node& node) {
+    const rt::Rect box = node.boundsIn(nullptr);
+    const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+    s.stage().pointerDown(0, centre);
+    s.loop().frames(1);
+    s.stage().pointerUp(0, centre);
+    s.loop().frames(2);
+}
+
+bool tapPath(GameSession& s, rt::Node& root, const std::string& path) {
+    rt::Node* node = rt::NodeDebug::find(root, path).node;
+    if (!node) return false;
+    tapCentre(s, *node);
+    return true;
+}
+
+// What is open, as one text: every pop-up of the scene, the overlay, the page shown.
+std::string openState(GameSession& s) {
+    std::string state;
+    for (rt::Node* root : {static_cast<rt::Node*>(&s.main()), static_cast<rt::Node*>(&s.stage())})
+        for (const auto& child : root->children())
+            for (const auto& inner : child->children())
+                if (const auto* pop = dynamic_cast<const BasePop*>(inner.get()); pop && pop->getStat() == 1)
+                    state += inner->name() + " ";
+    for (const auto& child : s.stage().children()) {
+        if (dynamic_cast<platform::DesktopVideoOverlay*>(child.get())) state += "overlay ";
+        if (child->name() == "sqlErrorPanel" && child->visible()) state += "error panel ";
+    }
+    if (auto* select = dynamic_cast<SelectScene*>(rt::NodeDebug::find(s.main(), "SelectScene").node))
+        state += "page " + std::to_string(select->getPageNo());
+    return state;
+}
+
+struct Row {
+    const char* name;
+    bool damagedSave;                 // the save's error panel over the title
+    int openTo;                       // 0: a new save played to stage 1's puzzle; else the selection
+    std::vector<std::string> opening; // taps by path (from the application object) that open it
+    bool tall = true;                 // also on the tall display
+};
+
+const Row kRows[] = {
+    // The game scene's rows on the stage's height only: on the tall display these taps do not reach
+    // stage 1's puzzle yet (left for later).
+    {"the item view", false, 0, {}, false},
+    {"the log view", false, 0, {"GameScene/_logBtn"}, false},
+    {"the hint view", false, 0, {"GameScene/_hintBtn"}, false},
+    {"the video overlay",
+     false,
+     0,
+     {"GameScene/_hintBtn", "GameScene/_logHintPop/_dialogMC/_containerMC/_adBtn"},
+     false},
+    {"the selection's help", false, 1, {"SelectScene/_hatenaBtn"}},
+    {"the save's error panel", true, 0, {}},
+};
+
+// The side buttons, the page dots and the arrows beside them, and the footer banner's panel.
+const char* const kCovered[] = {"GameScene/_menuBtn",          "GameScene/_logBtn",
+                                "GameScene/_charSelectBtn",    "GameScene/_hintBtn",
+                                "SelectScene/_footerMC/_dot2", "SelectScene/_footerMC/_rightBtn"};
+
+TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
+    const std::filesystem::path dir = TestProgram::ownTempDir("layer-order");
+    for (const char* device : {"640x1120", "1080x2400"})
+        for (const Row& row : kRows) {
+            SCOPED_TRACE(std::string(device) + ", " + row.name);
+            if (!row.tall && device != std::string("640x1120")) continue;
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            if (row.openTo > 0) ShotSave::finishTutorial(dir, row.openTo);
+            if (row.damagedSave) std::ofstream(dir / "vemoDB.db", std::ios::binary) << std::string(8192, 'Z');
+            GameSessionDef def = *parseDevice(device);
+            def.saveFolder = dir;
+            def.replayable = true;
+            def.http = platform::AdServerHttp::on;
+            auto browser = std::make_shared<platform::RecordingBrowserOpener>();
+            def.services = [browser](rt::Loop&) { return platform::Services{.browser = browser}; };
+            GameSession session(def);
+            SessionPlayer player(session);
+            if (row.openTo > 0) {
+                ShotScript::parse("wait 30\ntap 320 870\nwait 60\n", "selection").play(player);
+            } else if (!row.damagedSave) {
+                ShotScript::parse(kToThePuzzle, "puzzle").play(player);
+                session.loop().frames(6);
+                ASSERT_TRUE(tapPath(session, session.main(), "GameScene/_manual1MC/_closeBtn"));
+                session.loop().frames(9);
+                if (row.opening.empty()) { // the tomato in the field, picked up into the item view
+                    ASSERT_TRUE(tapPath(session, session.main(), "GameScene/**/_stageItem1MC"));
+                    session.loop().frames(14);
+                }
+            } else {
+                session.loop().frames(60);
+            }
+            for (const std::string& path : row.opening) {
+                ASSERT_TRUE(tapPath(session, session.main(), path)) << path;
+                session.loop().frames(12);
+            }
+            const std::string open = openState(session);
+            ASSERT_FALSE(open.empty()) << "something is open";
+            for (const char* path : kCovered)
+                if (rt::Node* node = rt::NodeDebug::find(session.main(), path).node;
+                    node && node->visible()) {
+                    SCOPED_TRACE(path);
+                    tapCentre(session, *node);
+                    EXPECT_EQ(openState(session), open);
+                }
+            // The footer's place, whether its panel shows or is hidden under what is open.
+            rt::Node* banner = rt::NodeDebug::find(session.stage(), "WebViewLayer/WebViewPanel1").node;
+            ASSERT_NE(banner, nullptr);
+            tapCentre(session, *banner);
+            EXPECT_TRUE(browser->opened().empty()) << browser->opened().front();
+        }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
