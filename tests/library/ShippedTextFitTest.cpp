@@ -233,3 +233,23 @@ TEST(ShippedText, TheLogBreaksWhereJapaneseAllowsAndItsRulesTakeOneLine) {
 }
 
 } // namespace
+
+// Each stage's hint as the hint view shows it: the boy's name line, then his hint, read whole in the
+// hint area without scrolling and broken where Japanese allows.
+TEST(ShippedText, EveryHintFitsTheHintAreaAndBreaksWhereJapaneseAllows) {
+    constexpr double kHintAreaHeight = 600; // the mask over the hint text, LogHintContainer's _hintMaskMC
+    Harness h;
+    Tables& tables = *h.game()._tables;
+    tables.loadStageData();
+    tables.loadHintData();
+    Drawn hint = draw(h, "ScrollTextContainer", "_logTxt");
+    ASSERT_NE(hint.field, nullptr);
+    for (int stage = 1; stage <= tables.getStageNum(); ++stage) {
+        const std::string tag = tables.getStageTag(stage);
+        SCOPED_TRACE(tag);
+        hint.field->setText("[ぼく]\n" + tables.getHint(tag));
+        EXPECT_EQ(overflow(*hint.field, true), "");
+        EXPECT_LE(hint.field->textHeight(), kHintAreaHeight);
+        EXPECT_EQ(badBreaks(*hint.field), "");
+    }
+}
