@@ -166,9 +166,11 @@ void SelectScene::layoutDots() {
     auto right = rightBtn.lock();
     auto firstDot = DOT_ARR.size() > 1 ? DOT_ARR[1].lock() : nullptr;
     if (!left || !right || !firstDot) return;
+    // Between the arrows' drawn edges, so that no dot runs under an arrow.
     const double dotW = firstDot->width();
-    const double start = left->x() + left->width() / 4;
-    const double end = right->x() - right->width() / 4;
+    const rt::Rect leftBox = left->boundsIn(left->parent()), rightBox = right->boundsIn(right->parent());
+    const double start = leftBox.x + leftBox.width;
+    const double end = rightBox.x;
     const double gap = (end - start - PAGE_MAX * dotW) / (PAGE_MAX + 1);
     for (int no = 1; no <= PAGE_MAX; ++no)
         if (auto dot = DOT_ARR[no].lock()) dot->setX(start + gap + dotW / 2 + (no - 1) * (dotW + gap));

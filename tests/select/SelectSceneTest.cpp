@@ -31,9 +31,15 @@ TEST(SelectSceneTest, TheFirstPageIsThePageOfTheLastChosenStage) {
         EXPECT_TRUE(g.h.shown(SelectionPlayer::pagePath(c.page)));
         EXPECT_EQ(g.h.at("SelectScene/_footerMC/_leftBtn").visible(), c.left);
         EXPECT_EQ(g.h.at("SelectScene/_footerMC/_rightBtn").visible(), c.right);
-        for (int dot = 1; dot <= g.scene().getPageMax(); ++dot)
-            EXPECT_DOUBLE_EQ(g.h.at("SelectScene/_footerMC/_dot" + std::to_string(dot)).alpha(),
-                             dot == c.page ? 1 : 0.5);
+        const rt::Rect left = g.h.at("SelectScene/_footerMC/_leftBtn").boundsIn(nullptr);
+        const rt::Rect right = g.h.at("SelectScene/_footerMC/_rightBtn").boundsIn(nullptr);
+        for (int dot = 1; dot <= g.scene().getPageMax(); ++dot) {
+            const rt::Node& shown = g.h.at("SelectScene/_footerMC/_dot" + std::to_string(dot));
+            EXPECT_DOUBLE_EQ(shown.alpha(), dot == c.page ? 1 : 0.5);
+            const rt::Rect box = shown.boundsIn(nullptr);
+            EXPECT_GE(box.x, left.x + left.width) << "dot " << dot << " clear of the left arrow";
+            EXPECT_LE(box.x + box.width, right.x) << "dot " << dot << " clear of the right arrow";
+        }
     }
 }
 
