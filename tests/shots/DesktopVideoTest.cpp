@@ -6,6 +6,7 @@
 #include "GameScene.h"
 #include "GameSession.h"
 #include "Main.h"
+#include "SessionPlayer.h"
 #include "ShotSave.h"
 #include "ShotScript.h"
 #include "harness/TestProgram.h"
@@ -25,20 +26,6 @@ namespace {
 
 const std::filesystem::path kShots = HINATA_SHOTS;
 constexpr int kCountEnd = 24 * 5 + 12; // frames past the overlay's five seconds
-
-// A script's touches on the session's stage, as game_shot gives them; its shots are left out.
-class SessionPlayer : public ShotScript::Player {
-public:
-    explicit SessionPlayer(GameSession& session) : m_session(session) {}
-    void down(rt::Point p) override { m_session.stage().pointerDown(0, p); }
-    void move(rt::Point p) override { m_session.stage().pointerMove(0, p); }
-    void up(rt::Point p) override { m_session.stage().pointerUp(0, p); }
-    void frames(int n) override { m_session.loop().frames(n); }
-    void shot(const std::string&) override {}
-
-private:
-    GameSession& m_session;
-};
 
 bool overlayShown(GameSession& session) {
     for (int i = 0; i < session.stage().numChildren(); ++i)

@@ -7,6 +7,7 @@
 #include "GameSession.h"
 #include "Main.h"
 #include "SelectScene.h"
+#include "SessionPlayer.h"
 #include "ShotSave.h"
 #include "ShotScript.h"
 #include "harness/TestProgram.h"
@@ -25,20 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A script's touches on the session's stage, as game_shot gives them.
-class SessionPlayer : public ShotScript::Player {
-public:
-    explicit SessionPlayer(GameSession& session) : m_session(session) {}
-    void down(rt::Point p) override { m_session.stage().pointerDown(0, p); }
-    void move(rt::Point p) override { m_session.stage().pointerMove(0, p); }
-    void up(rt::Point p) override { m_session.stage().pointerUp(0, p); }
-    void frames(int n) override { m_session.loop().frames(n); }
-    void shot(const std::string&) override {}
-
-private:
-    GameSession& m_session;
-};
 
 // Stage 1 from the title on a new save, to its puzzle; the first tutorial sheet is closed by its button.
 constexpr const char* kToThePuzzle = "wait 30\ntap 320 870\nwait 130\n"
