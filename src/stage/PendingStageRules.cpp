@@ -2,8 +2,6 @@
 // moves from here into its definition (`.rules = {...}` of its StageDef) and leaves this table; a
 // test refuses a stage that has both. Nothing else reads these rows: `StageRules::of` answers from
 // here until the stage registers its own.
-#include "kakudaiItem/KakudaiBookHolder.h"
-#include "kakudaiItem/KakudaiBookReport.h"
 #include "kakudaiItem/KakudaiHub.h"
 #include "kakudaiItem/KakudaiLock.h"
 #include "kakudaiItem/KakudaiPinball.h"
@@ -29,16 +27,6 @@ int birdFinder(Pop& pop) {
         Glue::role<KakudaiLock>(pop, 1)->setGimicClearFlg(0);
     }
     return lid;
-}
-
-// TIME: the book taken out of view 5 leaves the shelf of view 1.
-int timeBook(Pop& pop) {
-    auto* book = Glue::role<KakudaiBookReport>(pop, 5);
-    if (book && book->getBookFlg() > 0) {
-        if (auto* shelf = Glue::role<KakudaiBookHolder>(pop, 1)) shelf->changeBookVisible();
-        book->setBookFlg(0);
-    }
-    return 0;
 }
 
 // YOYO: the gate (view 1) and the pinball (view 2) tell each other when they are ready.
@@ -100,10 +88,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                                 {.item = 6, .replaceBy = 5}},
                        .number = {.of = Number::Reached, .views = {1}},
                        .handOver = HUB_1_BY_LOCK_2}}},
-        {"TIME",
-         {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 3, .replaceBy = 2}},
-                       .areas = {{.no = 3, .item = 3}},
-                       .glue = timeBook}}},
         {"TARO",
          {.itemView = {.taps = {{.item = 3, .live = LiveTap::Plain}, {.item = 4, .talk = {1, 3}}},
                        .combinations = {{.shown = 1, .dragged = 2, .gain = 6},
@@ -130,7 +114,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
          {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 4, .replaceBy = 5}},
                        .combinations = {{.shown = 6, .dragged = 3, .gain = 7},
                                         {.shown = 7, .dragged = 5, .gain = 8}},
-                       .areas = {{.no = 3, .remark = "boku_talk_3_1"}}, // the hub's pattern
                        .number = {.of = Number::Value, .views = {4}},
                        .handOver = HUB_1_BY_LOCK_2}}},
         {"KAIDAN",
@@ -152,7 +135,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .live = {{.item = 1, .className = "SUMO_SHINBUN_KAKUDAI_MC"}}}}},
         {"BROOCH", {.itemView = {.taps = {{.item = 3, .replaceBy = 4}}}}},
         {"TOKAI", {.dragScale = 0.6}},
-        {"CAMERA", {.itemView = {.areas = {{.no = 3, .remark = "boku_talk_3_1"}}}}}, // the hub's pattern
     };
     return rows;
 }

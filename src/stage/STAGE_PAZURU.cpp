@@ -30,8 +30,7 @@ const StageDef PAZURU = {
     .replayPose = 2,
     .exit = "_char1Scenario3MC",
     .leaveFade = {"_bokuScenario1MC", "_pazuruMC"},
-    // Zoom area 3 has no view: it shows the piece lying there.
-    .rules = {.itemView = {.taps = {{.item = 4, .replaceBy = 6}}, .areas = {{.no = 3, .item = 3}}}},
+    .rules = {.itemView = {.taps = {{.item = 4, .replaceBy = 6}}}},
 };
 
 } // namespace

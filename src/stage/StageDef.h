@@ -39,7 +39,8 @@ struct When {
 
 struct Show {
     const char* name;
-    double alpha = 1; // some touch areas show at opacity 0
+    double alpha = 1;  // some touch areas show at opacity 0
+    bool play = false; // an animation (rain) that plays while shown; every step change stops it first
 };
 
 struct Step {

@@ -225,14 +225,20 @@ void StageDriver::bindChild(const Child& child) {
 
 void StageDriver::chengeStep(const std::string& _step) {
     const bool reentry = _step == "nazotoki" && nazotokiFlg > 0;
-    if (!reentry)
+    if (!reentry) {
         for (const auto& mc : own)
             showIf(mc, false);
+        for (const Step& step : def.steps)
+            for (const Show& s : step.show)
+                if (auto mc = clip(s.name).as<rt::Clip>(); mc && s.play) mc->stop();
+    }
     if (!beginStep(_step)) return;
     for (const Step& step : def.steps) {
         if (_step != step.step) continue;
-        for (const Show& s : step.show)
+        for (const Show& s : step.show) {
             showIf(clip(s.name), true, s.alpha);
+            if (auto mc = clip(s.name).as<rt::Clip>(); mc && s.play) mc->play();
+        }
         playSound(step.sound);
     }
     onStep(_step);

@@ -441,13 +441,86 @@ void solveHanabi(Player& p) {
     dropItem(p, 4, stagePath(p, "/_char1TalkMC"));
 }
 
+// The postman's card; the booth's shelf gives the phone book, turned over in the item view; the card
+// into the telephone, a wrong number tried, then 1, 1, 7; the time heard asks for the clock, which
+// opens once the item view is closed, and its four wheels set to 1, 3, 5, 2.
+void dial(Player& p, std::initializer_list<int> keys) {
+    for (int key : keys) {
+        p.h.tap(viewPath("TIME_KAKUDAI_2_MC/_button" + std::to_string(key) + "MC"));
+        p.h.frames(3);
+    }
+    readRemark(p);
+}
+
+void solveTime(Player& p) {
+    tapStage(p, "/_tokeiHitAreaMC"); // stopped
+    settle(p);
+    tapStage(p, "/_char1HitAreaMC"); // the card
+    settle(p);
+    gained(p, 1);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("TIME_KAKUDAI_1_MC/_kakudaiHitArea2MC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("TIME_KAKUDAI_5_MC/_bookMC"));
+    settle(p);
+    gained(p, 2);
+    p.h.tap(kDropArea); // turned over: the number of the time
+    settle(p);
+    EXPECT_GT(slotOf(p, 3), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    EXPECT_FALSE(p.h.shown(viewPath("TIME_KAKUDAI_1_MC/_bookMC")));
+    p.h.tap(viewPath("TIME_KAKUDAI_1_MC/_kakudaiHitArea1MC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    dropItem(p, 1, viewPath("TIME_KAKUDAI_2_MC/_cardHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.h.shown(viewPath("TIME_KAKUDAI_2_MC/_startMojiMC")); }, 40));
+    EXPECT_EQ(slotOf(p, 1), 0); // the card is in
+    dial(p, {1, 7, 1});
+    dial(p, {1, 1, 7});
+    EXPECT_EQ(p.pop().getStat(), 1);                         // the clock waits for the item view to close
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"); // back to the booth, which can be closed
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 30));
+    p.h.tap("GameScene/_itemPop/_dialogMC/_closeBtn"); // the clock opens as the item view closes
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.find(viewPath("TIME_KAKUDAI_4_MC")) && p.viewOpenAndStill(); }, 60));
+    for (const auto& [wheel, turns] : {std::pair{1, 1}, {2, 3}, {3, 5}, {4, 2}})
+        for (int turn = 0; turn < turns; ++turn) {
+            p.h.tap(viewPath("TIME_KAKUDAI_4_MC/_button" + std::to_string(wheel) + "MC"));
+            p.h.frames(3);
+        }
+}
+
+// The door opened and shut, the photo looked at, then the twelve track pieces turned into the line.
+void solveDensha(Player& p) {
+    tapStage(p, "/_stage1HitAreaMC");
+    tapStage(p, "/_stage1HitAreaMC");
+    openView(p, "/_kakudai2HitAreaMC");
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    const int answer[] = {3, 1, 4, 2, 1, 3, 3, 2, 4, 2, 1, 2};
+    for (int piece = 1; piece <= 12; ++piece)
+        for (int turn = 1; turn < answer[piece - 1]; ++turn) {
+            p.h.tap(viewPath("DENSHA_KAKUDAI_1_MC/_piece" + std::to_string(piece) + "MC"));
+            p.h.frames(2);
+        }
+}
+
 const std::vector<Row> kRows = {
-    {"TOMATO", 1, solveTomato},         {"ZARIGANI", 2, solveZarigani},
-    {"YUKATA", 3, solveYukata},         {"SUIKA", 4, solveSuika},
-    {"HIMITSU", 5, solveHimitsu},       {"HOSHI", 6, solveHoshi},
-    {"MACHIAWASE", 7, solveMachiawase}, {"KINGYO", 8, solveKingyo},
-    {"PAZURU", 9, solvePazuru},         {"INU", 10, solveInu},
-    {"HIMAWARI", 11, solveHimawari},    {"HANABI", 12, solveHanabi},
+    {"TOMATO", 1, solveTomato},
+    {"ZARIGANI", 2, solveZarigani},
+    {"YUKATA", 3, solveYukata},
+    {"SUIKA", 4, solveSuika},
+    {"HIMITSU", 5, solveHimitsu},
+    {"HOSHI", 6, solveHoshi},
+    {"MACHIAWASE", 7, solveMachiawase},
+    {"KINGYO", 8, solveKingyo},
+    {"PAZURU", 9, solvePazuru},
+    {"INU", 10, solveInu},
+    {"HIMAWARI", 11, solveHimawari},
+    {"HANABI", 12, solveHanabi},
+    {"TIME", 14, solveTime},
+    {"DENSHA", 15, solveDensha},
 };
 
 ResultPop& result(Player& p) {
