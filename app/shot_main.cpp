@@ -1,17 +1,21 @@
 // `game_shot`: plays the game headless by a script and writes PNG screenshots; needs no display.
 //
-//     game_shot --script s.txt --out dir [--save DIR] [--device WxH]
+//     game_shot --script s.txt --out dir [--save DIR] [--device WxH] [--open-up-to N]
 //
 // The play is the same on every run (a replayable GameSession: virtual clock, fixed wall clock and
 // random numbers). Of the servers only the ad server answers, with the loopback stand-in's pages
 // (AdServerPages) on the game's own loop, so the banners show; every other request stays silent. The
 // game saves in DIR, or in a fresh temporary folder removed at the end. --device emulates a phone's
 // screen as `game --device` does (640x1120 by default): a 1080x2400 phone shows 640 x 1270 points.
+// --open-up-to N first clears stages 1 to N - 1 on the save as a player would have (OpenedSave), so
+// the selection opens with stage N playable and the tutorial over.
 // The script format is in ShotScript.h. The out folder is made if missing; each shot is dir/NAME.png.
 #include "GameSession.h"
+#include "OpenedSave.h"
 #include "ShotScript.h"
 #include "platform/AdServerHttp.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -26,12 +30,19 @@ namespace {
 struct Options {
     std::filesystem::path script, out, save;
     std::optional<GameSessionDef> device; // the screen, when given
+    int openUpTo = 0;                     // 0: the save as it is
 };
 
 // Flags with a value each; false for anything else or a missing --script or --out.
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 == argc) return false;
+        if (std::strcmp(argv[i], "--open-up-to") == 0) {
+            if (o.openUpTo != 0) return false;
+            o.openUpTo = std::atoi(argv[i + 1]);
+            if (o.openUpTo < 1) return false;
+            continue;
+        }
         if (std::strcmp(argv[i], "--device") == 0) {
             if (o.device) return false;
             o.device = parseDevice(argv[i + 1]);
@@ -71,6 +82,7 @@ private:
 void play(const Options& o, const std::filesystem::path& saveFolder) {
     const ShotScript commands = ShotScript::load(o.script);
     std::filesystem::create_directories(o.out);
+    if (o.openUpTo > 0) OpenedSave::openUpTo(saveFolder, o.openUpTo);
     GameSessionDef def = o.device.value_or(GameSessionDef{});
     def.saveFolder = saveFolder;
     def.replayable = true;
@@ -85,7 +97,8 @@ void play(const Options& o, const std::filesystem::path& saveFolder) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << "usage: game_shot --script FILE --out FOLDER [--save FOLDER] [--device WxH]\n";
+        std::cerr << "usage: game_shot --script FILE --out FOLDER [--save FOLDER] [--device WxH] "
+                     "[--open-up-to STAGE]\n";
         return 2;
     }
     try {

@@ -9,6 +9,7 @@
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
 #include "pop/ItemPop.h"
+#include "pop/ItemPopRules.h"
 #include "pop/StageRules.h"
 #include "runtime/Stage.h"
 #include "stage/STAGE_BASE.h"
@@ -112,10 +113,7 @@ void PuzzleFrame::itemPopFlgCatch() {
         owner.setTalkHitAlpha(TALK_HIT_ALPHA);
         bar->changeItemAlpha(TALK_ITEM_ALPHA);
     }
-    if (pop->kakudaideOpenFlg > 0) {
-        kakudaiNo = std::exchange(pop->kakudaideOpenFlg, 0);
-        pop->popOpen(def.stageTag, kakudaiNo, "focus");
-    }
+    if (pop->kakudaideOpenFlg > 0) openView(*pop, std::exchange(pop->kakudaideOpenFlg, 0));
     if (pop->getAnimFlg() != animFlg) {
         animFlg = pop->getAnimFlg();
         Tutility::toEnabled(def.scene, animFlg == 0);
@@ -142,9 +140,31 @@ void PuzzleFrame::itemPopItemFlgs(ItemPop& pop) {
 void PuzzleFrame::stageFlgCatch(STAGE_BASE& stage, ItemPop& pop) {
     if (const int no = stage.getItemFlg(); no > 0) stage.changeVisible(no, !getItemMC(no));
     if (const int no = stage.getKakudaiFlg(); no > 0) {
+        openView(pop, no);
+        stage.setKakudaiFlg(0);
+    }
+}
+
+// A zoom number no class makes shows what the stage's rules say it is, its item or the boy's
+// remark; of one they say nothing of, the request is logged and the item view stays as it was.
+void PuzzleFrame::openView(ItemPop& pop, int no) {
+    if (pop.buildsView(def.stageTag, no)) {
         kakudaiNo = no;
         pop.popOpen(def.stageTag, no, "focus");
-        stage.setKakudaiFlg(0);
+        return;
+    }
+    const auto* area = ItemPopRules::area(def.stageTag, no);
+    if (area && area->item > 0) {
+        pop.popOpen(def.stageTag, area->item, "open");
+    } else if (area && area->remark) {
+        if (pop.getStat() > 0)
+            pop.changeStepBokuTag = area->remark;
+        else
+            owner.setTalk(area->remark);
+    } else {
+        owner.warn("zoom view " + std::to_string(no) + " asked for, but no class makes " + def.stageTag +
+                   "_KAKUDAI_" + std::to_string(no) + "_MC and the stage's rules say nothing of it; " +
+                   "the item view stays as it was");
     }
 }
 

@@ -74,6 +74,7 @@ private:
     void itemPopFlgCatch();
     void itemPopItemFlgs(ItemPop& pop);
     void stageFlgCatch(STAGE_BASE& stage, ItemPop& pop);
+    void openView(ItemPop& pop, int no);
     void clearStart();
     void manual2Check(const ItemPop& pop);
     void releaseDrag(rt::Point point);

@@ -37,6 +37,7 @@ public:
 
     KakudaiHubView(const std::any& context, const HubRow& row);
     const char* kind() const override { return row.symbol; }
+    const HubRow& definition() const { return row; }
     static rt::Contract contract(const HubRow& row);
     static void regist(rt::Registry& registry, const HubRow& row);
 

@@ -115,6 +115,14 @@ void ItemPop::popOpen(const std::string& tag, int no, const std::string& openMod
     finishOpen();
 }
 
+bool ItemPop::buildsView(const std::string& tag, int no) {
+    if (!game || no < 1 || no > KAKUDAI_MAX) return false;
+    if (kakudai(no)) return true;
+    if (!game->registry().has(tag + "_KAKUDAI_" + std::to_string(no) + "_MC")) return false;
+    stageTag = tag;
+    return buildKakudai(no) != nullptr;
+}
+
 // The five live items show their own clip in place of the picture, whatever the timing. When the
 // clip cannot be made, the item's own picture is shown rather than the picture shown before.
 void ItemPop::setItemContent(ItemMC& item, int no) {

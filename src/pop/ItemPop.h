@@ -52,6 +52,9 @@ public:
     bool play_loop();        // true while the opening or a "get" animates; false when closed
     void onClose() override; // asks the view to close, as its close button does
 
+    // True when a class makes zoom view `no` of stage `tag` (built now, hidden, if it was not).
+    bool buildsView(const std::string& tag, int no);
+
     // A dragged item released while the view is open. True: the item is used up.
     bool hitTestMC(SwipeItemMC& item);
 

@@ -43,6 +43,10 @@ int ItemPopRules::kakudaiDropReplace(std::string_view stage) {
     return rulesOf(stage).zoomDropReplace;
 }
 
+const StageRules::Area* ItemPopRules::area(std::string_view stage, int no) {
+    return findIn(rulesOf(stage).areas, [&](const StageRules::Area& a) { return a.no == no; });
+}
+
 bool ItemPopRules::liveItemTakesDrops(std::string_view stage) {
     return findIn(rulesOf(stage).live, [](const LiveItem& r) { return r.takesDrops; });
 }

@@ -26,6 +26,8 @@ public:
     static Talk dropTalk(std::string_view stage, int shown);
     // The item a drop that a zoom view accepts turns the dragged item into; 0 none.
     static int kakudaiDropReplace(std::string_view stage);
+    // What zoom number `no` is when no view class makes it; null: the stage says nothing of it.
+    static const StageRules::Area* area(std::string_view stage, int no);
     // The live clip that takes drops itself (a bottle filled in the view); other live clips take none.
     static bool liveItemTakesDrops(std::string_view stage);
 };

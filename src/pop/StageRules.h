@@ -94,12 +94,22 @@ public:
         CloseAll,   // the item view closes, as its close button does
     };
 
+    // A zoom number no view class makes (a stage's hotspot, or a view's request): what it is. The
+    // item view shows item `item`, its picture and name, to be closed as any item; or the boy says
+    // `remark` and the item view stays as it was.
+    struct Area {
+        int no;
+        int item = 0;
+        const char* remark = nullptr; // "boku_talk_4_1"
+    };
+
     struct ItemView {
         std::vector<ItemTap> taps = {};
         std::vector<Combination> combinations = {};
         std::vector<DropTalk> dropTalks = {};
         std::vector<LiveItem> live = {};
         int zoomDropReplace = 0; // an item a zoom view accepts turns into this one; 0 none
+        std::vector<Area> areas = {};
         StageNumber number = {};
         HandOver handOver = {};
         ViewClose viewClose = ViewClose::Back;

@@ -114,6 +114,7 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
          {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 4, .replaceBy = 5}},
                        .combinations = {{.shown = 6, .dragged = 3, .gain = 7},
                                         {.shown = 7, .dragged = 5, .gain = 8}},
+                       .areas = {{.no = 3, .remark = "boku_talk_3_1"}}, // the hub's pattern
                        .number = {.of = Number::Value, .views = {4}},
                        .handOver = HUB_1_BY_LOCK_2}}},
         {"KAIDAN",
@@ -135,6 +136,7 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .live = {{.item = 1, .className = "SUMO_SHINBUN_KAKUDAI_MC"}}}}},
         {"BROOCH", {.itemView = {.taps = {{.item = 3, .replaceBy = 4}}}}},
         {"TOKAI", {.dragScale = 0.6}},
+        {"CAMERA", {.itemView = {.areas = {{.no = 3, .remark = "boku_talk_3_1"}}}}}, // the hub's pattern
     };
     return rows;
 }

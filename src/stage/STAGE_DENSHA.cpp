@@ -32,6 +32,7 @@ const StageDef DENSHA = {
     .replayPose = 2,
     .repeatLastPose = true,
     .leaveFade = {"_pazuruMC"},
+    .rules = {.itemView = {.areas = {{.no = 2, .item = 2}}}}, // the photo of the son
 };
 
 } // namespace

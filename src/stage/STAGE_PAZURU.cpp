@@ -30,7 +30,8 @@ const StageDef PAZURU = {
     .replayPose = 2,
     .exit = "_char1Scenario3MC",
     .leaveFade = {"_bokuScenario1MC", "_pazuruMC"},
-    .rules = {.itemView = {.taps = {{.item = 4, .replaceBy = 6}}}},
+    // Zoom area 3 has no view: it shows the piece lying there.
+    .rules = {.itemView = {.taps = {{.item = 4, .replaceBy = 6}}, .areas = {{.no = 3, .item = 3}}}},
 };
 
 } // namespace

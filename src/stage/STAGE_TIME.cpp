@@ -46,6 +46,7 @@ const StageDef TIME = {
               {{"_char1Scenario3MC", 1}}},
     .replayPose = 2,
     .rules = {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 3, .replaceBy = 2}},
+                           .areas = {{.no = 3, .item = 3}}, // the notice: the back of the phone book
                            .glue = bookLeavesTheBooth}},
 };
 

@@ -40,7 +40,9 @@ const StageDef YUKATA = {
                 "_fumidaiOpenMC"},
                {2, "kagiGet", {"_subItem1MC"}}},
     .enter = "_char2Scenario2MC",
-    .rules = {.itemView = {.number = {.of = StageRules::Number::Value, .views = {3, 2}}}},
+    // The calendar (zoom area 4) has no view: the boy reads it.
+    .rules = {.itemView = {.areas = {{.no = 4, .remark = "boku_talk_4_1"}},
+                           .number = {.of = StageRules::Number::Value, .views = {3, 2}}}},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Tables.h"
 #include "common/TextManager.h"
+#include "kakudaiItem/ZoomDriver.h"
 #include "stage/StageDef.h"
 
 #include <gtest/gtest.h>
@@ -125,5 +126,36 @@ TEST(StageDefLintTest, TheNamesAndItemsOfAStagesRulesMustResolve) {
         SCOPED_TRACE(c.name);
         const StageDef def{.tag = "TOMATO", .file = __FILE__, .children = kChildren, .rules = c.rules};
         EXPECT_EQ(problemsOf(def), std::vector<std::string>{c.problem});
+    }
+}
+
+// A zoom view's request for a view no class makes is refused at its row while the stage plays,
+// and warned of while it is not built yet; an area the stage's rules name needs no class.
+TEST(StageDefLintTest, AViewsRequestForAViewNoClassMakesIsRefusedAtItsRow) {
+    using zoomdef::ZoomDef;
+    static const ZoomDef VIEW = {.name = "TOMATO_KAKUDAI_1_MC",
+                                 .file = __FILE__,
+                                 .taps = {{"_boxMC", {}, {.open = 5}}, {"_lidMC", {}, {.open = 2}}}};
+    const auto library =
+        rt::Library::fromTexts({{"stage/STAGE_TOMATO.json", kStage},
+                                {"kakudaiItem/TOMATO_KAKUDAI_1_MC.json",
+                                 R"({"children": [{"name": "_boxMC", "kind": "hit", "rect": [0, 0, 10, 10]},
+                           {"name": "_lidMC", "kind": "hit", "rect": [20, 0, 10, 10]}]})"}},
+                               R"({"pictures": {}})", "");
+    for (const bool plays : {true, false}) {
+        SCOPED_TRACE(plays ? "the stage plays" : "not built yet");
+        rt::Registry registry;
+        ZoomDriver::regist(registry, VIEW);
+        registry.add("TOMATO_KAKUDAI_2_MC", [](const rt::Library&, const std::any&) { return nullptr; });
+        if (plays) registry.add("STAGE_TOMATO", [](const rt::Library&, const std::any&) { return nullptr; });
+        std::vector<std::string> warnings;
+        const auto problems = StageDefLint(library, registry, {"SE_TAP"}).checkRequests(warnings);
+        const std::string text = lineOf("_boxMC") +
+                                 ": TOMATO_KAKUDAI_1_MC: asks for zoom view 5, but no class "
+                                 "makes TOMATO_KAKUDAI_5_MC and the stage's rules give no area 5";
+        EXPECT_EQ(problems, plays ? std::vector<std::string>{text} : std::vector<std::string>{});
+        EXPECT_EQ(warnings,
+                  plays ? std::vector<std::string>{}
+                        : std::vector<std::string>{"warning: " + text + " (the stage is not built yet)"});
     }
 }

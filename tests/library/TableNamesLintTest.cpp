@@ -124,8 +124,8 @@ TEST(TableNamesLintTest, NamesBuiltFromTheTablesMustExist) {
         {"a zoom hit area without its view class",
          {{"STAGE_TOMATO"}},
          {"stageData.txt:2: TOMATO_KAKUDAI_1_MC: no class for the zoom view of STAGE_TOMATO's "
-          "_kakudai1HitAreaMC; no class file in src/kakudaiItem/, so the item view would show item 1's "
-          "picture instead"}},
+          "_kakudai1HitAreaMC; no class file in src/kakudaiItem/, and the stage's rules give no area 1 "
+          "(an item to show or a remark)"}},
         {"a registered stage whose answer is a plain box",
          {with(kTomato, "STAGE_NASU"), {}, {}, {}, {}, {"ANS_NASU_BMP"}},
          {"stageData.txt:3: talk_1_2: no step in block NASU of scenarioData.txt; asked as its talk1Num is 2; "

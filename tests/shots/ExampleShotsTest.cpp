@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -28,11 +29,20 @@ int differentPixels(const rt::Bitmap& a, const rt::Bitmap& b) {
     return different;
 }
 
+struct Case {
+    const char* name;
+    bool afterTutorial;       // played on a save past the first-play tutorial
+    int openTo = 1;           // with the stages up to this one open
+    bool damagedSave = false; // on a save whose database file is no database: its error panel shows
+};
+
 // game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.
-rt::Bitmap play(const std::string& name, bool afterTutorial, int openTo, const std::filesystem::path& dir) {
+rt::Bitmap play(const Case& c, const std::filesystem::path& dir) {
+    const std::string name = c.name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
-    if (afterTutorial) ShotSave::finishTutorial(dir / "save", openTo);
+    if (c.afterTutorial) ShotSave::finishTutorial(dir / "save", c.openTo);
+    if (c.damagedSave) std::ofstream(dir / "save" / "vemoDB.db", std::ios::binary) << std::string(8192, 'Z');
     const int status = TestProgram::run("'" GAME_SHOT_PATH "' --script '" +
                                         (kShots / (name + ".txt")).string() + "' --out '" + dir.string() +
                                         "' --save '" + (dir / "save").string() + "' > /dev/null");
@@ -40,16 +50,11 @@ rt::Bitmap play(const std::string& name, bool afterTutorial, int openTo, const s
     return status == 0 ? rt::Png::read(dir / (name + ".png")) : rt::Bitmap(1, 1);
 }
 
-struct Case {
-    const char* name;
-    bool afterTutorial; // played on a save past the first-play tutorial
-    int openTo = 1;     // with the stages up to this one open
-};
-
 // clang-format off
 const Case kCases[] = {
         {"title", false},
         {"title_banner", false},
+        {"save_error_panel", false, 1, true},
         {"curtain", false},
         {"selection", true},
         {"selection_confirm", true, 4},
@@ -113,7 +118,7 @@ class ExampleShots : public ::testing::TestWithParam<Case> {};
 TEST_P(ExampleShots, EachScriptShowsItsPicture) {
     const Case& c = GetParam();
     const std::filesystem::path dir = TestProgram::ownTempDir(std::string("example-shot-") + c.name);
-    const rt::Bitmap shot = play(c.name, c.afterTutorial, c.openTo, dir);
+    const rt::Bitmap shot = play(c, dir);
     std::filesystem::remove_all(dir);
     const std::filesystem::path kept = kShots / (std::string(c.name) + ".png");
     if (std::getenv("HINATA_UPDATE_GOLDEN")) {

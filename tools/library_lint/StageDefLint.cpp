@@ -1,7 +1,9 @@
 #include "StageDefLint.h"
 
 #include "Tables.h"
+#include "kakudaiItem/KakudaiHubView.h"
 #include "kakudaiItem/ZoomDriver.h"
+#include "pop/ItemPopRules.h"
 #include "stage/StageDriver.h"
 
 #include <filesystem>
@@ -110,6 +112,23 @@ void eachRuleName(const StageRules::Row& r, Item item, Key key, Sound sound, Liv
         live(l.className);
     }
     if (v.zoomDropReplace) item(v.zoomDropReplace);
+    for (const auto& a : v.areas) {
+        if (a.item) item(a.item);
+        key(a.remark, true, true);
+    }
+}
+
+// A view's request for zoom view `no` of its stage: a class makes it, or the stage's rules say what
+// the area is.
+bool answered(const rt::Registry& registry, const std::string& tag, int no) {
+    return registry.has(tag + "_KAKUDAI_" + std::to_string(no) + "_MC") ||
+           ItemPopRules::area(tag, no) != nullptr;
+}
+
+std::string unanswered(const std::string& tag, int no) {
+    const std::string n = std::to_string(no);
+    return "asks for zoom view " + n + ", but no class makes " + tag + "_KAKUDAI_" + n +
+           "_MC and the stage's rules give no area " + n;
 }
 
 } // namespace
@@ -198,6 +217,43 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const zoomdef::Zoom
     }
     for (const zoomdef::Open& o : def.opens)
         row(o.when, o.then, o.then.remark);
+    return out;
+}
+
+// Every request a zoom view's rows make (a definition's `open`, a hub's areas), at its row: for a
+// stage that plays, a problem; for one not built yet, a warning, until its views are written.
+std::vector<std::string> StageDefLint::checkRequests(std::vector<std::string>& warnings) const {
+    std::vector<std::string> out;
+    for (const auto& name : m_registry.names()) {
+        const auto view = m_registry.create(name, m_library);
+        const auto* zoom = dynamic_cast<const ZoomDriver*>(view.get());
+        const auto* hub = dynamic_cast<const KakudaiHubView*>(view.get());
+        if (!zoom && !hub) continue;
+        const std::string file =
+            zoom ? std::string(zoom->definition().file) : "src/kakudaiItem/" + name + ".cpp";
+        const Source source(file.c_str());
+        const std::string tag = name.substr(0, name.find("_KAKUDAI_"));
+        const bool plays = m_registry.has("STAGE_" + tag);
+        const auto request = [&](int no, const char* anchor) {
+            if (no <= 0 || answered(m_registry, tag, no)) return;
+            const std::string text =
+                source.at(anchor ? anchor : name) + ": " + name + ": " + unanswered(tag, no);
+            if (plays)
+                out.push_back(text);
+            else
+                warnings.push_back("warning: " + text + " (the stage is not built yet)");
+        };
+        if (hub)
+            for (const auto& [area, no] : hub->definition().areas)
+                request(no, area);
+        if (!zoom) continue;
+        for (const zoomdef::Tap& t : zoom->definition().taps)
+            request(t.then.open, t.area);
+        for (const zoomdef::Drop& d : zoom->definition().drops)
+            request(d.then.open, d.target);
+        for (const zoomdef::Open& o : zoom->definition().opens)
+            request(o.then.open, o.then.remark);
+    }
     return out;
 }
 

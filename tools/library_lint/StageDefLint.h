@@ -32,6 +32,8 @@ public:
     std::vector<std::string> check(Tables& tables) const; // every registered definition
     std::vector<std::string> check(Tables& tables, const stagedef::StageDef& def) const; // one
     std::vector<std::string> check(Tables& tables, const zoomdef::ZoomDef& def) const;   // one view
+    // Every zoom view's requests for another view; those of a stage not built yet go to `warnings`.
+    std::vector<std::string> checkRequests(std::vector<std::string>& warnings) const;
 
 private:
     void checkRules(Tables& tables, const char* tag, const StageRules::Row& rules, const char* file,

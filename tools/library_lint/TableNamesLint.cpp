@@ -1,6 +1,7 @@
 #include "TableNamesLint.h"
 
 #include "Tables.h"
+#include "pop/ItemPopRules.h"
 
 #include <map>
 #include <regex>
@@ -14,19 +15,6 @@ constexpr const char* PLACEHOLDER_HINT = "まわりをよく見て";
 
 // A zoom view is opened from the stage by its hit area: `_kakudai<n>HitAreaMC` opens view n.
 const std::regex kZoomHitArea("_kakudai([0-9]+)HitAreaMC");
-
-// The zoom areas that have no view class by design: the item view shows item n of the stage instead.
-struct Classless {
-    const char* tag;
-    int no;
-};
-const Classless CLASSLESS_AREAS[] = {{"YUKATA", 4}, {"PAZURU", 3}, {"TIME", 3}, {"DENSHA", 2}, {"SUMO", 2}};
-
-bool classless(const std::string& tag, int no) {
-    for (const Classless& c : CLASSLESS_AREAS)
-        if (tag == c.tag && no == c.no) return true;
-    return false;
-}
 
 std::string lineOf(const char* file, int rowNo) {
     return std::string(file) + ":" + std::to_string(rowNo + 1); // line 1 is the header
@@ -82,12 +70,14 @@ void TableNamesLint::wantStageClassNames(Tables& tables, int stageNo, std::vecto
     }
     for (const auto& child : m_registry.contract("STAGE_" + tag)->children) {
         std::smatch zoom;
-        if (!std::regex_match(child.path, zoom, kZoomHitArea) || classless(tag, std::stoi(zoom[1].str())))
+        // An area without a view by design says what it is in the stage's rules (`areas`).
+        if (!std::regex_match(child.path, zoom, kZoomHitArea) ||
+            ItemPopRules::area(tag, std::stoi(zoom[1].str())))
             continue;
         out.push_back({where, tag + "_KAKUDAI_" + zoom[1].str() + "_MC",
                        "class for the zoom view of STAGE_" + tag + "'s " + child.path,
-                       "no class file in src/kakudaiItem/, so the item view would show item " +
-                           zoom[1].str() + "'s picture instead",
+                       "no class file in src/kakudaiItem/, and the stage's rules give no area " +
+                           zoom[1].str() + " (an item to show or a remark)",
                        true});
     }
 }

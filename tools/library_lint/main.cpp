@@ -50,7 +50,10 @@ TableNamesLint::Findings checkTables(const rt::Library& library, const rt::Regis
         findings.problems.push_back(problem);
     if (!findings.problems.empty()) return findings;
     findings = TableNamesLint(library, registry).check(tables);
-    for (auto& problem : StageDefLint(library, registry, sounds).check(tables))
+    const StageDefLint definitions(library, registry, sounds);
+    for (auto& problem : definitions.check(tables))
+        findings.problems.push_back(std::move(problem));
+    for (auto& problem : definitions.checkRequests(findings.warnings))
         findings.problems.push_back(std::move(problem));
     return findings;
 }
