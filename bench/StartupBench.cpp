@@ -36,8 +36,8 @@ void BM_StartupToTitleFirstLaunch(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToTitleFirstLaunch)->Unit(benchmark::kMillisecond);
 
-void BM_StartupToTitleLaterLaunch(benchmark::State& state) {
-    BenchSession bench;
+// Launches the game again and again on the save of a first launch made before.
+void laterLaunches(benchmark::State& state, BenchSession& bench) {
     bench.launch();
     bench.untilScene("TitleScene", kMaxFrames);
     for (auto _ : state) {
@@ -47,6 +47,11 @@ void BM_StartupToTitleLaterLaunch(benchmark::State& state) {
         bench.launch();
         bench.untilScene("TitleScene", kMaxFrames);
     }
+}
+
+void BM_StartupToTitleLaterLaunch(benchmark::State& state) {
+    BenchSession bench;
+    laterLaunches(state, bench);
 }
 BENCHMARK(BM_StartupToTitleLaterLaunch)->Unit(benchmark::kMillisecond);
 
@@ -104,16 +109,8 @@ private:
 void BM_StartupToTitleStageSymbolCopies(benchmark::State& state) {
     const CopiedLibrary library(static_cast<int>(state.range(0)));
     BenchSession bench([&](MainDef& main) { library.use(main); });
-    bench.launch();
-    bench.untilScene("TitleScene", kMaxFrames);
+    laterLaunches(state, bench);
     state.counters["symbols"] = static_cast<double>(bench.game().drawnLibrary->symbolNames().size());
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.close();
-        state.ResumeTiming();
-        bench.launch();
-        bench.untilScene("TitleScene", kMaxFrames);
-    }
 }
 BENCHMARK(BM_StartupToTitleStageSymbolCopies)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -301,6 +301,7 @@ void Library::writePack(const LibraryDef& def, const std::string& packFile) {
     contents.libraryDir = fs::weakly_canonical(def.libraryDir, ec).generic_string();
     // Taken before reading, so that a file changed while packing shows as stale, never as packed.
     contents.sources = LibraryPack::sourcesOf(contents.libraryDir, def.picturesFile);
+    contents.folders = LibraryPack::foldersOf(contents.libraryDir);
     std::string picturesText;
     const auto files = readFiles(def, picturesText);
     ClassUses classes;
@@ -310,14 +311,20 @@ void Library::writePack(const LibraryDef& def, const std::string& packFile) {
     for (const auto& [name, entry] : lib.m_pictures)
         contents.pictures.push_back(entry.def);
     std::vector<const SymbolDef*> symbols;
-    for (const auto& [name, entry] : lib.m_symbols)
+    std::vector<std::vector<std::string>> merged; // each symbol's file and its templates'
+    for (const auto& [name, entry] : lib.m_symbols) {
         symbols.push_back(entry.def.get());
+        merged.emplace_back();
+        for (const SymbolDef* s = entry.def.get(); s;
+             s = s->extends.empty() ? nullptr : lib.symbol(s->extends))
+            merged.back().push_back(s->file);
+    }
     // Written beside and renamed over, so that a program starting meanwhile reads the old pack or the
     // new one, never half of one.
     const std::string partial = packFile + ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << LibraryPack::encode(contents, symbols);
+        out << LibraryPack::encode(contents, symbols, merged);
         if (!out.flush()) throw std::runtime_error(partial + ": cannot be written");
     }
     fs::rename(partial, packFile);

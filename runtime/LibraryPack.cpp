@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -15,7 +18,7 @@ namespace {
 // The file starts with the magic, the format version, the checksum of the rest and its length. Raise
 // the version whenever what is written changes, so that an old pack is refused, never misread.
 constexpr char kMagic[8] = {'H', 'I', 'N', 'A', 'P', 'A', 'C', 'K'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 4 + 8 + 8;
 
 // A 64-bit hash taken 8 bytes at a time: a damaged or cut pack is found at the cost of reading it.
@@ -53,8 +56,8 @@ private:
 
 class Reader {
 public:
-    Reader(const std::string& bytes, std::size_t at, std::size_t end, const std::string& what)
-        : m_data(bytes.data()), m_at(at), m_end(end), m_what(what) {}
+    Reader(const char* data, std::size_t at, std::size_t end, const std::string& what)
+        : m_data(data), m_at(at), m_end(end), m_what(what) {}
 
     template <class T> T raw() {
         need(sizeof(T));
@@ -248,9 +251,11 @@ void get(Reader& r, PictureDef& p) {
 
 void putContents(Writer& w, const LibraryPack::Contents& c) {
     w.str(c.libraryDir);
-    w.u32(c.sources.size());
-    for (const auto& s : c.sources)
-        w.str(s.file), w.raw(s.size), w.raw(s.modified);
+    for (const auto* list : {&c.folders, &c.sources}) {
+        w.u32(list->size());
+        for (const auto& s : *list)
+            w.str(s.file), w.raw(s.size), w.raw(s.modified);
+    }
     w.u32(c.pictures.size());
     for (const PictureDef& p : c.pictures)
         put(w, p);
@@ -258,16 +263,22 @@ void putContents(Writer& w, const LibraryPack::Contents& c) {
     for (std::size_t i = 0; i < c.classNames.size(); ++i)
         w.str(c.classNames[i]), w.str(c.classUsers[i]);
     w.u32(c.symbols.size());
-    for (const auto& e : c.symbols)
-        w.str(e.name), w.raw<std::uint64_t>(e.at), w.raw<std::uint64_t>(e.size);
+    for (const auto& e : c.symbols) {
+        w.str(e.name), w.raw<std::uint64_t>(e.at), w.raw<std::uint64_t>(e.size), w.raw(e.checksum);
+        w.u32(e.sources.size());
+        for (std::uint32_t i : e.sources)
+            w.raw(i);
+    }
 }
 
 LibraryPack::Contents getContents(Reader& r, std::size_t packSize, const std::string& what) {
     LibraryPack::Contents c;
     c.libraryDir = r.str();
-    c.sources.resize(r.count(20));
-    for (auto& s : c.sources)
-        s.file = r.str(), s.size = r.raw<std::uint64_t>(), s.modified = r.raw<std::int64_t>();
+    for (auto* list : {&c.folders, &c.sources}) {
+        list->resize(r.count(20));
+        for (auto& s : *list)
+            s.file = r.str(), s.size = r.raw<std::uint64_t>(), s.modified = r.raw<std::int64_t>();
+    }
     c.pictures.resize(r.count(8));
     for (PictureDef& p : c.pictures)
         get(r, p);
@@ -275,9 +286,14 @@ LibraryPack::Contents getContents(Reader& r, std::size_t packSize, const std::st
         c.classNames.push_back(r.str());
         c.classUsers.push_back(r.str());
     }
-    c.symbols.resize(r.count(20));
+    c.symbols.resize(r.count(32));
     for (auto& e : c.symbols) {
         e.name = r.str(), e.at = r.raw<std::uint64_t>(), e.size = r.raw<std::uint64_t>();
+        e.checksum = r.raw<std::uint64_t>();
+        e.sources.resize(r.count(4));
+        for (std::uint32_t& i : e.sources)
+            if ((i = r.raw<std::uint32_t>()) >= c.sources.size())
+                throw LibraryError({what + ": symbol '" + e.name + "' names no file; build again to repack"});
         if (e.at > packSize || e.size > packSize - e.at)
             throw LibraryError(
                 {what + ": symbol '" + e.name + "' lies outside the file; build again to repack"});
@@ -289,77 +305,113 @@ std::string describe(const LibraryPack::Source& s) {
     return s.file.empty() ? "the picture list" : s.file;
 }
 
+LibraryPack::Source statOf(const std::filesystem::path& path, std::string name) {
+    LibraryPack::Source s{std::move(name)};
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        s.size = S_ISDIR(info.st_mode) ? 0 : static_cast<std::uint64_t>(info.st_size);
+        s.modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    }
+    return s;
+}
+
+// The files (or, with `folders`, the folders) of the library folder, with paths relative to it.
+std::vector<LibraryPack::Source> walk(const std::string& libraryDir, bool folders) {
+    namespace fs = std::filesystem;
+    std::vector<LibraryPack::Source> out;
+    if (folders) out.push_back(statOf(libraryDir, "")); // the root, named ""
+    std::error_code ec;
+    const std::size_t prefix = fs::path(libraryDir).lexically_normal().generic_string().size();
+    for (auto it = fs::recursive_directory_iterator(libraryDir, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        const bool wanted =
+            folders ? it->is_directory(ec) : it->path().extension() == ".json" && it->is_regular_file(ec);
+        if (!wanted) continue;
+        std::string rel = it->path().lexically_normal().generic_string().substr(prefix);
+        if (!rel.empty() && rel[0] == '/') rel.erase(0, 1);
+        out.push_back(statOf(it->path(), std::move(rel)));
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+    return out;
+}
+
 } // namespace
 
 std::vector<LibraryPack::Source> LibraryPack::sourcesOf(const std::string& libraryDir,
                                                         const std::string& picturesFile) {
-    namespace fs = std::filesystem;
-    // One stat per file: this runs at every start, so it reads no more than it must.
-    const auto source = [](const fs::path& path, std::string name) {
-        Source s{std::move(name)};
-        struct stat info {};
-        if (::stat(path.c_str(), &info) == 0) {
-            s.size = static_cast<std::uint64_t>(info.st_size);
-            s.modified =
-                static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-        }
-        return s;
-    };
-    std::vector<Source> out{source(picturesFile, "")}; // no file of the folder has an empty name
-    std::error_code ec;
-    const std::size_t prefix = fs::path(libraryDir).lexically_normal().generic_string().size();
-    for (auto it = fs::recursive_directory_iterator(libraryDir, ec); !ec && it != fs::end(it);
-         it.increment(ec))
-        if (it->path().extension() == ".json" && it->is_regular_file(ec)) {
-            std::string rel = it->path().lexically_normal().generic_string().substr(prefix);
-            if (!rel.empty() && rel[0] == '/') rel.erase(0, 1);
-            out.push_back(source(it->path(), std::move(rel)));
-        }
-    std::sort(out.begin(), out.end(), [](const Source& a, const Source& b) { return a.file < b.file; });
+    std::vector<Source> out = walk(libraryDir, false);
+    out.insert(out.begin(), statOf(picturesFile, "")); // no file of the folder has an empty name
     return out;
 }
 
-std::string LibraryPack::encode(const Contents& contents, const std::vector<const SymbolDef*>& symbols) {
-    // The symbols' bytes follow the index, whose size depends only on the names: write it once with
-    // zero places to learn its size, then again with the real ones.
+std::vector<LibraryPack::Source> LibraryPack::foldersOf(const std::string& libraryDir) {
+    return walk(libraryDir, true);
+}
+
+std::string LibraryPack::encode(const Contents& contents, const std::vector<const SymbolDef*>& symbols,
+                                const std::vector<std::vector<std::string>>& files) {
+    // The symbols' bytes follow the index, whose size depends only on the names and files: write it
+    // once with zero places to learn its size, then again with the real ones.
     Contents c = contents;
     c.symbols.clear();
-    for (const SymbolDef* s : symbols)
-        c.symbols.push_back({s->name, 0, 0});
     std::vector<std::string> blobs;
-    for (const SymbolDef* s : symbols) {
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
         Writer w;
-        put(w, *s);
+        put(w, *symbols[i]);
+        Entry e{symbols[i]->name, 0, w.bytes().size(), checksum(w.bytes().data(), w.bytes().size()), {}};
+        for (const std::string& file : files[i]) {
+            const auto at =
+                std::lower_bound(c.sources.begin(), c.sources.end(), file,
+                                 [](const Source& s, const std::string& f) { return s.file < f; });
+            if (at != c.sources.end() && at->file == file)
+                e.sources.push_back(static_cast<std::uint32_t>(at - c.sources.begin()));
+        }
+        c.symbols.push_back(std::move(e));
         blobs.push_back(std::move(w.bytes()));
     }
     Writer sizing;
     putContents(sizing, c);
     std::size_t at = kHeaderSize + sizing.bytes().size();
-    for (std::size_t i = 0; i < blobs.size(); ++i) {
-        c.symbols[i].at = at;
-        c.symbols[i].size = blobs[i].size();
-        at += blobs[i].size();
+    for (Entry& e : c.symbols) {
+        e.at = at;
+        at += e.size;
     }
-    Writer body;
-    putContents(body, c);
-    for (const std::string& blob : blobs)
-        body.bytes() += blob;
     Writer head;
     head.bytes().append(kMagic, sizeof kMagic);
     head.raw(kVersion);
-    head.raw(checksum(body.bytes().data(), body.bytes().size()));
-    head.raw<std::uint64_t>(body.bytes().size());
-    return head.bytes() + body.bytes();
+    Writer index;
+    putContents(index, c);
+    head.raw(checksum(index.bytes().data(), index.bytes().size()));
+    head.raw<std::uint64_t>(index.bytes().size());
+    std::string out = head.bytes() + index.bytes();
+    for (const std::string& blob : blobs)
+        out += blob;
+    return out;
 }
 
+LibraryPack::~LibraryPack() {
+    if (m_data) ::munmap(const_cast<char*>(m_data), m_size);
+}
+
+// Mapped rather than read: a start touches the index and the symbols it draws, not the whole file.
 std::shared_ptr<const LibraryPack> LibraryPack::open(const std::string& packFile) {
-    auto bytes = readFileText(packFile);
-    if (!bytes) throw LibraryError({packFile + ": cannot be read; build to make the library pack"});
-    std::shared_ptr<LibraryPack> pack(new LibraryPack(packFile, std::move(*bytes)));
-    const std::string& b = pack->m_bytes;
-    if (b.size() < kHeaderSize || std::memcmp(b.data(), kMagic, sizeof kMagic) != 0)
+    std::shared_ptr<LibraryPack> pack(new LibraryPack(packFile));
+    const int fd = ::open(packFile.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        if (fd >= 0) ::close(fd);
+        throw LibraryError({packFile + ": cannot be read; build to make the library pack"});
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    void* data = size >= kHeaderSize ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
+    if (data == MAP_FAILED || std::memcmp(data, kMagic, sizeof kMagic) != 0) {
+        if (data != MAP_FAILED) ::munmap(data, size);
         throw LibraryError({packFile + ": not a library pack"});
-    Reader head(b, sizeof kMagic, kHeaderSize, packFile);
+    }
+    pack->m_data = static_cast<const char*>(data);
+    pack->m_size = size;
+    Reader head(pack->m_data, sizeof kMagic, kHeaderSize, packFile);
     const auto version = head.raw<std::uint32_t>();
     const auto sum = head.raw<std::uint64_t>();
     const auto length = head.raw<std::uint64_t>();
@@ -367,14 +419,19 @@ std::shared_ptr<const LibraryPack> LibraryPack::open(const std::string& packFile
         throw LibraryError({packFile + ": made by another version of the packer (format " +
                             std::to_string(version) + ", expected " + std::to_string(kVersion) +
                             "); build again to repack"});
-    if (length != b.size() - kHeaderSize || checksum(b.data() + kHeaderSize, length) != sum)
+    if (length > size - kHeaderSize || checksum(pack->m_data + kHeaderSize, length) != sum)
         throw LibraryError({packFile + ": cut short or damaged; build again to repack"});
-    Reader body(b, kHeaderSize, b.size(), packFile);
-    pack->m_contents = getContents(body, b.size(), packFile);
+    Reader index(pack->m_data, kHeaderSize, kHeaderSize + length, packFile);
+    pack->m_contents = getContents(index, size, packFile);
     return pack;
 }
 
+// At start only the folders and the picture list are looked at: a file added, removed or renamed
+// changes its folder's time. A file written over in place is found when its symbol is decoded.
 std::string LibraryPack::staleness(const std::string& picturesFile) const {
+    if (foldersOf(m_contents.libraryDir) == m_contents.folders &&
+        statOf(picturesFile, "") == m_contents.sources.front())
+        return "";
     const std::vector<Source> now = sourcesOf(m_contents.libraryDir, picturesFile);
     const std::vector<Source>& then = m_contents.sources;
     const auto byFile = [](const Source& a, const Source& b) { return a.file < b.file; };
@@ -389,12 +446,21 @@ std::string LibraryPack::staleness(const std::string& picturesFile) const {
             why = describe(now[i]) + " changed";
         return m_file + ": stale: " + why + " since the pack was made; build again to repack";
     }
-    return "";
+    return ""; // a folder changed by files that are not symbols
 }
 
 SymbolDef LibraryPack::decode(const Entry& entry) const {
     const std::string what = m_file + ": symbol '" + entry.name + "'";
-    Reader r(m_bytes, entry.at, entry.at + entry.size, what);
+    for (std::uint32_t i : entry.sources) {
+        const Source& then = m_contents.sources[i];
+        const Source now = statOf(std::filesystem::path(m_contents.libraryDir) / then.file, then.file);
+        if (now != then)
+            throw LibraryError({m_file + ": stale: " + then.file + (now.modified ? " changed" : " is gone") +
+                                " since the pack was made; build again to repack"});
+    }
+    if (checksum(m_data + entry.at, entry.size) != entry.checksum)
+        throw LibraryError({what + ": damaged; build again to repack"});
+    Reader r(m_data, entry.at, entry.at + entry.size, what);
     SymbolDef s;
     s.name = r.str(), s.file = r.str(), s.extends = r.str();
     get(r, s.timeline, what);

@@ -43,10 +43,13 @@ struct PackedFolder {
     }
     ~PackedFolder() { fs::remove_all(root); }
 
-    // The message of the LibraryError that loading the pack throws; "" if it loads.
+    // The message of the LibraryError that loading the pack, or decoding one of its symbols, throws;
+    // "" if all of it loads.
     std::string loadError() const {
         try {
-            rt::Library::load(def);
+            const rt::Library library = rt::Library::load(def);
+            for (const std::string& name : library.symbolNames())
+                library.symbol(name);
         } catch (const rt::LibraryError& e) {
             return e.errors().at(0);
         }
@@ -134,7 +137,7 @@ TEST(LibraryPackTest, ABrokenOrStalePackIsAnErrorNamingIt) {
          ": stale: pop/Pop.json is gone since the pack was made; build again to repack"},
         {"the picture list changed", edit("pictures/pictures.json", R"({"pictures": {}})"),
          ": stale: the picture list changed since the pack was made; build again to repack"},
-        {"a byte damaged", cut(0, 0x40), ": cut short or damaged; build again to repack"},
+        {"a byte of a symbol damaged", cut(0, 0x40), ": symbol 'Pop': damaged; build again to repack"},
         {"cut short", cut(100, 0), ": cut short or damaged; build again to repack"},
         {"not a pack", edit("library.pack", "{\"frames\": 1}\n"), ": not a library pack"},
         {"missing", [](PackedFolder& f) { fs::remove(f.def.packFile); },
