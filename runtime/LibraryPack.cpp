@@ -429,7 +429,12 @@ std::shared_ptr<const LibraryPack> LibraryPack::open(const std::string& packFile
 // At start only the folders and the picture list are looked at: a file added, removed or renamed
 // changes its folder's time. A file written over in place is found when its symbol is decoded.
 std::string LibraryPack::staleness(const std::string& picturesFile) const {
-    if (foldersOf(m_contents.libraryDir) == m_contents.folders &&
+    // The folders packed are looked at one by one, without listing them: a folder added inside one
+    // changes that one's time too.
+    const auto same = [&](const Source& folder) {
+        return statOf(std::filesystem::path(m_contents.libraryDir) / folder.file, folder.file) == folder;
+    };
+    if (std::all_of(m_contents.folders.begin(), m_contents.folders.end(), same) &&
         statOf(picturesFile, "") == m_contents.sources.front())
         return "";
     const std::vector<Source> now = sourcesOf(m_contents.libraryDir, picturesFile);
