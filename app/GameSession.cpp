@@ -1,7 +1,7 @@
 #include "GameSession.h"
 
 #include "Main.h"
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "platform/AdServerHttp.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/FakeHttpClient.h"

@@ -19,7 +19,7 @@
 //         *closeBtn, rt::whileAlive(*this, [](SharePop& pop, const rt::PointerEvent&) { pop.close(); }),
 //         0.9);
 //     buttonManager.changeSoundEfect(*closeBtn, ""); // silent
-#include "system/MyClickManager.h"
+#include "lib/MyClickManager.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,8 +6,10 @@
 #include "common/ItemBar.h"
 #include "common/PuzzleFrame.h"
 #include "common/SceneButtons.h"
+#include "lib/MyClickManager.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
+#include "lib/StageRules.h"
 #include "lib/Tutility.h"
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
@@ -17,10 +19,8 @@
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
 #include "pop/ResultPop.h"
-#include "pop/StageRules.h"
 #include "stage/STAGE_BASE.h"
 #include "system/AdManager.h"
-#include "system/MyClickManager.h"
 #include "system/SceneController.h"
 
 #include <functional>

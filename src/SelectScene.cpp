@@ -3,6 +3,7 @@
 #include "ButtonManager.h"
 #include "GameContext.h"
 #include "Tables.h"
+#include "lib/MyClickManager.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -15,7 +16,6 @@
 #include "pop/YokokuPop.h"
 #include "system/Ad.h"
 #include "system/AdManager.h"
-#include "system/MyClickManager.h"
 #include "system/SceneController.h"
 
 #include <cmath>

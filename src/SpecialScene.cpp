@@ -3,6 +3,7 @@
 #include "ButtonManager.h"
 #include "GameContext.h"
 #include "common/ScenarioLine.h"
+#include "lib/MyClickManager.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -11,7 +12,6 @@
 #include "runtime/TextField.h"
 #include "stage/STAGE_SPECIAL.h"
 #include "system/AdManager.h"
-#include "system/MyClickManager.h"
 #include "system/SceneController.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Tables.h"
 
 #include "TablesCheck.h"
-#include "common/PlayStateLink.h"
 #include "common/TextManager.h"
+#include "lib/PlayStateLink.h"
 
 namespace {
 

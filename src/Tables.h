@@ -15,7 +15,7 @@
 //
 // `checkData` loads all six files and lists every malformed row with file, line and column; `Main`
 // runs it at start-up. Glossary: kaiho open, taiki waiting, mikaiho locked, doga (after-story) video.
-#include "common/DataTable.h"
+#include "lib/DataTable.h"
 
 #include <functional>
 #include <optional>

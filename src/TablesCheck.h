@@ -3,7 +3,7 @@
 // tags and the dialogue blocks. `Tables::checkData` runs it over its loaded tables; each problem is
 // one message naming the file, the line (1 is the header) and the column (counted from 1) and
 // saying what is wrong, so a malformed edition of a file is caught before play, not in it.
-#include "common/DataTable.h"
+#include "lib/DataTable.h"
 
 #include <map>
 #include <set>

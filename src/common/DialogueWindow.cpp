@@ -1,10 +1,10 @@
 #include "common/DialogueWindow.h"
 
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "runtime/TextField.h"
-#include "system/MyClickManager.h"
 
 #include <utility>
 

@@ -5,12 +5,12 @@
 #include "common/ItemBar.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
+#include "lib/StageRules.h"
 #include "lib/Tutility.h"
 #include "mc/ItemWakuMC.h"
 #include "mc/SwipeItemMC.h"
 #include "pop/ItemPop.h"
 #include "pop/ItemPopRules.h"
-#include "pop/StageRules.h"
 #include "runtime/Stage.h"
 #include "stage/STAGE_BASE.h"
 

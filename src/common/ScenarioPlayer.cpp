@@ -3,8 +3,8 @@
 #include "GameContext.h"
 #include "common/GameStep.h"
 #include "common/ScenarioLine.h"
+#include "lib/StageRules.h"
 #include "pop/LogHintPop.h"
-#include "pop/StageRules.h"
 #include "stage/STAGE_BASE.h"
 
 #include <algorithm>

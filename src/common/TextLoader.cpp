@@ -1,6 +1,6 @@
 #include "common/TextLoader.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "runtime/FileText.h"
 #include "runtime/Utf8.h"
 

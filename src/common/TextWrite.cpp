@@ -1,6 +1,6 @@
 #include "common/TextWrite.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "runtime/LineBreak.h"
 #include "runtime/TextMarkup.h"
 #include "runtime/Utf8.h"

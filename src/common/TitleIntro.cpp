@@ -4,8 +4,8 @@
 #include "Tables.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
+#include "lib/StageRules.h"
 #include "lib/Tutility.h"
-#include "pop/StageRules.h"
 #include "runtime/TextField.h"
 #include "system/Ad.h"
 

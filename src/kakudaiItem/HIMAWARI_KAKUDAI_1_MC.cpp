@@ -2,10 +2,10 @@
 
 #include "GameContext.h"
 #include "kakudaiItem/KakudaiViewRegistry.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/ItemTaneMC.h"
-#include "system/MyClickManager.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,8 +2,8 @@
 
 #include "GameContext.h"
 #include "Tables.h"
+#include "lib/MyClickManager.h"
 #include "lib/Tutility.h"
-#include "system/MyClickManager.h"
 
 KakudaiBaseMC::KakudaiBaseMC(const std::any& context) : game(context) {}
 

@@ -2,10 +2,10 @@
 
 #include "ButtonManager.h"
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
-#include "system/MyClickManager.h"
 
 #include <memory>
 #include <string>

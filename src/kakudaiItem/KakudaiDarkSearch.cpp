@@ -1,10 +1,10 @@
 #include "kakudaiItem/KakudaiDarkSearch.h"
 
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/Tutility.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
-#include "system/MyClickManager.h"
 
 #include <memory>
 #include <utility>

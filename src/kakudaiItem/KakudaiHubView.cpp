@@ -1,10 +1,10 @@
 #include "kakudaiItem/KakudaiHubView.h"
 
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
-#include "system/MyClickManager.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 
 #include "GameContext.h"
 #include "kakudaiItem/KakudaiViewRegistry.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
-#include "system/MyClickManager.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "ButtonManager.h"
 #include "GameContext.h"
 #include "kakudaiItem/KakudaiViewRegistry.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
-#include "system/MyClickManager.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #include "lib/DepthManager.h"
 
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/Tutility.h"
-#include "system/MyClickManager.h"
 
 DepthManager::DepthManager(OrderDepth order, rt::Node& knobMC, rt::Node& areaMC)
     : orderDepth(std::move(order)), knob(knobMC.handle()), area(areaMC.handle()) {

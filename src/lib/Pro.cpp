@@ -1,8 +1,8 @@
 #include "lib/Pro.h"
 
 #include "Tables.h"
-#include "common/DataTable.h"
-#include "pop/StageRules.h"
+#include "lib/DataTable.h"
+#include "lib/StageRules.h"
 #include "runtime/Clip.h"
 #include "system/MySqlLite.h"
 

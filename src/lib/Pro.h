@@ -11,7 +11,7 @@
 // writes and flushes; opened flags and sound switches flush at once. A state only ever moves one step
 // forward (`changeStageStat` ...). Glossary: kaiho open, anser answer, doga after-story video, gosei
 // combine, yokoku completion notice.
-#include "common/PlayStateLink.h"
+#include "lib/PlayStateLink.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "mc/ItemAwaMC.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "lib/Tutility.h"
 
 #include <string>

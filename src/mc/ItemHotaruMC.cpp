@@ -1,7 +1,7 @@
 #include "mc/ItemHotaruMC.h"
 
 #include "GameContext.h"
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "lib/Tutility.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"

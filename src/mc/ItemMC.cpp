@@ -2,8 +2,8 @@
 
 #include "GameContext.h"
 #include "lib/BitmapDataMaster.h"
+#include "lib/StageRules.h"
 #include "lib/Tutility.h"
-#include "pop/StageRules.h"
 #include "runtime/Picture.h"
 
 ItemMC::ItemMC(const std::any& context) : game(context) {}

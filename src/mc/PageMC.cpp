@@ -2,12 +2,12 @@
 
 #include "GameContext.h"
 #include "Tables.h"
+#include "lib/MyClickManager.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "mc/SelectWakuBaseMC.h"
 #include "runtime/HitTest.h"
 #include "runtime/PointerEvent.h"
-#include "system/MyClickManager.h"
 
 #include <string>
 

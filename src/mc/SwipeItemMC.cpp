@@ -1,9 +1,9 @@
 #include "mc/SwipeItemMC.h"
 
+#include "lib/StageRules.h"
 #include "lib/Tutility.h"
 #include "mc/ItemMC.h"
 #include "mc/ItemWakuMC.h"
-#include "pop/StageRules.h"
 
 rt::Contract SwipeItemMC::contract() {
     rt::Contract c;

@@ -3,8 +3,8 @@
 #include "ButtonManager.h"
 #include "GameContext.h"
 #include "lib/DrawnPath.h"
+#include "lib/MyClickManager.h"
 #include "lib/Tutility.h"
-#include "system/MyClickManager.h"
 
 #include <utility>
 

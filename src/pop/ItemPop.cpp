@@ -6,6 +6,7 @@
 #include "kakudaiItem/KakudaiBaseMC.h"
 #include "kakudaiItem/KakudaiLiveTap.h"
 #include "kakudaiItem/KakudaiStageValue.h"
+#include "lib/MyClickManager.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
@@ -15,7 +16,6 @@
 #include "pop/ItemPopRules.h"
 #include "runtime/HitTest.h"
 #include "runtime/TextField.h"
-#include "system/MyClickManager.h"
 
 #include <any>
 #include <utility>

@@ -12,8 +12,8 @@
 // skipped, so each view takes part as soon as its class lands. Stateless; called by `ItemPop` only,
 // which it reaches through `ItemViewAccess`.
 #include "kakudaiItem/KakudaiBaseMC.h"
+#include "lib/StageRules.h"
 #include "pop/ItemViewAccess.h"
-#include "pop/StageRules.h"
 
 #include <memory>
 

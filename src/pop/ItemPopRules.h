@@ -6,7 +6,7 @@
 // the zoom views are `ItemPopGlue`.
 //
 // Lookups return a pointer into the rows, valid for the whole run, or null when no rule applies.
-#include "pop/StageRules.h"
+#include "lib/StageRules.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "pop/LineAtPop.h"
 
 #include "GameContext.h"
-#include "common/MyUtil.h"
 #include "lib/DrawnPath.h"
+#include "lib/MyUtil.h"
 #include "lib/Tutility.h"
 
 rt::Contract LineAtPop::contract() {

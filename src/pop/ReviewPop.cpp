@@ -1,7 +1,7 @@
 #include "pop/ReviewPop.h"
 
 #include "GameContext.h"
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "lib/Pro.h"
 
 namespace {

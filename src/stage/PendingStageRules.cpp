@@ -6,8 +6,8 @@
 #include "kakudaiItem/KakudaiLock.h"
 #include "kakudaiItem/KakudaiPinball.h"
 #include "kakudaiItem/KakudaiPinballGate.h"
+#include "lib/StageRules.h"
 #include "pop/ItemPopGlue.h"
-#include "pop/StageRules.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "GameContext.h"
 #include "Tables.h"
+#include "lib/MyClickManager.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "runtime/HitTest.h"
-#include "system/MyClickManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 // (`_stageItem1MC` item 1, `_kakudai2HitAreaMC` zoom hotspot 2, `_stage1HitAreaMC` stage slot 1,
 // `_bokuScenario1MC`, `_char1TalkMC`, `_subItem1MC`, ...). `children` lists the stage's own clips,
 // hidden at each step change like the slots, and a cast-like name to bind to another slot.
-#include "pop/StageRules.h"
+#include "lib/StageRules.h"
 
 #include <string>
 #include <vector>

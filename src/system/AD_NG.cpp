@@ -1,6 +1,6 @@
 #include "system/AD_NG.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "system/Ad.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "platform/UrlForm.h"
 #include "runtime/Node.h"
 

@@ -1,6 +1,6 @@
 #include "system/AdManager.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "platform/UrlForm.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "system/AnalyticsBase.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 
 #include <charconv>
 #include <sstream>

@@ -1,8 +1,8 @@
 #include "system/BaseInterAdMC.h"
 
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
-#include "system/MyClickManager.h"
 
 namespace {
 

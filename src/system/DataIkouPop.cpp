@@ -1,14 +1,14 @@
 #include "system/DataIkouPop.h"
 
 #include "GameContext.h"
-#include "common/MyUtil.h"
 #include "lib/DrawnClass.h"
+#include "lib/MyClickManager.h"
+#include "lib/MyUtil.h"
 #include "platform/UrlForm.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
 #include "runtime/TextField.h"
 #include "runtime/Utf8.h"
-#include "system/MyClickManager.h"
 #include "system/MySqlLite.h"
 #include "system/SaveValueCodec.h"
 

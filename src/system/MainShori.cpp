@@ -1,11 +1,11 @@
 #include "system/MainShori.h"
 
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "runtime/AudioOut.h"
 #include "runtime/Stage.h"
 #include "system/AdManager.h"
-#include "system/MyClickManager.h"
 #include "system/MyOptIn.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"

@@ -1,6 +1,6 @@
 #include "system/MyHTTP.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "system/MySqlLite.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "runtime/FileText.h"
 #include "system/Base64.h"
 #include "system/FileCopy.h"

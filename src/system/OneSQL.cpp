@@ -1,6 +1,6 @@
 #include "system/OneSQL.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "runtime/TextMarkup.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "system/RequestSources.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 
 #include <chrono>
 

@@ -1,11 +1,11 @@
 #include "system/SceneController.h"
 
 #include "GameContext.h"
+#include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 #include "runtime/Clip.h"
 #include "runtime/Picture.h"
 #include "system/AdManager.h"
-#include "system/MyClickManager.h"
 #include "system/MyOptIn.h"
 #include "system/MySqlLite.h"
 #include "system/VideoRewardBase.h"

@@ -2,7 +2,7 @@
 // Shared set-up of the effect clip tests: the clips' own drawn symbols (assets/library/mc/Item*.json
 // of the effect clips) in a library of their own, a stage on the virtual clock at 24 fps whose ticks
 // advance the clips and then call the owner's step, and scripted random draws.
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "runtime/Library.h"
 #include "runtime/Loop.h"
 #include "runtime/Stage.h"

@@ -2,10 +2,10 @@
 
 #include "StageTestBase.h"
 #include "lib/BitmapDataMaster.h"
+#include "lib/MyClickManager.h"
 #include "mc/ItemMC.h"
 #include "mc/SwipeItemMC.h"
 #include "runtime/Picture.h"
-#include "system/MyClickManager.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "kakudaiItem/KakudaiBaseMC.h"
 
 #include "StageTestBase.h"
+#include "lib/MyClickManager.h"
 #include "mc/SwipeItemMC.h"
-#include "system/MyClickManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 
 #include "platform/RecordingBrowserOpener.h"
 #include "runtime/Node.h"

@@ -1,4 +1,4 @@
-#include "common/DataTable.h"
+#include "lib/DataTable.h"
 
 #include <gtest/gtest.h>
 

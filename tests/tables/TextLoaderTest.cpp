@@ -1,7 +1,7 @@
 #include "common/TextLoader.h"
 
 #include "TablesFixture.h"
-#include "common/DataTable.h"
+#include "lib/DataTable.h"
 
 namespace {
 

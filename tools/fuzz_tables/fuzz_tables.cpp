@@ -3,9 +3,9 @@
 // so the loader, the splitter, the check and the accessors meet malformed text. Built only with clang;
 // tools/fuzz_tables/run.sh builds and runs it for a bounded time.
 #include "Tables.h"
-#include "common/DataTable.h"
 #include "common/TextLoader.h"
 #include "common/TextManager.h"
+#include "lib/DataTable.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 // literal, and the name:
 //     src/stage/STAGE_ZARIGANI.cpp:31: STAGE_ZARIGANI: no talk 'talk_1_3' in block ZARIGANI of
 //     scenarioData.txt
-#include "pop/StageRules.h"
+#include "lib/StageRules.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
 

@@ -1,6 +1,6 @@
 #include "jp/tarnwillow/VideoRewardMax.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 #include "platform/UrlForm.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 
 #include "runtime/Node.h"
 

@@ -27,7 +27,7 @@
 // The first three also set the press lightness to the common one, even when ignored. So a down and
 // an up registration on one object (the set used for dragging) call the release handler twice for a
 // press and release on it, once for each release listener.
-#include "system/MyClick.h"
+#include "lib/MyClick.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "pop/StageRules.h"
+#include "lib/StageRules.h"
 
 #include "GeneratedClasses.h"
 

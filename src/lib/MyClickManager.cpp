@@ -1,4 +1,4 @@
-#include "system/MyClickManager.h"
+#include "lib/MyClickManager.h"
 
 #include "system/IFScene.h"
 

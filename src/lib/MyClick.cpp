@@ -1,4 +1,4 @@
-#include "system/MyClick.h"
+#include "lib/MyClick.h"
 
 #include "runtime/ColorTransform.h"
 #include "runtime/Stage.h"

@@ -1,6 +1,6 @@
-#include "common/DataTable.h"
+#include "lib/DataTable.h"
 
-#include "common/MyUtil.h"
+#include "lib/MyUtil.h"
 
 #include <algorithm>
 #include <charconv>
