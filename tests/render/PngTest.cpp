@@ -65,7 +65,9 @@ TEST_F(PngTest, WrittenPicturesReadBackTheSame) {
         std::function<rt::Color(int x, int y)> colour;
     };
     const auto noise = [](int x, int y) {
-        const auto h = static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663) * 2654435761u;
+        const auto h =
+            (static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u) *
+            2654435761u;
         return rt::Color{static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),
                          static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h)};
     };
