@@ -9,6 +9,9 @@
 #include "lib/StageRules.h"
 #include "pop/ItemPopGlue.h"
 
+// GCC 12 at -O3 takes the empty vectors of this long braced table for uninitialized ones.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 namespace {
 
 using Glue = ItemPopGlue;
