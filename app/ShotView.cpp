@@ -1,5 +1,7 @@
 #include "ShotView.h"
 
+#include "system/AdManager.h"
+
 #include "GameContext.h"
 #include "Main.h"
 #include "Tables.h"
@@ -39,6 +41,9 @@ ShotView::ShotView(GameSession& session, const std::string& className)
     const Name name = parse(className).value();
     GameContext& game = session.game();
     m_tag = name.stageTag;
+    // The view stands in for a scene of its own, so, as a scene change does, it closes the title's own ads.
+    game.adManager->_stop_jishaZengamen();
+    game.adManager->_stop_jishaWall();
     game.pro->setSelectStageNo(game._tables->getStageNoByTag(m_tag));
     game.library().build(*m_layer, BACKDROP, game.registryContext());
     if (rt::Node* header = m_layer->childByName("_headerMC"))

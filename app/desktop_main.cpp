@@ -12,6 +12,8 @@
 // With no display to show on (no X or Wayland display named, no SDL video driver chosen) it stops at
 // once with a message pointing to `game_shot`, rather than starting a session nobody can see.
 #include "GameSession.h"
+#include "platform/FolderShareSheet.h"
+#include "platform/XdgStorageFolder.h"
 #include "runtime/SoundBank.h"
 #include "runtime/sdl/SdlAudio.h"
 #include "runtime/sdl/SdlClipboard.h"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
         def.services = [&keys](rt::Loop& loop) {
             platform::Services services;
             services.clipboard = std::make_shared<rt::SdlClipboard>();
+            services.share = std::make_shared<platform::FolderShareSheet>(
+                loop, platform::XdgStorageFolder("hinatamichinoki").path() / "share");
             auto typing = std::make_shared<rt::SdlTextInput>(loop, *services.clipboard);
             keys = typing.get();
             services.textInput = std::move(typing);

@@ -28,6 +28,9 @@ std::optional<AdServerPages::Page> AdServerPages::answer(const std::string& path
         return Page{200, bannerPage("おすすめのアプリ", linkTo(origin, "fotter"))};
     if (path.starts_with("/ad/") && path.ends_with("_600_500.php"))
         return Page{200, bannerPage("今日のおすすめ", linkTo(origin, "rectangle"))};
+    if (path == "/app_cm/300x250_disp_ver2.php")
+        return Page{200, bannerPage("あたらしいアプリ", linkTo(origin, "zengamen"))};
+    if (path == "/prof/index_ver3.php") return Page{200, bannerPage("おすすめアプリ", linkTo(origin, "wall"))};
     return std::nullopt;
 }
 

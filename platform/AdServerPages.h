@@ -5,7 +5,8 @@
 // origin is given, one link to "/ad/click/..." on that server; the blocked-ad list
 // ("/api_v1/ad_ng_list.php"), whose lines are BLOCKED_LIST; the video units of the phones other than
 // iOS ("/api_v1/get_max.php", VIDEO_UNITS), which the desktop's own mediation plays as its overlay;
-// and the statistics server's two switches ("/tenjin/get_tenjin_stat.php",
+// the own full-screen ad's page ("/app_cm/300x250_disp_ver2.php") and the app wall's
+// ("/prof/index_ver3.php"), made as the banners are; and the statistics server's two switches ("/tenjin/get_tenjin_stat.php",
 // "/firebase/get_firebase_stat.php"), both off ("0"). Plain functions of the path; none for a path the
 // ad server does not serve.
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 // The share sheet of tests: keeps every share it was given and stays open until the test ends it
 // with `finish`, whose event and the close then follow as events of the loop. `opens` false: the
-// sheet cannot be opened and `share` fails. Owned by the test; the loop must outlive it.
+// sheet cannot be opened and `share` fails; `throws` true: `share` throws. Owned by the test; the loop must
+// outlive it.
 #include "platform/ShareSheet.h"
 #include "runtime/Loop.h"
 
@@ -25,10 +26,12 @@ public:
                const std::string& address) override;
 
     void finish(Event how); // the player ends the share: `how`, then Closed
+    void send(Event event); // one event alone, as a sheet that misbehaves might send it
     const std::vector<Shared>& shared() const { return m_shared; }
 
     bool isSupported = true;
     bool opens = true;
+    bool throws = false;
 
 private:
     rt::Loop& m_loop;

@@ -29,13 +29,17 @@
 #include "pop/SharePop.h"
 #include "pop/TaikiPop.h"
 #include "pop/YokokuPop.h"
+#include "system/Appjisha.h"
 #include "system/DataIkouPop.h"
 #include "system/InterAdMC.h"
+#include "system/Zengamen.h"
 
 void registerGameClasses(rt::Registry& registry) {
     Loading::regist(registry);
     DataIkouPop::regist(registry);
     InterAdMC::regist(registry);
+    Zengamen::regist(registry);
+    Appjisha::regist(registry);
     registerGeneratedClasses(registry); // the stage clips and zoom views, from their folders
     ItemMC::regist(registry);
     ItemWakuMC::regist(registry);

@@ -278,7 +278,11 @@ void Main::createAds() {
     ads.paused = [&game = game] { return game.chudanFlg == 1; };
     ads.random = game.def.sources.random;
     ads.descriptor = game.def.services.descriptor->text();
+    ads.openBrowser = [](const std::string& address) { MyUtil::webOpen(address); };
     game.adManager = std::make_unique<AdManager>(*this, std::move(ads));
+    game.adManager->setOverlayReports({{[this] { call_zengamen_ok(); }, [this] { call_zengamen_ng(); },
+                                        [this](int flg) { call_zengamen_stop(flg); }},
+                                       [this](int flg) { call_appJisha_stop(flg); }});
     note("AdManager");
     game.adManager->useJishaZengamen();
     game.adManager->useJishaWall("JishaHikei", "JishaCloseBtn", "JishaTitle");

@@ -22,11 +22,12 @@ void SharePop::init() {
     bindPress("_shareBtn", BTN_SHARE);
 }
 
-void SharePop::popOpen(const std::string& /*scene*/) {
+void SharePop::popOpen(const std::string& scene) {
     openCommon();
     const int stageNo = game->pro->getStageSelectNo();
-    shareTitlStr =
-        "ステージ" + Tables::getTwoDigitNo(stageNo) + "「" + game->_tables->getStageName(stageNo) + "」";
+    shareTitlStr = scene == "title" ? "野原＆そよ風＆おはなし"
+                                    : "ステージ" + Tables::getTwoDigitNo(stageNo) + "「" +
+                                          game->_tables->getStageName(stageNo) + "」";
     const std::string address = "http://" + game->domain + "/" + game->push_app_id;
     shareStr = "なぞ解きゲーム「ひなたみちのき」\nアプリ→" + address + "\n#" + game->appName;
     shareBitmap = game->bitmapDataMaster->getShareBmp("SHARE_BMP");

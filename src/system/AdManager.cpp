@@ -2,6 +2,7 @@
 
 #include "lib/MyUtil.h"
 #include "platform/UrlForm.h"
+#include "system/Appjisha.h"
 
 #include <cctype>
 #include <regex>
@@ -15,14 +16,27 @@ AdManager::AdManager(rt::Node& app, Settings def) : owner(app), settings(std::mo
                   settings.appPrefix + " " + settings.vNo);
 }
 
+AdManager::~AdManager() = default;
+
+void AdManager::setOverlayReports(OverlayReports given) {
+    reports = std::move(given);
+}
+
 void AdManager::useJishaZengamen(double alpha) {
+    if (zengamenOn) return;
     zengamenOn = true;
+    zengamenAlpha = alpha;
     log.push_back("useJishaZengamen " + std::to_string(alpha).substr(0, 3));
+    buildZengamen();
 }
 
 void AdManager::useJishaWall(const std::string& hikei, const std::string& closeBtn,
                              const std::string& title) {
+    if (wallOn) return;
     wallOn = true;
+    wallPictures[0] = hikei;
+    wallPictures[1] = closeBtn;
+    wallPictures[2] = title;
     log.push_back("useJishaWall " + hikei + " " + closeBtn + " " + title);
 }
 
@@ -36,14 +50,61 @@ void AdManager::useInterAdMC(InterCallback start, InterCallback end) {
     log.push_back("useInterAdMC");
 }
 
+OwnAdWebView::Def AdManager::overlayView() const {
+    OwnAdWebView::Def view;
+    view.webViews = settings.webViews;
+    view.screen = settings.screen;
+    view.random = settings.random;
+    view.openBrowser = settings.openBrowser;
+    return view;
+}
+
+// Until the application object gives its reports, a close resumes the banners as it would.
+void AdManager::buildZengamen() {
+    Zengamen::Def def;
+    def.app = &owner;
+    def.loop = settings.loop;
+    def.view = overlayView();
+    const OwnAdWebView::Size visible = OwnAdWebView::visibleSize(settings.screen);
+    def.page = {settings.domain, settings.appID, visible.height, visible.width, settings.vNo, airVer};
+    def.reports.ok = [this] {
+        log.push_back("call_zengamen_ok");
+        if (reports.zengamen.ok) reports.zengamen.ok();
+    };
+    def.reports.ng = [this] {
+        log.push_back("call_zengamen_ng");
+        reports.zengamen.ng ? reports.zengamen.ng() : _adActiveAll();
+    };
+    def.reports.stop = [this](int flg) {
+        log.push_back("call_zengamen_stop " + std::to_string(flg));
+        reports.zengamen.stop ? reports.zengamen.stop(flg) : _adActiveAll();
+    };
+    adZengamen = Zengamen::create(*settings.library);
+    adZengamen->setUp(std::move(def));
+    adZengamen->set_alpha(zengamenAlpha);
+}
+
+void AdManager::buildWall() {
+    Appjisha::Def def;
+    def.app = &owner;
+    def.view = overlayView();
+    def.page = {settings.domain, settings.appID, settings.vNo, 1120, airVer};
+    def.pictures = {settings.library->picture(wallPictures[0]), settings.library->picture(wallPictures[1]),
+                    settings.library->picture(wallPictures[2])};
+    def.stop = [this](int flg) {
+        log.push_back("call_appJisha_stop " + std::to_string(flg));
+        reports.appJishaStop ? reports.appJishaStop(flg) : _adActiveAll();
+    };
+    appJisha = Appjisha::create(*settings.library);
+    appJisha->setUp(std::move(def));
+}
+
 void AdManager::_start_jishaZengamen() {
     if (!zengamenOn) return;
-    zengamenShown = true;
-    ++zengamenCnt;
     log.push_back("_start_jishaZengamen");
-    settings.loop->cancel(zengamenTimeout);
-    zengamenTimeout = settings.loop->after(
-        ZENGAMEN_TIMEOUT, [this] { call_zengamen_stop(0); }, life);
+    if (!adZengamen) buildZengamen();
+    ++zengamenCnt;
+    adZengamen->_start();
     _stop_interAdMC();
     _stop_jishaWall();
     _adChudanAll();
@@ -51,24 +112,44 @@ void AdManager::_start_jishaZengamen() {
 
 void AdManager::_stop_jishaZengamen() {
     log.push_back("_stop_jishaZengamen");
-    if (zengamenShown) call_zengamen_stop(0);
+    dropZengamen();
 }
 
-void AdManager::call_zengamen_stop(int flg) {
-    settings.loop->cancel(zengamenTimeout);
-    zengamenTimeout = 0;
-    zengamenShown = false;
-    log.push_back("call_zengamen_stop " + std::to_string(flg));
-    _adActiveAll();
+void AdManager::dropZengamen() {
+    if (!adZengamen) return;
+    const std::shared_ptr<Zengamen> dropped = std::move(adZengamen); // a report may start another
+    if (dropped->startFlg() == 1) dropped->call_zengamen_stop(0);
+    dropped->_remove();
+}
+
+bool AdManager::_is_disp_jishaZengamen() const {
+    return adZengamen && adZengamen->startFlg() == 1;
 }
 
 void AdManager::_start_jishaWall() {
     if (!wallOn) return;
     log.push_back("_start_jishaWall");
+    if (!appJisha) buildWall();
+    appJisha->_start();
+    _stop_interAdMC();
+    _stop_jishaZengamen();
+    _adChudanAll();
 }
 
 void AdManager::_stop_jishaWall() {
     log.push_back("_stop_jishaWall");
+    dropWall();
+}
+
+void AdManager::dropWall() {
+    if (!appJisha) return;
+    const std::shared_ptr<Appjisha> dropped = std::move(appJisha);
+    if (dropped->startFlg() == 1) dropped->call_stop(0);
+    dropped->removeFromParent();
+}
+
+bool AdManager::_is_disp_jishaWall() const {
+    return appJisha && appJisha->startFlg() == 1;
 }
 
 void AdManager::_stop_interAdMC() {

@@ -9,9 +9,13 @@
 // Slot pages: "http://<domain>/ad/<prefix>/<prefix>_fotter.php" and "..._600_500.php", with the keys
 // app_id, c_h, c_w, s_h, s_w, d_h, d_w, width (rectangles only), v_no, airVer and platform ("native"),
 // each value percent-escaped. `airVer` is the whole-number part of the descriptor's XML namespace's
-// last segment, 0 without one. The full-screen ad and the wall are still least forms that draw
-// nothing: the full-screen ad suspends the banners while it counts as shown and, since it never has a
-// page, closes by its 3-second loading time-out, which resumes them; the wall only switches and logs.
+// last segment, 0 without one.
+//
+// Own overlays: at most one of the full-screen ad (Zengamen), the wall (Appjisha) and the static
+// interstitial (InterAdMC) shows; starting one stops the other two and suspends the banners, and the
+// overlay's own close resumes them through the application object's reports (`setOverlayReports`).
+// A stop of the full-screen ad or the wall drops the instance (its web view with it); the next start
+// builds a new one, which loads its page again.
 #include "platform/HttpClient.h"
 #include "platform/WebViewHost.h"
 #include "runtime/Library.h"
@@ -19,6 +23,7 @@
 #include "system/Ad.h"
 #include "system/InterAdLink.h"
 #include "system/InterAdMC.h"
+#include "system/Zengamen.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,9 +33,17 @@
 #include <string>
 #include <vector>
 
+class Appjisha;
+
 class AdManager final : public InterAdLink {
 public:
     using InterCallback = std::function<void(bool flg, int kubun)>;
+
+    // The application object's answers to the own full-screen ad and the wall.
+    struct OverlayReports {
+        Zengamen::Reports zengamen;
+        std::function<void(int flg)> appJishaStop;
+    };
 
     struct Settings {
         std::string domain; // ad server host
@@ -45,33 +58,39 @@ public:
         const rt::Library* library = nullptr; // draws the own interstitial
         platform::HttpClient* http = nullptr;
         platform::WebViewHost* webViews = nullptr;
-        NativeWebViewPackage::Screen screen;         // also the c_w and c_h of the pages
-        std::filesystem::path storageFolder;         // the blocked-ad list's store
-        std::function<bool()> paused;                // the application is paused
-        std::function<int(int min, int max)> random; // whole numbers, both ends included
-        std::optional<std::string> descriptor;       // the application descriptor's text
+        NativeWebViewPackage::Screen screen;                 // also the c_w and c_h of the pages
+        std::filesystem::path storageFolder;                 // the blocked-ad list's store
+        std::function<bool()> paused;                        // the application is paused
+        std::function<int(int min, int max)> random;         // whole numbers, both ends included
+        std::optional<std::string> descriptor;               // the application descriptor's text
+        std::function<void(const std::string&)> openBrowser; // a tapped link of an own overlay
     };
 
     // `owner` is the application object, where the interstitial clip puts itself.
     AdManager(rt::Node& owner, Settings settings);
+    ~AdManager();
+
+    // Where the own full-screen ad and the wall report; until set, their closes resume the banners.
+    void setOverlayReports(OverlayReports reports);
 
     // Own ads.
     void useJishaZengamen(double alpha = 0.6);
-    void useJishaWall(const std::string& hikei, const std::string& closeBtn, const std::string& title);
+    void useJishaWall(const std::string& hikei, const std::string& closeBtn,
+                      const std::string& title); // library pictures
     void useInterAdMC(InterCallback start, InterCallback end);
     void _start_jishaZengamen();
     void _start_jishaWall(); // opens the own wall over the game when it is enabled
     void _stop_jishaZengamen() override;
-    void call_zengamen_stop(int flg); // the full-screen ad closed: the banners resume
     void _stop_jishaWall() override;
     void _stop_interAdMC();
-    bool _is_disp_jishaZengamen() const override { return zengamenShown; }
-    bool _is_disp_jishaWall() const { return wallShown; }
+    bool _is_disp_jishaZengamen() const override;
+    bool _is_disp_jishaWall() const;
+    Zengamen* zengamen() const { return adZengamen.get(); } // null when none is built
+    Appjisha* wall() const { return appJisha.get(); }
     bool _is_disp_interAdMC() const { return interAdMC && interAdMC->dispFlg == 1; }
     bool _start_interAdMC(); // shows the own static interstitial when it may (the review flag is on)
 
     // Web-view ads.
-    static constexpr rt::Micros ZENGAMEN_TIMEOUT = 3'000'000; // the full-screen ad's page must come by then
 
     Ad* addFotter();
     void showFotter(); // starts the footer at the visible area's bottom: the scenes that show it
@@ -121,15 +140,23 @@ public:
 
 private:
     Ad::Def slotDef(std::string url, int width, int height, const char* viewType);
+    OwnAdWebView::Def overlayView() const;
+    void buildZengamen();
+    void buildWall();
+    void dropWall();
+    void dropZengamen();
 
     rt::Node& owner;
     Settings settings;
-    bool zengamenOn = false, wallOn = false, zengamenShown = false, wallShown = false;
+    OverlayReports reports;
+    bool zengamenOn = false, wallOn = false;
+    double zengamenAlpha = 0.6;
+    std::string wallPictures[3]; // background, close button, title
+    std::shared_ptr<Zengamen> adZengamen;
+    std::shared_ptr<Appjisha> appJisha;
     InterCallback interStart, interEnd;
     bool lastInterFlg = false;
     int lastInterKubun = 0;
     std::vector<std::unique_ptr<Ad>> ads; // the web-view ads of the list
     Ad* fotter = nullptr;                 // the footer of the list
-    rt::Loop::Id zengamenTimeout = 0;     // the full-screen ad's loading time-out, 0 when not armed
-    std::shared_ptr<int> life = std::make_shared<int>(0); // owner of the time-out
 };

@@ -4,6 +4,8 @@
 #include "system/AdManager.h"
 #include "system/MainShori.h"
 
+#include <exception>
+
 namespace {
 
 const char* eventName(platform::ShareSheet::Event event) {
@@ -28,29 +30,41 @@ MyShare::MyShare(platform::ShareSheet& shareSheet) : isSupport(shareSheet.suppor
     if (!isSupport) return;
     sheet.listen([this](platform::ShareSheet::Event event) {
         log.push_back(eventName(event));
-        if (event != platform::ShareSheet::Event::Closed) return;
+        // A failed share may be the sheet's last word, so it gives the game back as the close does.
+        using E = platform::ShareSheet::Event;
+        if (event != E::Closed && event != E::Failed) return;
         if (GameContext* main = GameContext::getInstance()) sheetClosed(*main);
     });
 }
 
-// A sheet that cannot be opened sends no close, so the pause it took is given back at once rather
-// than holding the game paused for good.
+// A sheet that cannot be opened, or that throws, sends no close, so the pause it took is given back
+// at once rather than holding the game paused for good.
 void MyShare::shareStrImage(const std::string& text, const std::shared_ptr<const rt::Bitmap>& picture,
                             const std::string& address) {
     log.push_back("shareStrImage " + text + (picture ? " +picture" : ""));
     GameContext* main = GameContext::getInstance();
     if (!isSupport || !main) return;
     sheetShown(*main);
-    if (!sheet.share(text, picture, address)) sheetClosed(*main);
+    bool opened = false;
+    try {
+        opened = sheet.share(text, picture, address);
+    } catch (const std::exception&) {
+        log.push_back("thrown");
+    }
+    if (!opened) sheetClosed(*main);
 }
 
 void MyShare::sheetShown(GameContext& main) {
     log.push_back("sheetShown");
+    sheetOpen = true;
     MainShori::chudanSystemFlg = 1;
     MainShori::_chudan(main);
 }
 
+// Only the first close after a show resumes: "failed" and then "closed" give one resume.
 void MyShare::sheetClosed(GameContext& main) {
+    if (!sheetOpen) return;
+    sheetOpen = false;
     log.push_back("sheetClosed");
     MainShori::chudanSystemFlg = 0;
     main.adManager->fukki_no_ad = 1;

@@ -2,8 +2,8 @@
 // The share sheet's side of the game: hands a text and a picture to the system's share sheet
 // (platform::ShareSheet) and keeps the application paused while the sheet is up, so that neither the
 // system's activate events nor a long absence act on it; the sheet's close resumes it with no
-// interstitial. Without a share sheet it does nothing. Every request is logged in `log`. The
-// application object creates it at start-up and owns it; the sheet outlives it.
+// interstitial (a failed share resumes it too, once). Without a share sheet it does nothing. Every request is
+// logged in `log`. The application object creates it at start-up and owns it; the sheet outlives it.
 #include "platform/ShareSheet.h"
 #include "runtime/Bitmap.h"
 
@@ -22,7 +22,7 @@ public:
                        const std::string& address = "");
 
     // Around the sheet: it holds the application paused until it closes, and the resume after it
-    // neither returns to the title nor shows an interstitial.
+    // neither returns to the title nor shows an interstitial. A close with no sheet open does nothing.
     void sheetShown(GameContext& main);
     void sheetClosed(GameContext& main);
 
@@ -31,4 +31,5 @@ public:
 
 private:
     platform::ShareSheet& sheet;
+    bool sheetOpen = false; // shown and not yet closed
 };

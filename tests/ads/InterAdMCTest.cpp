@@ -67,8 +67,13 @@ TEST(InterAdMCTest, TheIdleDisplayComesAfterFourteenHundredFortyUntouchedFrames)
              i.clip().setHouchiOn(true);
          },
          IDLE_FRAMES},
-        // Held while it shows: without a page it closes by its time-out after 3 s, 72 frames.
-        {"the own full-screen ad shows", [](Idle& i) { i.ads()._start_jishaZengamen(); }, 72},
+        // Held while it shows: its page never comes, so it closes by its time-out after 3 s, 72 frames.
+        {"the own full-screen ad shows",
+         [](Idle& i) {
+             i.h.httpClient().script(platform::FakeHttpClient::silence());
+             i.ads()._start_jishaZengamen();
+         },
+         72},
         {"the review flag is off", [](Idle& i) { i.ads().checkOKFlg = 0; }, -1},
     };
     for (const Case& c : cases) {

@@ -4,10 +4,12 @@
 #include "harness/TestProgram.h"
 #include "runtime/Png.h"
 #include "runtime/sdl/Window.h"
+#include "system/AdManager.h"
 #include "system/SceneController.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -34,6 +36,12 @@ TEST(TitleUnderX, DISABLED_TheWindowShowsTheTitle) {
     shown.handleEvents();
     session.loop().frames(30); // the first change: title started on tick 11, curtain gone on tick 18
     ASSERT_EQ(session.game().sceneController->getStartSceneClass(), "TitleScene");
+    // The launch's own full-screen ad leaves when its page fails (no server answers), or after 3 s.
+    for (int frame = 0; frame < 24 * 4 && session.game().adManager->_is_disp_jishaZengamen(); ++frame) {
+        session.loop().waitForPost(std::chrono::milliseconds(5));
+        session.loop().runPending();
+        session.loop().frames(1);
+    }
     shown.present();
     rt::Png::write(shown.readShown(), out / "title.png");
 }

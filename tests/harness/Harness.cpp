@@ -22,9 +22,12 @@ std::filesystem::path makeTempFolder() {
     return pattern;
 }
 
-// The ad server's answer for the video units, so that the scripted mediation starts; any other
-// request stays silent unless the test scripts it.
-std::optional<platform::FakeHttpClient::Reply> videoUnitIds(const platform::HttpRequest& request) {
+// The ad server's answer for the video units, so that the scripted mediation starts, and a missing
+// page for the own full-screen ad, so that the title is free at once rather than under the ad's
+// loading for 3 s; any other request stays silent unless the test scripts it.
+std::optional<platform::FakeHttpClient::Reply> defaultPages(const platform::HttpRequest& request) {
+    if (request.url.find("/app_cm/300x250_disp_ver2.php?") != std::string::npos)
+        return platform::FakeHttpClient::answer("", 404);
     if (request.url.find("/api_v1/get_max.php?") == std::string::npos) return std::nullopt;
     return platform::FakeHttpClient::answer("max_re_and=" + std::string(Harness::REWARD_UNIT) +
                                             "&max_in_and=" + Harness::INTER_UNIT);
@@ -49,7 +52,7 @@ Harness::Harness(HarnessDef def)
     session.http = [this](rt::Loop& loop) {
         auto http = std::make_unique<platform::FakeHttpClient>(loop);
         m_http = http.get();
-        http->answerBy(videoUnitIds);
+        http->answerBy(defaultPages);
         return http;
     };
     session.services = [this](rt::Loop& loop) {

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the whole game headless, as a player would, for the tests: starts the game as the programs
 // do (a replayable `GameSession` on the virtual clock) with fakes for everything outside (scripted
-// HTTP, recording audio, a temporary save folder removed at the end, a settable wall clock, the equal
+// HTTP (the video units answered, the own full-screen ad's page missing, the rest silent), recording
+// audio, a temporary save folder removed at the end, a settable wall clock, the equal
 // grid text metrics, a recording browser, a scripted share sheet, text entry and extensions, a
 // clipboard in memory, the ad mediation's videos as `videos()` says; no consent service unless `adjust` gives
 // one), drives it by frames, time, touches and keys, and reads it back by paths. Tests use this rather than

@@ -28,9 +28,9 @@ struct AdEndToEndTest : ::testing::Test {
     HarnessDef def;
 };
 
-// The title loads the banners and shows the footer, held back while its own full-screen ad counts as
-// shown (it has no page, so its 3-second time-out closes it); a tap on the footer's panel opens the
-// page's link in the browser; the selection shows the footer too.
+// The title loads the banners and shows the footer, held back while its own full-screen ad shows the
+// server's page, until the player closes it; a tap on the footer's panel opens the page's link in the
+// browser; the selection shows the footer too.
 TEST_F(AdEndToEndTest, TheTitleAndTheSelectionShowTheFooterBannerWhoseTapOpensTheBrowser) {
     Harness h(def);
     Ad& footer = *h.game().ad_fotter;
@@ -38,10 +38,10 @@ TEST_F(AdEndToEndTest, TheTitleAndTheSelectionShowTheFooterBannerWhoseTapOpensTh
     ASSERT_TRUE(h.untilOverWire([&] { return footer.isReady() && h.game().ad_rectan_600->isReady(); }, 600));
     rt::Node* panel = h.stage().childByName("WebViewLayer")->childByName("WebViewPanel2");
     ASSERT_TRUE(panel);
-    if (ads._is_disp_jishaZengamen()) {
-        h.frames(1);
-        EXPECT_FALSE(panel->visible()) << "the own full-screen ad of the title covers it";
-    }
+    ASSERT_TRUE(h.untilOverWire([&] { return ads.zengamen() && ads.zengamen()->getStat() == 2; }, 24 * 4));
+    h.frames(1);
+    EXPECT_FALSE(panel->visible()) << "the own full-screen ad of the title covers it";
+    h.tap("Zengamen/ad_waku/close_btn");
     ASSERT_TRUE(h.untilOverWire([&] { return panel->visible(); }, 24 * 4));
     EXPECT_FALSE(ads._is_disp_jishaZengamen());
     EXPECT_EQ(ads.adNG->get_ng_list(), (std::vector<std::string>{"blocked.test", "/ad/click/blocked"}));

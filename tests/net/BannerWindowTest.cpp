@@ -6,6 +6,7 @@
 #include "platform/WebViewLayer.h"
 #include "runtime/Png.h"
 #include "runtime/sdl/Window.h"
+#include "system/AdManager.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,10 @@ TEST(BannerUnderX, DISABLED_TheWindowShowsTheFooterBanner) {
         session.loop().waitForPost(std::chrono::milliseconds(5));
         session.loop().runPending();
         session.loop().frames(1);
+        if (const Zengamen* ad = session.game().adManager->zengamen(); ad && ad->getStat() == 2) {
+            session.stage().pointerDown(0, {320, 878}); // the launch's own full-screen ad, closed
+            session.stage().pointerUp(0, {320, 878});
+        }
         panel = session.stage().childByName("WebViewLayer")->childByName("WebViewPanel2");
     }
     ASSERT_TRUE(panel && panel->visible());

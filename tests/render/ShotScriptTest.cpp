@@ -120,10 +120,11 @@ protected:
 };
 
 TEST_F(ShotScriptRun, TapsReachTheGameAndShotsAreWritten) {
-    const auto files = run("wait 30\nshot before\ntap 320 870\nwait 48\nshot after\n");
+    // The launch's own full-screen ad covers the title for 3 s, as its page never comes.
+    const auto files = run("wait 90\nshot before\ntap 320 870\nwait 48\nshot after\n");
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], m_out / "before.png");
-    EXPECT_EQ(m_session->loop().ticks(), 80u); // a tap takes a frame after its down and after its up
+    EXPECT_EQ(m_session->loop().ticks(), 140u); // a tap takes a frame after its down and after its up
     EXPECT_EQ(scene(), "GameScene");
     const rt::Bitmap before = rt::Png::read(files[0]), after = rt::Png::read(files[1]);
     EXPECT_EQ(before.width(), 640);

@@ -30,7 +30,7 @@ protected:
             return audio;
         };
         m_session = std::make_unique<GameSession>(def);
-        m_session->loop().frames(30);
+        m_session->loop().frames(90); // past the launch's own full-screen ad, whose page never comes (3 s)
         ASSERT_EQ(game().sceneController->getStartSceneClass(), "TitleScene");
         m_sound->clear();
     }
@@ -66,12 +66,25 @@ protected:
     std::unique_ptr<GameSession> m_session;
 };
 
-TEST_F(ButtonSoundTest, TheStartButtonSoundsOneMillisecondAfterTheRelease) {
-    tap({320, 870});
-    const rt::Micros release = loop().now();
+// The share button plays the standard press sound; the start button is silent, and what it starts
+// plays its own sound on the next frame.
+TEST_F(ButtonSoundTest, TheTitlesButtonsSoundOneMillisecondAfterTheRelease) {
+    tap({122, 970});
+    rt::Micros release = loop().now();
     EXPECT_EQ(started(release), std::vector<std::string>{}) << "nothing runs while the touch is delivered";
     loop().advanceBy(1000);
     EXPECT_EQ(started(release), std::vector<std::string>{"SE_TAP at 1"});
+    loop().frames(12); // the share pop-up opens, and is closed again
+    tap({320, 800});
+    loop().frames(12);
+    m_sound->clear();
+    tap({320, 870});
+    release = loop().now();
+    loop().advanceBy(1000);
+    EXPECT_EQ(started(release), std::vector<std::string>{}) << "silent";
+    loop().frames(1);
+    ASSERT_EQ(started(release).size(), 1u);
+    EXPECT_EQ(started(release)[0].substr(0, 15), "SE_SELECT_START");
     loop().frames(48); // the loading curtain
     EXPECT_EQ(game().sceneController->getStartSceneClass(), "GameScene") << "the handler ran";
 }

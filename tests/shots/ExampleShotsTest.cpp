@@ -34,6 +34,7 @@ struct Case {
     bool afterTutorial;       // played on a save past the first-play tutorial
     int openTo = 1;           // with the stages up to this one open
     bool damagedSave = false; // on a save whose database file is no database: its error panel shows
+    int solved = 0;           // with the stages up to this one solved
 };
 
 // game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.
@@ -41,7 +42,7 @@ rt::Bitmap play(const Case& c, const std::filesystem::path& dir) {
     const std::string name = c.name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
-    if (c.afterTutorial) ShotSave::finishTutorial(dir / "save", c.openTo);
+    if (c.afterTutorial) ShotSave::finishTutorial(dir / "save", c.openTo, c.solved);
     if (c.damagedSave) std::ofstream(dir / "save" / "vemoDB.db", std::ios::binary) << std::string(8192, 'Z');
     const int status = TestProgram::run("'" GAME_SHOT_PATH "' --script '" +
                                         (kShots / (name + ".txt")).string() + "' --out '" + dir.string() +
@@ -52,8 +53,10 @@ rt::Bitmap play(const Case& c, const std::filesystem::path& dir) {
 
 // clang-format off
 const Case kCases[] = {
+        {"zengamen", false},
         {"title", false},
         {"title_banner", false},
+        {"title_strip", true, 3, false, 3},
         {"save_error_panel", false, 1, true},
         {"curtain", false},
         {"selection", true},
