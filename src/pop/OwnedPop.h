@@ -1,6 +1,7 @@
 #pragma once
 // A dialog of the pop-up family that its owner (a scene or another pop-up) makes on first use as its
-// own child and then reuses: `top` makes it when missing (drawn and bound with its `init`), puts it
+// own child and then reuses: `top` makes it when missing (drawn, named as its symbol and bound with
+// its `init`), puts it
 // on top of the owner's children and returns it; `release` gives it its `_remove` and takes it out.
 //
 //     OwnedPop<SharePop> sharePop;
@@ -16,6 +17,7 @@ public:
     Pop& top(rt::Node& owner, GameContext& game) {
         if (!m_pop) {
             m_pop = Pop::create(game.library(), game.registryContext());
+            m_pop->setName(Pop::SYMBOL);
             m_pop->init();
         }
         owner.addChild(m_pop);

@@ -36,12 +36,17 @@ TEST(TitleUnderX, DISABLED_TheWindowShowsTheTitle) {
     shown.handleEvents();
     session.loop().frames(30); // the first change: title started on tick 11, curtain gone on tick 18
     ASSERT_EQ(session.game().sceneController->getStartSceneClass(), "TitleScene");
-    // The launch's own full-screen ad leaves when its page fails (no server answers), or after 3 s.
+    // The launch's own full-screen ad shows the embedded default's page: the player closes it.
     for (int frame = 0; frame < 24 * 4 && session.game().adManager->_is_disp_jishaZengamen(); ++frame) {
         session.loop().waitForPost(std::chrono::milliseconds(5));
         session.loop().runPending();
         session.loop().frames(1);
+        if (const Zengamen* ad = session.game().adManager->zengamen(); ad && ad->getStat() == 2) {
+            session.stage().pointerDown(0, {320, 878});
+            session.stage().pointerUp(0, {320, 878});
+        }
     }
+    session.loop().frames(1);
     shown.present();
     rt::Png::write(shown.readShown(), out / "title.png");
 }
