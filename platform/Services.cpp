@@ -4,6 +4,7 @@
 #include "platform/FileAppDescriptor.h"
 #include "platform/MemoryClipboard.h"
 #include "platform/NoConsent.h"
+#include "platform/NoPushNotifier.h"
 #include "platform/NoShareSheet.h"
 #include "platform/RecordingBrowserOpener.h"
 #include "platform/ScriptedTextInput.h"
@@ -23,6 +24,7 @@ Services Services::withHeadless(Services s, rt::Loop& loop, rt::Stage* stage,
     fill<RecordingBrowserOpener>(s.browser);
     fill<NoShareSheet>(s.share);
     fill<NoConsent>(s.consent);
+    fill<NoPushNotifier>(s.push);
     fill<DesktopExtensionHost>(s.extensions, loop, stage);
     fill<FileAppDescriptor>(s.descriptor, descriptorFile);
     fill<MemoryClipboard>(s.clipboard);

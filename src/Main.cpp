@@ -50,6 +50,29 @@ AnalyticsBase::Def analyticsDef(GameContext& game) {
     return def;
 }
 
+// The push registration's flag is a plain save key, 1 once asked.
+MyOptIn::Def optInDef(GameContext& game) {
+    MyOptIn::Def def;
+    def.consent = game.def.services.consent.get();
+    def.device = game.def.services.device;
+    def.push = {game.push_app_id,
+                game.push_client_id,
+                game.push_domain,
+                game.def.services.descriptor->text().value_or(""),
+                game.def.services.push.get(),
+                game.def.http,
+                [&game] { return game.unixSeconds(); }};
+    def.pushFlg = [&game] {
+        const nlohmann::json& flg = game.so->data.value("pushFlg", nlohmann::json(0));
+        return flg.is_number_integer() ? flg.get<int>() : flg == "1" ? 1 : 0;
+    };
+    def.setPushFlg = [&game] {
+        game.so->data["pushFlg"] = 1;
+        game.so->flush();
+    };
+    return def;
+}
+
 VideoRewardMax::Def videoDef(GameContext& game) {
     VideoRewardMax::Def def;
     def.loop = &game.loop();
@@ -131,7 +154,7 @@ void Main::startUp() {
     createAds();
     game.videoRewards = std::make_unique<VideoRewardMax>(videoDef(game));
     note("VideoRewardMax");
-    game.myOptIn = std::make_unique<MyOptIn>(*game.def.services.consent);
+    game.myOptIn = std::make_unique<MyOptIn>(optInDef(game));
     note("MyOptIn.getIDFA");
     game.myOptIn->getIDFA([this](const std::string& idfa) { idfaCompletionCallback(idfa); });
     createSceneController();

@@ -4,6 +4,8 @@
 #include "lib/MyClickManager.h"
 #include "lib/SoundMaster.h"
 
+#include <utility>
+
 namespace {
 
 SoundMaster* music() {
@@ -122,6 +124,7 @@ bool BaseInterAdMC::idleDisplay() {
     show(FRAME_HOUCHI);
     houtiDisp = 1;
     if (SoundMaster* sound = music()) sound->chudanBGM();
+    musicHeld = true;
     return true;
 }
 
@@ -139,8 +142,6 @@ bool BaseInterAdMC::startDisp() {
 
 void BaseInterAdMC::onClose() {
     log.push_back("onClose");
-    if (houtiDisp == 1)
-        if (SoundMaster* sound = music()) sound->rePlayBGM();
     _stop();
     manager->_adActiveAll();
 }
@@ -148,6 +149,10 @@ void BaseInterAdMC::onClose() {
 void BaseInterAdMC::_stop() {
     if (dispFlg == 0) return;
     log.push_back("stop");
+    // The idle display held the music: every way it ends gives it back, a resume display shown over
+    // it or a scene change included.
+    if (std::exchange(musicHeld, false))
+        if (SoundMaster* sound = music()) sound->rePlayBGM();
     setVisible(false);
     ad->_stop();
     ad->_chudan();

@@ -45,6 +45,7 @@ public:
 
     int dispFlg = 0;              // 1 while it shows
     int houtiDisp = 0;            // 1 while the current display is an idle display
+    bool musicHeld = false;       // the idle display paused the music
     int houchiFPSCntMax = 0;      // idle frames before the idle display, 0: never
     bool houchiOn = false;        // idle display switched on
     std::unique_ptr<Ad> ad;       // its web-view slot

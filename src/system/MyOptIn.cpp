@@ -1,11 +1,11 @@
 #include "system/MyOptIn.h"
 
-MyOptIn::MyOptIn(platform::Consent& service) : consent(service) {
+#include "system/AnalyticsBase.h"
+
+MyOptIn::MyOptIn(Def d) : def(std::move(d)), consent(*def.consent) {
     log.push_back("create");
 }
 
-// The desktop is no phone system with a consent dialog of its own before the identifier, so the
-// identifier is asked for at once.
 void MyOptIn::getIDFA(Callback cb) {
     log.push_back("getIDFA");
     callback = std::move(cb);
@@ -15,6 +15,12 @@ void MyOptIn::getIDFA(Callback cb) {
     }
     consent.listen({[this](const std::string& id) { answer(id); }, [this] { answer(""); },
                     [this](platform::Consent::Status) { consent.requestIdentifier(); }});
+    const bool asksConsent =
+        def.device.isIOS() && AnalyticsBase::osVersionOf(def.device.os) >= CONSENT_FROM_VERSION;
+    if (asksConsent && consent.status() == platform::Consent::Status::NotDetermined) {
+        consent.requestAuthorisation();
+        return;
+    }
     consent.requestIdentifier();
 }
 
@@ -29,6 +35,10 @@ bool MyOptIn::validIdfa() const {
 
 void MyOptIn::pushDisplay() {
     log.push_back("pushDisplay");
+    if (def.device.isAndroid() || (def.pushFlg && def.pushFlg() == 1)) return;
+    registration = std::make_unique<TnPushIOS>(def.push);
+    registration->_regist();
+    if (def.setPushFlg) def.setPushFlg();
     ++pushCnt;
 }
 

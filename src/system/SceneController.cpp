@@ -273,7 +273,7 @@ void SceneController::createScene() {
     }
     if (firstLoadFlg == 0) {
         firstLoadFlg = 1;
-        adManager.ad_id = main.myOptIn->idfa.value_or("");
+        if (main.myOptIn->idfa) adManager.ad_id = *main.myOptIn->idfa; // none yet: the ads go without one
     }
     targetScene = makeScene(targetClass);
     main.root().addChild(targetScene.node);

@@ -117,7 +117,7 @@ TEST(MainStartUp, AnIdentifierReloadsTheAdsOnlyWhenItChanges) {
     h.frames(1);
     EXPECT_EQ(reloads(), before + 1);
     EXPECT_EQ(video.idfa, "ID-1");
-    EXPECT_EQ(m.myOptIn->pushCnt, 2);
+    EXPECT_EQ(m.myOptIn->pushCnt, 1) << "the push registration is asked for once per installation";
 }
 
 // Whether a scene change asks for an interstitial (observed as the video service being asked for
