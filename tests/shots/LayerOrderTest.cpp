@@ -28,7 +28,7 @@
 namespace {
 
 // Stage 1 from the title on a new save, to its puzzle; the first tutorial sheet is closed by its button.
-constexpr const char* kToThePuzzle = "wait 30\ntap 320 870\nwait 130\n"
+constexpr const char* kToThePuzzle = "wait 26\ntap 320 878\nwait 2\ntap 320 870\nwait 130\n"
                                      "tap 320 560\ntap 320 560\ntap 320 560\ntap 320 560\ntap 320 560\n"
                                      "tap 320 560\nwait 66\ntap 320 560\ntap 320 560\ntap 320 560\n"
                                      "tap 320 560\n";
@@ -113,7 +113,7 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
             GameSession session(def);
             SessionPlayer player(session);
             if (row.openTo > 0) {
-                ShotScript::parse("wait 30\ntap 320 870\nwait 60\n", "selection").play(player);
+                ShotScript::parse("wait 26\ntap 320 878\nwait 2\ntap 320 870\nwait 60\n", "selection").play(player);
             } else if (!row.damagedSave) {
                 ShotScript::parse(kToThePuzzle, "puzzle").play(player);
                 session.loop().frames(6);
