@@ -2,8 +2,8 @@
 
 #include "GameContext.h"
 #include "lib/DrawnPath.h"
+#include "lib/MyClickManager.h"
 #include "runtime/Picture.h"
-#include "system/MyClickManager.h"
 
 #include <algorithm>
 

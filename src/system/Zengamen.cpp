@@ -2,7 +2,7 @@
 
 #include "GameContext.h"
 #include "lib/DrawnPath.h"
-#include "system/MyClickManager.h"
+#include "lib/MyClickManager.h"
 
 rt::Contract Zengamen::contract() {
     rt::Contract c;
