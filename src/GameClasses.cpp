@@ -2,6 +2,14 @@
 #include "GeneratedClasses.h"
 #include "Loading.h"
 #include "mc/AddPhotoMC.h"
+#include "mc/AddSelectPageMC.h"
+#include "mc/AddWakuMC.h"
+#include "mc/CharPageMC.h"
+#include "mc/CharPhotoMC.h"
+#include "mc/CharSelectPageMC.h"
+#include "mc/CharStageMC.h"
+#include "mc/CharWakuMC.h"
+#include "mc/CondiCharWakuMC.h"
 #include "mc/ItemAwaMC.h"
 #include "mc/ItemFoodMC.h"
 #include "mc/ItemHotaruMC.h"
@@ -9,11 +17,14 @@
 #include "mc/ItemStarMC.h"
 #include "mc/ItemTaneMC.h"
 #include "mc/ItemWakuMC.h"
+#include "mc/KankeZoom.h"
 #include "mc/PageMC.h"
 #include "mc/SelectHakoMC.h"
 #include "mc/SelectWakuBaseMC.h"
 #include "mc/SwipeItemMC.h"
+#include "pop/AddPop.h"
 #include "pop/CharSelectPop.h"
+#include "pop/CondiPop.h"
 #include "pop/ConfirmPop.h"
 #include "pop/DogaPop.h"
 #include "pop/HatenaPop.h"
@@ -24,6 +35,8 @@
 #include "pop/NgPop.h"
 #include "pop/NoAdPop.h"
 #include "pop/NoticePop.h"
+#include "pop/ProfilePop_1.h"
+#include "pop/ProfilePop_2.h"
 #include "pop/ResultPop.h"
 #include "pop/ReviewPop.h"
 #include "pop/SharePop.h"
@@ -69,4 +82,17 @@ void registerGameClasses(rt::Registry& registry) {
     TaikiPop::regist(registry);
     ReviewPop::regist(registry);
     AddPhotoMC::regist(registry);
+    CharPhotoMC::regist(registry);
+    CharWakuMC::regist(registry);
+    CharSelectPageMC::regist(registry);
+    CharPageMC::regist(registry);
+    KankeZoom::regist(registry);
+    CharStageMC::regist(registry);
+    ProfilePop_1::regist(registry);
+    ProfilePop_2::regist(registry);
+    AddWakuMC::regist(registry);
+    AddSelectPageMC::regist(registry);
+    AddPop::regist(registry);
+    CondiCharWakuMC::regist(registry);
+    CondiPop::regist(registry);
 }

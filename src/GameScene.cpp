@@ -18,6 +18,7 @@
 #include "pop/ItemPop.h"
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
+#include "pop/ProfilePop_2.h"
 #include "pop/ResultPop.h"
 #include "stage/STAGE_BASE.h"
 #include "system/AdManager.h"
@@ -132,6 +133,7 @@ void GameScene::takePops() {
     resultPop = Tutility::childHandle(this, "_resultPop");
     dogaPop = Tutility::childHandle(this, "_dogaPop");
     charSelectPop = Tutility::childHandle(this, "_charSelectPop");
+    profilePop = Tutility::childHandle(this, "_profilePop");
     if (auto log = logHintPop.as<LogHintPop>()) log->init();
     if (auto menu = menuPop.as<MenuPop>()) menu->init();
     if (auto result = resultPop.as<ResultPop>()) result->init();
@@ -182,6 +184,7 @@ void GameScene::setUpButtons() {
                           .logHintPop = logHintPop,
                           .charSelectPop = charSelectPop,
                           .itemPop = itemPop,
+                          .profilePop = profilePop,
                           .saHeight = static_cast<double>(saHeight)},
         rt::whileAlive(*this, [](GameScene& scene, int button) { scene.buttonFlg = button; }));
 }
@@ -389,6 +392,7 @@ void GameScene::profileCallBackfunc(int charNo) {
     GameContext& app = game();
     app.pro->setSelectCharNo(charNo);
     app.pro->changeCharStat(charNo, Tables::STEP_CHAR_LOOK);
+    if (auto profile = profilePop.as<ProfilePop_2>()) profile->popOpen(charNo);
     app.soundMaster->playSE("SE_TAP");
 }
 
@@ -489,7 +493,8 @@ void GameScene::_delete() {
             slot->_remove();
             if (header) header->removeChild(*slot);
         }
-    for (const rt::Handle* pop : {&dogaPop, &itemPop, &resultPop, &menuPop, &logHintPop, &charSelectPop})
+    for (const rt::Handle* pop :
+         {&dogaPop, &itemPop, &resultPop, &menuPop, &logHintPop, &charSelectPop, &profilePop})
         if (auto p = pop->as<BasePop>()) {
             p->_remove();
             removeChild(*p);

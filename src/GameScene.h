@@ -151,5 +151,5 @@ private:
     rt::Handle gameAreaMC, headerMC, titleMC, miniTitleMC, headerFadeMC, kaiwaWindowMC, fadeMC, kuroFadeMC,
         manual1MC, manual2MC, goseiManualMC, obiMC, swipeItemMC;
     rt::Handle stageMC; // the stage clip
-    rt::Handle itemPop, logHintPop, menuPop, resultPop, dogaPop, charSelectPop;
+    rt::Handle itemPop, logHintPop, menuPop, resultPop, dogaPop, charSelectPop, profilePop;
 };

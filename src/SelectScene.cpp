@@ -8,9 +8,13 @@
 #include "lib/SoundMaster.h"
 #include "lib/Tutility.h"
 #include "mc/PageMC.h"
+#include "pop/AddPop.h"
+#include "pop/CharSelectPop.h"
+#include "pop/CondiPop.h"
 #include "pop/ConfirmPop.h"
 #include "pop/HatenaPop.h"
 #include "pop/NoticePop.h"
+#include "pop/ProfilePop_1.h"
 #include "pop/ReviewPop.h"
 #include "pop/TaikiPop.h"
 #include "pop/YokokuPop.h"
@@ -19,11 +23,15 @@
 #include "system/SceneController.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
-constexpr int BTN_HATENA = 3;
+constexpr int BTN_CHAR = 1, BTN_ADD = 2, BTN_HATENA = 3;
+constexpr int ADD_BTN_CLOSED = 1, ADD_BTN_OPEN = 2; // `_addBtn`'s frames
+constexpr int SWIPE_NEXT = 1, SWIPE_PREV = 2;       // the extra-story list's page moves
 constexpr double OFF_STAGE_X = 2000;
 constexpr double FOOTER_HEIGHT = 100; // the footer banner, at the bottom of the visible area
 constexpr double DOT_DIM = 0.5;       // the dots of the pages not shown
@@ -53,11 +61,14 @@ void SelectScene::_start() {
         hand->setY(hand->y() - saHeight);
     }
     bindControls();
+    takeListPops();
     obiMC = Tutility::childHandle(this, "_obiMC");
     Tutility::toEnabled(obiMC, false);
+    Tutility::toEnabled(newMarkMC, false);
     makePages();
     openFirstPage();
     setArrowsAndDots();
+    newMarkCheck();
     layoutDots();
     if (auto* notice = childAs<NoticePop>("_noticePop")) {
         noticePop = std::static_pointer_cast<NoticePop>(notice->shared_from_this());
@@ -110,9 +121,56 @@ void SelectScene::bindControls() {
                 }));
     }
     hatenaBtn = Tutility::childHandle(this, "_hatenaBtn");
-    if (auto btn = hatenaBtn.lock()) {
-        btn->setY(btn->y() - saHeight);
-        bindButton(*btn, BTN_HATENA);
+    charSelectBtn = Tutility::childHandle(this, "_charSelectBtn");
+    addBtn = Tutility::childHandle(this, "_addBtn");
+    const std::pair<rt::Handle*, int> tops[] = {
+        {&charSelectBtn, BTN_CHAR}, {&addBtn, BTN_ADD}, {&hatenaBtn, BTN_HATENA}};
+    for (const auto& [top, code] : tops)
+        if (auto btn = top->lock()) {
+            btn->setY(btn->y() - saHeight);
+            bindButton(*btn, code);
+        }
+    newMarkMC = Tutility::childHandle(charSelectBtn.lock().get(), "_newMarkMC");
+}
+
+// The drawn lists and their pop-ups get the scene's callbacks; the extra-story list opens on the page of
+// the last story.
+void SelectScene::takeListPops() {
+    auto take = [this](auto& held, const char* name) {
+        using Pop = typename std::remove_reference_t<decltype(held)>::element_type;
+        if (auto* pop = childAs<Pop>(name)) held = std::static_pointer_cast<Pop>(pop->shared_from_this());
+    };
+    take(addPop, "_addPop");
+    take(condiPop, "_condiPop");
+    take(charSelectPop, "_charSelectPop");
+    take(profilePop, "_profilePop");
+    auto confirm = rt::whileAlive(
+        *this, [](SelectScene& s, int no, const std::string& type) { s.confirmCallBackfunc(no, type); });
+    if (addPop)
+        addPop->setIniPage(rt::whileAlive(*this, [](SelectScene& s, int no) { s.condiCallBackfunc(no); }));
+    if (condiPop)
+        condiPop->setCallBack(
+            confirm, rt::whileAlive(*this, [](SelectScene& s, bool show) { s.taikiCallBackfunc(show); }));
+    if (profilePop) profilePop->setCallBack(confirm);
+    if (charSelectPop) charSelectPop->init();
+}
+
+// The first character opened but not yet viewed is the last chosen one, so the list opens on its page.
+void SelectScene::newMarkCheck() {
+    auto* mark = clipOf(newMarkMC);
+    if (mark) {
+        mark->setVisible(false);
+        mark->stop();
+    }
+    GameContext& app = game();
+    for (int no = 1; no <= app.pro->CHAR_MAX_; ++no) {
+        if (app.pro->getCharStatFlg(no) != Tables::STEP_CHAR_KAIHO) continue;
+        app.pro->setSelectCharNo(no);
+        if (mark) {
+            mark->setVisible(true);
+            mark->playFrom(1);
+        }
+        return;
     }
 }
 
@@ -235,9 +293,32 @@ bool SelectScene::stateStep() {
     case STEP_NOTICE_POP:
         if (!noticePop || !noticePop->play_loop()) sceneStat = STEP_TAIKI;
         return true;
+    case STEP_CHAR_SELECT:
+        return charSelectStep();
+    case STEP_ADD:
+        return addStep();
     default:
         return true;
     }
+}
+
+// The character list stands still while the profile or the confirmation it led to shows.
+bool SelectScene::charSelectStep() {
+    const bool confirmShows = confirmPop && confirmPop->getStat() > 0;
+    const bool profileShows = profilePop && profilePop->play_loop();
+    if (!confirmShows && !profileShows && charSelectPop) charSelectPop->play_loop();
+    if (!charSelectPop || charSelectPop->getStat() == 0)
+        sceneStat = addPop && addPop->getStat() > 0 ? STEP_ADD : STEP_TAIKI;
+    return true;
+}
+
+// The extra-story list stands still while the conditions or the confirmation over it show.
+bool SelectScene::addStep() {
+    const bool confirmShows = confirmPop && confirmPop->getAnimStat() > 0;
+    const bool condiShows = condiPop && condiPop->play_loop();
+    if (!confirmShows && !condiShows && addPop) addPop->play_loop();
+    if (!addPop || addPop->getStat() == 0) sceneStat = STEP_TAIKI;
+    return true;
 }
 
 bool SelectScene::pageMoveStep() {
@@ -301,6 +382,12 @@ void SelectScene::swipeStep(int& stageTap, int touchEvent) {
     const double elapsed = static_cast<double>(game().loop().now()) / 1000 - toucchTime;
     const double dx = touchUpPoint.x - touchDownPoint.x;
     if (elapsed >= SWIPE_MS || std::abs(dx) <= SWIPE_PX) return;
+    if (sceneStat == STEP_ADD) {
+        if (condiPop && condiPop->getStat() > 0) return;
+        const int move = dx < 0 ? SWIPE_NEXT : SWIPE_PREV;
+        if (addPop && addPop->checkPageMove(move)) addPop->pageMoveFlg = move;
+        return;
+    }
     if (sceneStat != STEP_TAIKI) return;
     stageTap = 0;
     if (dx < 0 && pageNo < PAGE_MAX) pageMoveFlg = 2;
@@ -327,12 +414,40 @@ void SelectScene::pageMoveStart(int direction) {
 }
 
 void SelectScene::buttonStep(int button) {
+    if (button == BTN_CHAR && charSelectPop) {
+        if (!checkIniChar) {
+            checkIniChar = true;
+            charSelectPop->setPage();
+            charSelectPop->setCallBack(
+                rt::whileAlive(*this, [](SelectScene& s, int no) { s.profileCallBackfunc(no); }));
+        }
+        if (charSelectPop->popOpen()) sceneStat = STEP_CHAR_SELECT;
+        return;
+    }
+    if (button == BTN_ADD) {
+        addButton();
+        return;
+    }
     if (button != BTN_HATENA) return;
     if (!hatenaPop) {
         hatenaPop = makePop<HatenaPop>("_hatenaPop");
         hatenaPop->init();
     }
     hatenaPop->popOpen();
+}
+
+void SelectScene::addButton() {
+    if (!addPop) return;
+    if (noticePop) noticePop->popClose();
+    if (addPop->popOpen()) {
+        if (auto* btn = clipOf(addBtn)) btn->showFrame(ADD_BTN_OPEN);
+        Tutility::setShown(hatenaBtn, false);
+        sceneStat = STEP_ADD;
+    } else if (addPop->popClose()) {
+        if (condiPop) condiPop->popClose();
+        Tutility::setShown(hatenaBtn, true);
+        if (auto* btn = clipOf(addBtn)) btn->showFrame(ADD_BTN_CLOSED);
+    }
 }
 
 void SelectScene::startStage(int stageNo) {
@@ -355,6 +470,21 @@ void SelectScene::takeConfirmPop() {
 
 void SelectScene::confirmCallBackfunc(int no, const std::string& type) {
     if (confirmPop) confirmPop->popOpen(no, type);
+}
+
+void SelectScene::condiCallBackfunc(int addNo) {
+    if (!condiPop) return;
+    condiPop->popOpen(addNo);
+    game().soundMaster->playSE("SE_TAP");
+}
+
+void SelectScene::profileCallBackfunc(int charNo) {
+    GameContext& app = game();
+    app.pro->setSelectCharNo(charNo);
+    app.pro->changeCharStat(charNo, Tables::STEP_CHAR_LOOK);
+    if (profilePop) profilePop->popOpen(charNo);
+    app.soundMaster->playSE("SE_TAP");
+    newMarkCheck();
 }
 
 void SelectScene::taikiCallBackfunc(bool show) {
@@ -393,6 +523,13 @@ void SelectScene::_delete() {
     if (hatenaPop) hatenaPop->_remove();
     if (confirmPop) confirmPop->_remove();
     if (taikiPop) taikiPop->_remove();
+    for (BasePop* pop :
+         std::initializer_list<BasePop*>{addPop.get(), condiPop.get(), charSelectPop.get(), profilePop.get()})
+        if (pop) pop->_remove();
+    addPop = nullptr;
+    condiPop = nullptr;
+    charSelectPop = nullptr;
+    profilePop = nullptr;
     noticePop = nullptr;
     confirmPop = nullptr;
     reviewPop = nullptr;
@@ -419,4 +556,6 @@ void SelectScene::_fukki() {
     SceneClip::_fukki();
     game().soundMaster->playBGM("BGM_SCENARIO");
     if (taikiPop) taikiPop->setVisible(false);
+    if (addPop && game().pro->getAddStageSelectNo() > 0)
+        addPop->changeVisibleNew(game().pro->getAddStageSelectNo());
 }

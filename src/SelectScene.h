@@ -5,8 +5,12 @@
 // stories (`NoticePop`), plays the clear and then the unlock animations of the shown page (other
 // pages when they are shown), offers the review request once per visit and the preview notice once
 // per run. A tap on a playable stage starts it in the game scene (`startStage`). The help button
-// `_hatenaBtn` opens the help page, which freezes the scene while it shows. The lists' story rows open
-// the stage confirmation (`ConfirmPop`) through `confirmCallBackfunc`.
+// `_hatenaBtn` opens the help page, which freezes the scene while it shows. The character button
+// `_charSelectBtn` opens the character list (`CharSelectPop`), whose pick opens the profile
+// (`ProfilePop_1`); its new mark plays while some character is open but not yet viewed. The extra-story
+// button `_addBtn` opens the extra-story list (`AddPop`) and, pressed again, closes it; a story picked
+// there opens its conditions (`CondiPop`). The rows of the profile and of the conditions open the stage
+// confirmation (`ConfirmPop`) through `confirmCallBackfunc`.
 //
 // Input handlers only set requests, which the frame step takes and clears at its start; requests
 // made while the first page opens, while clear or unlock animations run or while a page turns are
@@ -28,6 +32,10 @@ class YokokuPop;
 class HatenaPop;
 class TaikiPop;
 class ConfirmPop;
+class AddPop;
+class CondiPop;
+class CharSelectPop;
+class ProfilePop_1;
 
 class SelectScene : public SceneClip {
 public:
@@ -63,6 +71,10 @@ public:
     // Opens the stage confirmation for a main stage ("normal") or an extra story ("add"); for the
     // lists' story rows.
     void confirmCallBackfunc(int no, const std::string& type);
+    // Opens the conditions of an extra story; for the extra-story list.
+    void condiCallBackfunc(int addNo);
+    // Records the character as viewed and opens its profile; for the character list.
+    void profileCallBackfunc(int charNo);
 
     int getSceneStat() const { return sceneStat; }
     int getPageNo() const { return pageNo; }
@@ -77,6 +89,11 @@ private:
     void setArrowsAndDots();
     void startFooter();
     void takeConfirmPop();
+    void takeListPops();
+    void newMarkCheck();
+    bool charSelectStep(); // state 5
+    bool addStep();        // state 6
+    void addButton();
     bool stateStep();    // step 3; false: the frame step ends
     bool pageMoveStep(); // step 4; false: the frame step ends
     void arrivalStep();  // step 5
@@ -109,5 +126,10 @@ private:
     std::shared_ptr<HatenaPop> hatenaPop;
     std::shared_ptr<TaikiPop> taikiPop;
     std::shared_ptr<ConfirmPop> confirmPop;
-    rt::Handle leftBtn, rightBtn, footerMC, hatenaBtn, handAnimMC, obiMC;
+    std::shared_ptr<AddPop> addPop;
+    std::shared_ptr<CondiPop> condiPop;
+    std::shared_ptr<CharSelectPop> charSelectPop;
+    std::shared_ptr<ProfilePop_1> profilePop;
+    bool checkIniChar = false; // the character list's pages were built in this visit
+    rt::Handle leftBtn, rightBtn, footerMC, hatenaBtn, handAnimMC, obiMC, charSelectBtn, addBtn, newMarkMC;
 };

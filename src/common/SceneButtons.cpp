@@ -8,6 +8,7 @@
 #include "pop/CharSelectPop.h"
 #include "pop/LogHintPop.h"
 #include "pop/MenuPop.h"
+#include "pop/ProfilePop_2.h"
 
 #include <tuple>
 #include <utility>
@@ -97,9 +98,11 @@ bool SceneButtons::popsLoop(int button) {
         menu->play_loop();
     }
     if (auto log = def.logHintPop.as<LogHintPop>(); log && log->getStat() > 0) log->play_loop();
+    auto profile = def.profilePop.as<ProfilePop_2>();
+    const bool profileShows = profile && profile->play_loop();
     if (charFlg == 1)
         if (auto chars = def.charSelectPop.as<CharSelectPop>()) {
-            chars->play_loop();
+            if (!profileShows) chars->play_loop();
             if (chars->getStat() == 0) charFlg = 0;
         }
     return true;

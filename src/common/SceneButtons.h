@@ -24,7 +24,8 @@ class SceneButtons {
 public:
     struct Def {
         rt::Handle menuPop, logHintPop, charSelectPop, itemPop;
-        double saHeight = 0; // the buttons move up by it
+        rt::Handle profilePop; // the character pop-up stands still while it shows
+        double saHeight = 0;   // the buttons move up by it
     };
 
     // Takes the buttons from the scene's layout, moves them up and binds them to `onPress` with the

@@ -16,6 +16,10 @@ void Tutility::_stopAllMovieClips(rt::Node& container) {
         _stopAllMovieClips(*child);
 }
 
+void Tutility::showFrameClamped(rt::Node& mc, int frame) {
+    if (auto* clip = dynamic_cast<rt::Clip*>(&mc)) clip->showFrame(std::clamp(frame, 1, clip->totalFrames()));
+}
+
 rt::Handle Tutility::childHandle(const rt::Node* parent, std::string_view name) {
     rt::Node* child = parent ? parent->childByName(name) : nullptr;
     return child ? child->handle() : rt::Handle{};

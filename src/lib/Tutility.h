@@ -20,6 +20,8 @@ public:
     // Stops the timeline of `container` if it is a clip, then of every clip inside it, depth first in
     // child order. Pictures and texts are left as they are.
     static void _stopAllMovieClips(rt::Node& container);
+    // Goes to `frame` and stops, a frame outside the clip's timeline brought to its first or last.
+    static void showFrameClamped(rt::Node& mc, int frame);
 
     // Drawn parts held by handle -----------------------------------------------------------------
     static rt::Handle childHandle(const rt::Node* parent, std::string_view name); // empty when none

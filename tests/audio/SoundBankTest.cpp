@@ -9,7 +9,7 @@ const std::string kShipped = std::string(HINATA_ASSETS) + "/sounds.json";
 
 TEST(SoundBank, ShippedFileLoads) {
     const rt::SoundBank bank = rt::SoundBank::load(kShipped);
-    ASSERT_EQ(bank.sounds().size(), 66u); // 61 effect sounds and 5 pieces of music; aliases share them
+    ASSERT_EQ(bank.sounds().size(), 67u); // 62 effect sounds and 5 pieces of music; aliases share them
     ASSERT_NE(bank.find("SE_TAP"), nullptr);
     EXPECT_EQ(bank.find("SE_TAP")->file, "SE_TAP.wav");
     EXPECT_EQ(bank.find("SE_GET_1"), nullptr); // an alias is not a sound of its own
