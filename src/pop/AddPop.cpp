@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace {
+constexpr double ARRIVE_EPSILON = 1e-6; // points: 640 / 12 steps do not add up exactly
 constexpr int PAGE_NEXT = 1, PAGE_PREV = 2;
 } // namespace
 
@@ -168,7 +169,9 @@ bool AddPop::slideStep() {
     incoming.setX(incoming.x() - moveSpeedX);
     outgoing.setX(outgoing.x() - moveSpeedXOld);
     outgoing.setAlpha(std::max(0.0, outgoing.alpha() - SLIDE_FADE));
-    const bool arrived = moveSpeedX > 0 ? incoming.x() < defaultPageX : incoming.x() > defaultPageX;
+    // Arrived on reaching the rest x (within a rounding of the steps) or passing it.
+    const bool arrived = moveSpeedX > 0 ? incoming.x() <= defaultPageX + ARRIVE_EPSILON
+                                        : incoming.x() >= defaultPageX - ARRIVE_EPSILON;
     if (!arrived) return true;
     incoming.setX(defaultPageX);
     outgoing.setVisible(false);

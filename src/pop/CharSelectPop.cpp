@@ -13,6 +13,7 @@
 #include <utility>
 
 namespace {
+constexpr double ARRIVE_EPSILON = 1e-6; // points: 640 / 12 steps do not add up exactly
 
 constexpr int BTN_CLOSE = 1, BTN_LIST = 2, BTN_STAGE = 3, BTN_KANKEI = 4; // `buttonFlg`
 constexpr int PAGE_NEXT = 1, PAGE_PREV = 2;                               // `pageMoveFlg`
@@ -272,7 +273,9 @@ void CharSelectPop::slideStep() {
     incoming.setX(incoming.x() - moveSpeedX);
     outgoing.setX(outgoing.x() - moveSpeedXOld);
     outgoing.setAlpha(std::max(0.0, outgoing.alpha() - SLIDE_FADE));
-    const bool arrived = moveSpeedX > 0 ? incoming.x() < defaultPageX : incoming.x() > defaultPageX;
+    // Arrived on reaching the rest x (within a rounding of the steps) or passing it.
+    const bool arrived = moveSpeedX > 0 ? incoming.x() <= defaultPageX + ARRIVE_EPSILON
+                                        : incoming.x() >= defaultPageX - ARRIVE_EPSILON;
     if (!arrived) return;
     setPageLabel();
     incoming.setX(defaultPageX);

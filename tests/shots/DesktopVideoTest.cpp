@@ -15,9 +15,11 @@
 #include "platform/RecordingBrowserOpener.h"
 #include "runtime/NodeDebug.h"
 #include "runtime/Stage.h"
+#include "system/SceneController.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ TEST(DesktopVideoTest, EachVideoOverlayOpensWhatItWasFor) {
     struct Case {
         const char* name;
         const char* script;
-        int openTo;                    // the save's stages open (0: a new save)
+        int openTo; // the save's stages open (0: a new save; -4: up to 4, and the first played)
         std::vector<std::string> taps; // after the script's video: these buttons, a second video
         bool closedEarly;              // the last video's close button pressed before its count ends
         std::function<bool(GameSession&)> opened;
@@ -73,13 +75,20 @@ TEST(DesktopVideoTest, EachVideoOverlayOpensWhatItWasFor) {
          [](GameSession& s) { return s.game().pro->getAnserKaihoFlg(1) > 0; }},
         {"the after-story", "zarigani_offer_video", 2, {}, false, afterStory},
         {"the after-story's video closed early", "zarigani_offer_video", 2, {}, true, afterStory},
+        {"the extra story",
+         "add_video",
+         -4,
+         {},
+         false,
+         [](GameSession& s) { return s.game().sceneController->getStartSceneClass() == "SpecialScene"; }},
     };
     const std::filesystem::path dir = TestProgram::ownTempDir("desktop-video");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        if (c.openTo > 0) ShotSave::finishTutorial(dir, c.openTo);
+        if (c.openTo != 0) ShotSave::finishTutorial(dir, std::abs(c.openTo));
+        if (c.openTo < 0) ShotSave::meetFirstStages(dir);
         GameSessionDef def;
         def.saveFolder = dir;
         def.services = [](rt::Loop&) {

@@ -35,6 +35,7 @@ struct Case {
     int openTo = 1;           // with the stages up to this one open
     bool damagedSave = false; // on a save whose database file is no database: its error panel shows
     int solved = 0;           // with the stages up to this one solved
+    bool met = false;         // and the first stages played, their people met (ShotSave::meetFirstStages)
 };
 
 // game_shot's picture of the script NAME.txt, played on a fresh save in `dir`.
@@ -43,6 +44,7 @@ rt::Bitmap play(const Case& c, const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
     if (c.afterTutorial) ShotSave::finishTutorial(dir / "save", c.openTo, c.solved);
+    if (c.met) ShotSave::meetFirstStages(dir / "save");
     if (c.damagedSave) std::ofstream(dir / "save" / "vemoDB.db", std::ios::binary) << std::string(8192, 'Z');
     const int status = TestProgram::run("'" GAME_SHOT_PATH "' --script '" +
                                         (kShots / (name + ".txt")).string() + "' --out '" + dir.string() +
@@ -61,6 +63,10 @@ const Case kCases[] = {
         {"curtain", false},
         {"selection", true},
         {"selection_confirm", true, 4},
+        {"chars_profile", true, 4, false, 0, true},
+        {"add_list", true, 4, false, 0, true},
+        {"add_condi", true, 4, false, 0, true},
+        {"add_video", true, 4, false, 0, true},
         {"interstitial", true},
         {"tomato_title", false},
         {"tomato_dialogue", false},

@@ -31,4 +31,29 @@ public:
         session.game().so->data["tutorial"] = 1;
         ASSERT_TRUE(session.game().so->flush());
     }
+
+    // Over such a save: stages 2 and 3 cleared and their after-stories seen, which opens the
+    // first extra story (announced already); the people of those stages met, the grandmother's and
+    // the boy's profiles read.
+    static void meetFirstStages(const std::filesystem::path& save) {
+        GameSessionDef def;
+        def.saveFolder = save;
+        def.replayable = true;
+        GameSession session(def);
+        session.loop().frames(30);
+        Pro& pro = *session.game().pro;
+        for (int stageNo = 2; stageNo <= 3; ++stageNo) // two clears: no review request yet
+            for (int state = pro.getStageStatFlg(stageNo) + 1; state <= Tables::STEP_CLEAR; ++state)
+                pro.changeStageStat(stageNo, state);
+        for (int stageNo : {2, 3})
+            pro.setDogaScenarioKaihoFlg(stageNo);
+        session.game()._tables->checkAddStat();
+        pro.changeAddStat(1, Tables::STEP_ADD_TAIKI);
+        for (int charNo : {1, 2, 3, 4})
+            pro.changeCharStat(charNo, Tables::STEP_CHAR_KAIHO);
+        for (int charNo : {1, 4})
+            pro.changeCharStat(charNo, Tables::STEP_CHAR_LOOK);
+        pro._loop();
+        ASSERT_TRUE(session.game().so->flush());
+    }
 };
