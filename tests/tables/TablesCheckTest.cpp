@@ -78,14 +78,14 @@ TEST(TablesCheck, MalformedFilesNameFileLineAndColumn) {
          "stageData.txt:11: blank line: it ends the table, the 30 lines below it are not read"},
         {"missing hint", "hintData.txt", [](Lines& l) { l.pop_back(); },
          "hintData.txt: no hint row for stage TAKARA"},
-        {"block without end", "spScenarioData.txt", [](Lines& l) { l[3][69] = "+"; },
+        {"block without end", "spScenarioData.txt", [](Lines& l) { l[9][69] = "+"; }, // ADD18's "end" row
          "spScenarioData.txt: column 70: block ADD18 has no \"end\" row"},
         {"step below the last end", "spScenarioData.txt",
          [](Lines& l) {
              l.push_back(Lines::value_type(70, "+"));
              l.back()[1] = "story";
          },
-         "spScenarioData.txt:5: column 2: block ADD01: \"story\" has no \"end\" below it"},
+         "spScenarioData.txt:13: column 2: block ADD01: \"story\" has no \"end\" below it"},
         {"cut-off block", "scenarioData.txt", [](Lines& l) { l[2].resize(2); },
          "scenarioData.txt:3: column 3: block TOMATO is cut off"},
         {"no block", "scenarioData.txt", [](Lines& l) { l[0][0] = "TOMATA"; },
