@@ -1,9 +1,9 @@
 #include "mc/AddSelectPageMC.h"
 
 #include "lib/DrawnPath.h"
+#include "lib/MyClickManager.h"
 #include "lib/Pro.h"
 #include "mc/AddWakuMC.h"
-#include "system/MyClickManager.h"
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "mc/CharPickPage.h"
 
+#include "lib/MyClickManager.h"
 #include "mc/CharWakuMC.h"
 #include "runtime/HitTest.h"
-#include "system/MyClickManager.h"
 
 CharPickPage::CharPickPage(const std::any& context) : game(context) {}
 

@@ -2,6 +2,7 @@
 
 #include "Tables.h"
 #include "lib/DrawnPath.h"
+#include "lib/MyClickManager.h"
 #include "lib/MyMultiDraggable.h"
 #include "lib/Pro.h"
 #include "lib/Tutility.h"
@@ -9,7 +10,6 @@
 #include "mc/KankeArrows.h"
 #include "runtime/HitTest.h"
 #include "runtime/TextField.h"
-#include "system/MyClickManager.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -3,6 +3,7 @@
 #include "Tables.h"
 #include "common/ScenarioLine.h"
 #include "jp/tarnwillow/MyTenjin.h"
+#include "lib/MyClickManager.h"
 #include "lib/MyScroll.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -16,7 +17,6 @@
 #include "pop/NoAdPop.h"
 #include "pop/VideoGate.h"
 #include "runtime/TextField.h"
-#include "system/MyClickManager.h"
 #include "system/SceneController.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #include "pop/ProfilePop_1.h"
 
+#include "lib/MyClickManager.h"
 #include "mc/CharStageMC.h"
 #include "pop/ConfirmPop.h"
-#include "system/MyClickManager.h"
 
 #include <algorithm>
 #include <iostream>
