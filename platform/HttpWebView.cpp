@@ -2,33 +2,7 @@
 
 #include "platform/BrowserOpener.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace platform {
-
-namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// "http://host:port" of an address, "" when it has none.
-std::string origin(const std::string& address) {
-    const std::size_t mark = address.find("://");
-    if (mark == std::string::npos) return "";
-    return address.substr(0, address.find('/', mark + 3));
-}
-
-} // namespace
 
 HttpWebView::HttpWebView(HttpClient& http, rt::Loop& loop) : m_http(http), m_loop(loop) {}
 
@@ -55,19 +29,40 @@ void HttpWebView::loadURL(const std::string& address) {
 void HttpWebView::stop() {
     if (m_request != 0) m_http.cancel(m_request);
     m_request = 0;
+    stopReading();
     ++m_loads;
+}
+
+void HttpWebView::stopReading() {
+    m_page.reset();
+    if (m_reading != 0) m_loop.removeTickListener(m_reading);
+    m_reading = 0;
 }
 
 void HttpWebView::answered(const std::string& address, const HttpResponse& response) {
     m_request = 0;
-    const Handlers handlers = m_handlers; // a handler may replace them
-    if (response.outcome != HttpResponse::Outcome::Answered) {
+    if (response.outcome != HttpResponse::Outcome::Answered ||
+        response.body.size() > HttpWebViewPage::MAX_BYTES) {
+        const Handlers handlers = m_handlers; // a handler may replace them
         if (handlers.error) handlers.error();
         return;
     }
-    m_title = titleOf(response.body);
-    m_location = address;
-    m_link = linkOf(response.body, address);
+    m_page = std::make_unique<HttpWebViewPage>(response.body, address);
+    m_pageAddress = address;
+    readOn();
+}
+
+// One slice now, then one per tick until the page is done.
+void HttpWebView::readOn() {
+    if (!m_page->read(HttpWebViewPage::BYTES_PER_FRAME)) {
+        if (m_reading == 0) m_reading = m_loop.onTick([this] { readOn(); }, m_alive);
+        return;
+    }
+    m_title = m_page->title();
+    m_link = m_page->link();
+    m_location = m_pageAddress;
+    stopReading();
+    const Handlers handlers = m_handlers;
     if (handlers.complete) handlers.complete();
 }
 
@@ -82,34 +77,6 @@ bool HttpWebView::follow() {
 
 void HttpWebView::later(std::function<void()> event) {
     m_loop.after(0, std::move(event), m_alive);
-}
-
-std::string HttpWebView::titleOf(const std::string& html) {
-    const std::string folded = lower(html);
-    const std::size_t open = folded.find("<title");
-    if (open == std::string::npos) return "";
-    const std::size_t start = folded.find('>', open);
-    if (start == std::string::npos) return "";
-    const std::size_t end = folded.find("</title", start);
-    if (end == std::string::npos) return "";
-    return trimmed(html.substr(start + 1, end - start - 1));
-}
-
-// Absolute and root-relative links; any other form is kept as written, and no page loads it.
-std::string HttpWebView::linkOf(const std::string& html, const std::string& base) {
-    const std::string folded = lower(html);
-    for (std::size_t at = folded.find("<a"); at != std::string::npos; at = folded.find("<a", at + 2)) {
-        const std::size_t close = folded.find('>', at);
-        const std::size_t href = folded.find("href=", at);
-        if (href == std::string::npos || href > close) continue;
-        const char quote = html[href + 5];
-        if (quote != '"' && quote != '\'') continue;
-        const std::size_t end = html.find(quote, href + 6);
-        if (end == std::string::npos) return "";
-        const std::string link = html.substr(href + 6, end - href - 6);
-        return link.rfind('/', 0) == 0 && link.rfind("//", 0) != 0 ? origin(base) + link : link;
-    }
-    return "";
 }
 
 } // namespace platform

@@ -6,8 +6,14 @@
 // the first link, firing the cancellable locationChanging first. Only http and https are loaded;
 // other addresses are errors (a load) or cancelled (a navigation).
 //
+// An answer is read by `HttpWebViewPage`, one slice per frame tick: a page up to one slice long
+// completes as soon as it arrives, a longer one some frames later, and one longer than
+// `HttpWebViewPage::MAX_BYTES` is an error, so no page ever holds up a frame. While the loop has no
+// ticks (the app paused) a long page waits.
+//
 // Owned by its user (through WebViewLayer); the HTTP client and the loop outlive it.
 #include "platform/HttpClient.h"
+#include "platform/HttpWebViewPage.h"
 #include "platform/WebView.h"
 #include "runtime/Loop.h"
 
@@ -36,20 +42,20 @@ public:
     bool follow();
     std::string firstLink() const { return m_link; }
 
-    // The first <title>'s text and the first <a href>'s address of an HTML text; "" when none. A
-    // relative link is resolved against `base`.
-    static std::string titleOf(const std::string& html);
-    static std::string linkOf(const std::string& html, const std::string& base);
-
 private:
     void answered(const std::string& address, const HttpResponse& response);
+    void readOn();
+    void stopReading();
     void later(std::function<void()> event);
 
     HttpClient& m_http;
     rt::Loop& m_loop;
     Handlers m_handlers;
-    HttpClient::Id m_request = 0; // the running load, 0 when none
-    std::uint64_t m_loads = 0;    // loads stopped so far: names the running one
+    HttpClient::Id m_request = 0;            // the running load, 0 when none
+    std::uint64_t m_loads = 0;               // loads stopped so far: names the running one
+    std::unique_ptr<HttpWebViewPage> m_page; // the answer being read, null when none
+    std::string m_pageAddress;               // the address that answered with it
+    rt::Loop::Id m_reading = 0;              // the tick listener that reads it on, 0 when none
     std::string m_title, m_location, m_link;
     rt::Rect m_viewPort{-2000, -2000, 600, 500};
     bool m_visible = true;

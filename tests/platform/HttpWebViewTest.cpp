@@ -134,6 +134,86 @@ TEST(HttpWebViewTest, ATapFollowsTheFirstLinkAfterTheCancellableChange) {
     }
 }
 
+// Pages of every size end in one event without holding up a frame: each tick reads at most one
+// slice, so a page completes on the tick its last slice is read (counted from the answer), a page over
+// the cap fails at once, a cut page completes with what it has, and a slow page just comes later.
+TEST(HttpWebViewTest, APageIsReadInSlicesOfAFrameAndAPageOverTheCapFails) {
+    using platform::HttpWebViewPage;
+    const auto repeated = [](const std::string& piece, std::size_t bytes) {
+        std::string page;
+        page.reserve(bytes + piece.size());
+        while (page.size() < bytes)
+            page += piece;
+        page.resize(bytes);
+        return page;
+    };
+    const auto slices = [](std::size_t bytes) {
+        return static_cast<int>((bytes + HttpWebViewPage::BYTES_PER_FRAME - 1) /
+                                HttpWebViewPage::BYTES_PER_FRAME);
+    };
+    struct Case {
+        const char* name;
+        std::string page;
+        rt::Micros delay; // of the answer
+        Log expected;
+        int ticks; // after the answer, until the event
+    };
+    const std::string cut = "<title>広告</title><p><a class='x' href=\"http://shop.test/ite";
+    const std::string title = "<title>長い</title>";
+    const std::string longest = title + repeated("<a ", HttpWebViewPage::MAX_BYTES - title.size());
+    const Case cases[] = {
+        {"1 MB of <a", repeated("<a ", 1u << 20), 0, {"complete  @ http://ads.test/p"}, slices(1u << 20) - 1},
+        {"4 MB of <a", repeated("<a ", 4u << 20), 0, {"complete  @ http://ads.test/p"}, slices(4u << 20) - 1},
+        {"the longest page read",
+         longest,
+         0,
+         {"complete 長い @ http://ads.test/p"},
+         slices(HttpWebViewPage::MAX_BYTES) - 1},
+        {"over the cap", repeated("<a ", HttpWebViewPage::MAX_BYTES + 1), 0, {"error"}, 0},
+        {"cut in a tag", cut, 0, {"complete 広告 @ http://ads.test/p"}, 0},
+        {"slow", "<title>遅い</title>", 4'000'000, {"complete 遅い @ http://ads.test/p"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        f.http.script(FakeHttpClient::answer(c.page, 200, c.delay));
+        f.view.loadURL("http://ads.test/p");
+        if (c.delay > 0) {
+            f.loop.advanceBy(c.delay - 1);
+            ASSERT_TRUE(f.log.empty()) << "nothing before the answer";
+        }
+        f.loop.advanceBy(1); // the answer, and the first slice
+        const std::uint64_t answered = f.loop.ticks();
+        for (int tick = 0; tick < c.ticks; ++tick) {
+            ASSERT_TRUE(f.log.empty()) << "read on, not yet done at tick " << tick;
+            f.loop.frames(1);
+        }
+        EXPECT_EQ(f.log, c.expected);
+        EXPECT_EQ(f.loop.ticks() - answered, static_cast<std::uint64_t>(c.ticks));
+        f.loop.frames(3);
+        EXPECT_EQ(f.log, c.expected) << "one event only";
+    }
+}
+
+TEST(HttpWebViewTest, ALinkIsFoundAcrossSlicesAndAStopDropsAPageBeingRead) {
+    Fixture f;
+    std::string page(platform::HttpWebViewPage::BYTES_PER_FRAME - 3, ' ');
+    page += "<A HREF='http://shop.test/far'>x</A>";
+    f.http.script(FakeHttpClient::answer(page));
+    f.view.loadURL("http://ads.test/p");
+    f.settle();
+    f.loop.frames(1);
+    EXPECT_EQ(f.view.firstLink(), "http://shop.test/far");
+    f.log.clear();
+    f.http.script(FakeHttpClient::answer(std::string(4u << 20, 'x')));
+    f.view.loadURL("http://ads.test/q");
+    f.loop.advanceBy(1);
+    f.view.stop();
+    f.loop.frames(40);
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_EQ(f.view.location(), "http://ads.test/p");
+}
+
 // Panels at the views' rectangles (screen pixels at 2 per point, the visible area from y -50),
 // drawn only for a visible, on-screen view with a page; a tap on a panel is the page's tap.
 TEST(WebViewLayerTest, PanelsShowTheTitleAtTheViewAndTakeItsTaps) {
