@@ -20,6 +20,7 @@
 #include "platform/WebViewLayer.h"
 #include "pop/BasePop.h"
 #include "runtime/Stage.h"
+#include "runtime/TextMarkup.h"
 #include "system/AdManager.h"
 #include "system/DataIkouPop.h"
 #include "system/MainShori.h"
@@ -35,6 +36,9 @@
 namespace {
 
 Main* instance = nullptr; // the first Main constructed, until it is destroyed
+
+const std::string DATA_FILE_FAILED =
+    "データファイルの読み込みに失敗しました。<br>アプリを入れ直してください。<br><br>";
 
 // The statistics server is the maker's server of the ads.
 AnalyticsBase::Def analyticsDef(GameContext& game) {
@@ -116,6 +120,7 @@ Main::~Main() {
 void Main::forget() {
     if (MySqlLite::getInstance() == m_context->so.get()) MySqlLite::setInstance(nullptr);
     MyUtil::setBrowser(nullptr);
+    DataIkouPop::forget();
     if (game.webViewLayer) game.webViewLayer->removeFromParent();
     GameContext::setInstance(nullptr);
     instance = nullptr;
@@ -168,6 +173,7 @@ void Main::startUp() {
     note("BitmapDataMaster");
     game.textManager->addDataFiles();
     note("TextManager.addDataFiles");
+    checkDataFiles();
     game.myTenjin = std::make_unique<MyTenjin>(analyticsDef(game), *game.def.services.extensions,
                                                game.def.attributionKey);
     game.myFireBase = std::make_unique<MyFireBase>(analyticsDef(game), *game.def.services.extensions);
@@ -179,7 +185,6 @@ void Main::startUp() {
     note("ButtonManager SE_TAP");
     game.pro->createPlayData();
     note("Pro.createPlayData");
-    reportDataFiles();
     game.myDB->_install(*game.so);
     note("MyDB._install");
     game.sceneController->onetime_set_fps_ok_per(60);
@@ -190,13 +195,30 @@ void Main::startUp() {
     // no drawing of the game turns in depth, so a field of view would have nothing to act on.
 }
 
-// Broken data files are reported, not fatal: the game skips what it cannot read. Only after the play
-// data is built: the check loads the stage table, whose first load merges its rows into the play data.
-void Main::reportDataFiles() {
+// A data file that can't be read or is malformed would be played wrong or taken wrongly into the
+// save, so it stops the game at start: the save store's panel names its file, line and field and
+// disables the store, so nothing is written for the rest of the run (the save stays as it was), and
+// the tables are never merged into the play data. Runs before the play data is built.
+void Main::checkDataFiles() {
     for (const std::string& message : game.textManager->errors())
         std::cerr << "data files: " << message << '\n';
-    for (const std::string& line : game._tables->checkData())
+    const auto sound = [](const std::string& name) {
+        for (const auto rows : {SoundMaster::effects(), SoundMaster::music()})
+            for (const SoundMaster::Row& row : rows)
+                if (name == row.name) return true;
+        return false;
+    };
+    const TablesCheck::Names names{*game.drawnLibrary, *game.classes, sound};
+    const TablesCheck found = game._tables->check(&names);
+    for (const std::string& line : found.problems())
         std::cerr << "data files: " << line << '\n';
+    if (found.found().empty() || !game.def.stopOnDataFault) return;
+    game._tables->refuseMerge();
+    const TablesCheck::Problem& first = found.found().front();
+    std::string message = DATA_FILE_FAILED + "ファイル：" + first.file;
+    if (first.line > 0) message += "<br>行：" + std::to_string(first.line);
+    if (!first.field.empty()) message += "<br>項目：" + rt::TextMarkup::escape(first.field);
+    game.so->sql().showErrorPanel(message);
 }
 
 // A class whose symbol is missing from the shipped library would throw where it is first made, deep

@@ -61,7 +61,7 @@ private:
     void createSceneController();
     void createPlayState();
     void createSound();
-    void reportDataFiles(); // to stderr
+    void checkDataFiles(); // to stderr, and a failure on the save store's panel
     void dropUndrawnClasses();
     void note(const std::string& step) { m_trace.push_back(step); }
     void forget(); // no longer the running game

@@ -36,8 +36,11 @@ struct MainDef {
     std::string domain = "api.hinatamichinoki.invalid";       // ad and API server host
     std::string push_domain = "push.hinatamichinoki.invalid"; // push server host
     std::string attributionKey; // the install attribution's API key: a setting, never in the source or a log
-    int screenWidth = 640;      // the screen in device pixels, for the visible area
-    int screenHeight = 1120;    //
+    // A fault in the data files stops the game on the save store's panel. False only for test games
+    // whose tables are a partial set on purpose (one test stage's block): faults then go to stderr.
+    bool stopOnDataFault = true;
+    int screenWidth = 640;                 // the screen in device pixels, for the visible area
+    int screenHeight = 1120;               //
     rt::Micros curtainMaxHold = 5'000'000; // longest curtain hold for a slow display, from the swap
     platform::Services services;           // the outside world; unset seams reach nothing outside
     std::function<void(int code)> exit;    // ends the application; null does nothing

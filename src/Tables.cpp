@@ -55,9 +55,10 @@ void Tables::load(std::optional<DataTable>& table, const char* fileName) {
 }
 
 void Tables::loadStageData() {
-    if (m_stage) return;
     load(m_stage, "stageData.txt");
-    if (m_pro) m_pro->addToPlayData();
+    if (m_merged || m_failed || !m_pro) return;
+    m_merged = true;
+    m_pro->addToPlayData();
 }
 
 void Tables::loadScenarioData() {
@@ -343,12 +344,12 @@ void Tables::checkAddStat() {
     }
 }
 
-std::vector<std::string> Tables::checkData() {
-    loadStageData();
+TablesCheck Tables::check(const TablesCheck::Names* names) {
+    load(m_stage, "stageData.txt");
     loadScenarioData();
     loadCharData();
     loadAddStageData();
     loadAddScenarioData();
     loadHintData();
-    return TablesCheck({*m_stage, *m_scenario, *m_char, *m_add, *m_addScenario, *m_hint}).problems();
+    return TablesCheck({*m_stage, *m_scenario, *m_char, *m_add, *m_addScenario, *m_hint}, names);
 }

@@ -13,8 +13,11 @@
 // take row numbers. A row number, item number, condition number, tag or step that does not exist gives
 // the empty result (0, "", an empty list), never a crash; dialogue and hint misses are also logged.
 //
-// `checkData` loads all six files and lists every malformed row with file, line and column; `Main`
-// runs it at start-up. Glossary: kaiho open, taiki waiting, mikaiho locked, doga (after-story) video.
+// `check` reads all six files and lists every malformed row with file, line and column; `Main` runs
+// it at start-up, before the stage table's first merge; after a failed check it refuses the merge for
+// the run, so nothing is taken from the tables into the save. Glossary: kaiho open, taiki waiting, mikaiho
+// locked, doga (after-story) video.
+#include "TablesCheck.h"
 #include "lib/DataTable.h"
 
 #include <functional>
@@ -117,8 +120,11 @@ public:
     static std::string getTwoDigitNo(int n); // a stage number as shown: "07" below 10, "12" from 10 up
     void checkAddStat();                     // the extra-story opening rule
 
-    // Loads all six files and returns one message per problem ("file:line: column n (name): ...").
-    std::vector<std::string> checkData();
+    // Reads all six files (the stage table without its merge) and checks them, with `names` when given.
+    TablesCheck check(const TablesCheck::Names* names = nullptr);
+    void refuseMerge() { m_failed = true; } // failed tables: nothing of them goes into the play data
+    // One message per problem ("file:line: column n (name): ..."), the tables alone.
+    std::vector<std::string> checkData() { return check().problems(); }
 
 private:
     std::vector<std::string> listCell(const DataTable& table, int row, int column);
@@ -131,6 +137,8 @@ private:
     TextManager& m_text;                    // the loaded files
     Log m_log;                              // where missed lookups are reported
     PlayStateLink* m_pro = nullptr;         // the play state, owned by `Main`
+    bool m_merged = false;                  // the stage table was merged into the play data
+    bool m_failed = false;                  // refused: never merged
     std::optional<DataTable> m_stage;       // stageData.txt, once read
     std::optional<DataTable> m_scenario;    // scenarioData.txt
     std::optional<DataTable> m_char;        // charData.txt

@@ -1,5 +1,8 @@
 #include "TablesCheck.h"
 
+#include "runtime/Library.h"
+#include "runtime/Registry.h"
+
 namespace {
 
 constexpr int SLOT_MAX = 60; // the play state keeps slots 1 to 60
@@ -17,7 +20,7 @@ std::string line(int row) {
 
 } // namespace
 
-TablesCheck::TablesCheck(const Files& files)
+TablesCheck::TablesCheck(const Files& files, const Names* names)
     : m_stageTags(tagsOf(files.stage)), m_addTags(tagsOf(files.add)) {
     const Column text{nullptr, Kind::Text};
     checkTable(files.stage, {{"no", Kind::Slot},
@@ -62,6 +65,8 @@ TablesCheck::TablesCheck(const Files& files)
     checkHints(files.hint, files.stage);
     checkBlocks(files.scenario, files.stage);
     checkBlocks(files.addScenario, files.add);
+    // Names are looked up in whole rows only: a cut row has already been reported.
+    if (names && m_problems.empty()) checkNames(files, *names);
 }
 
 void TablesCheck::problem(const DataTable& table, int row, int column, const std::string& what,
@@ -71,6 +76,48 @@ void TablesCheck::problem(const DataTable& table, int row, int column, const std
     if (column >= 0) where += ": column " + std::to_string(column + 1);
     if (columnName) where += " (" + std::string(columnName) + ")";
     m_problems.push_back(where + ": " + what);
+    m_found.push_back(
+        {table.fileName(), row >= 0 ? row + 1 : 0, columnName ? columnName : "", m_problems.back()});
+}
+
+// The numbers of the sounds are played as "SE_STAGE_<n>" (0: none) and "BGM_SOTO_<n>".
+void TablesCheck::checkNames(const Files& files, const Names& names) {
+    for (int row = 1; row < files.stage.rowCount(); ++row)
+        checkStageNames(files.stage, row, names);
+    for (int row = 1; row < files.add.rowCount(); ++row)
+        if (const std::string bgm = "BGM_SOTO_" + files.add.cell(row, 4); !names.sound(bgm))
+            problem(files.add, row, 4, "no sound " + bgm + " in the sound table", "bgmNo");
+}
+
+void TablesCheck::checkStageNames(const DataTable& stage, int row, const Names& names) {
+    const std::string& tag = stage.cell(row, 2);
+    if (const int se = stage.intCell(row, 3); se > 0 && !names.sound("SE_STAGE_" + std::to_string(se)))
+        problem(stage, row, 3, "no sound SE_STAGE_" + std::to_string(se) + " in the sound table", "seNum");
+    if (const std::string bgm = "BGM_SOTO_" + stage.cell(row, 7); !names.sound(bgm))
+        problem(stage, row, 7, "no sound " + bgm + " in the sound table", "endBgmNo");
+    if (!names.library.hasPicture("ANS_" + tag + "_BMP"))
+        problem(stage, row, 2, "no answer picture ANS_" + tag + "_BMP in pictures.json", "tag");
+    if (!names.registry.has("STAGE_" + tag)) return; // a stage still to be built names nothing yet
+    for (int item = 1; item <= 8; ++item) {
+        const std::string itemColumn = "ItemName" + std::to_string(item);
+        const std::string picture = "ITEM_" + tag + "_" + std::to_string(item) + "_BMP";
+        if (stage.cell(row, 9 + item) != "none" && !names.library.hasPicture(picture))
+            problem(stage, row, 9 + item, "no picture " + picture + " in pictures.json", itemColumn.c_str());
+    }
+    checkHotspots(stage, row, names);
+}
+
+// Every hotspot and part the stage's class binds by name must be drawn in its symbol, or its tap
+// would never come.
+void TablesCheck::checkHotspots(const DataTable& stage, int row, const Names& names) {
+    const std::string name = "STAGE_" + stage.cell(row, 2);
+    const rt::Contract& contract = *names.registry.contract(name);
+    const rt::SymbolDef* symbol = names.library.symbol(contract.symbol.empty() ? name : contract.symbol);
+    for (const rt::Contract::Child& child : contract.children) {
+        if (child.path.find('/') != std::string::npos) continue;
+        if (!symbol || !symbol->child(child.path))
+            problem(stage, row, 2, "no hotspot " + child.path + " in the drawing of " + name, "tag");
+    }
 }
 
 void TablesCheck::checkTable(const DataTable& table, const std::vector<Column>& columns) {

@@ -98,6 +98,10 @@ void DataIkouPop::close() {
     if (instance && instance->showFlg == 1) instance->_close();
 }
 
+void DataIkouPop::forget() {
+    if (instance && instance->owner.is(GameContext::getInstance())) instance.reset();
+}
+
 DataIkouPop* DataIkouPop::getInstance() {
     GameContext* running = GameContext::getInstance();
     return instance && running && instance->owner.is(running) ? instance.get() : nullptr;
@@ -341,8 +345,9 @@ void DataIkouPop::jusinBtn() {
     if (typedKey.empty() || typedId.empty()) return;
     const std::string savekey = MyUtil::trim(typedKey);
     const std::string rand_id = MyUtil::trim(typedId);
-    const bool keyOk = savekey.size() == MySqlLite::SAVEKEY_LENGTH;
-    const bool idOk = rand_id.size() == MySqlLite::RAND_ID_LENGTH;
+    // Only the server's form goes out: whatever else was typed or pasted never reaches a request.
+    const bool keyOk = MySqlLite::isCode(savekey, MySqlLite::SAVEKEY_LENGTH);
+    const bool idOk = MySqlLite::isCode(rand_id, MySqlLite::RAND_ID_LENGTH);
     setShown("jusin_in/ng_mc2", !keyOk);
     setShown("jusin_in/ng_mc3", !idOk);
     if (!keyOk || !idOk) return;

@@ -9,7 +9,8 @@
 // It has no menu entry: the scene controller calls `show` at the end of a scene change while an
 // upload waits to be taken on another device (stored "dataikou" 1) or an imported save waits for the
 // restart (`torikomiSaikidou`), and `close` otherwise. The one instance is made at the first `show`
-// for the running `Main`, with its clip, and lives for the run; a later `Main` gets a new one.
+// for the running `Main`, with its clip, and lives as long as that game: `Main` forgets it at its
+// teardown, so nothing of it outlives the library and context it was made from.
 //
 // Codes are typed into a tapped field through the text entry of the platform's services, or pasted
 // from its clipboard by the paste buttons.
@@ -33,7 +34,8 @@ class DataIkouPop {
 public:
     static void show();  // puts the dialog on top of Main, reset to the screen its state asks for
     static void close(); // takes it off; nothing unless it is on screen
-    static DataIkouPop* getInstance();          // null before the first show for the running Main
+    static DataIkouPop* getInstance(); // null before the first show for the running Main
+    static void forget();              // Main's teardown: the running game's dialog and its clip end with it
     static void regist(rt::Registry& registry); // the clip's class and the names it binds
 
     // The store's callbacks.

@@ -55,6 +55,9 @@ void MyDB::_install(MySqlLite& store) {
     if (inFlight == 1) return;
     inFlight = 1; // stays set for the run when nothing is sent
     so = &store;
+    // A save that could not be read holds no markers, which would read as a first install; and its
+    // answer could not be kept. So nothing is reported until a start that reads the save.
+    if (store.sql().getOpenErrFlg() != 0) return;
     if (asInt(so->data, "install") != 1) {
         send("ini", "");
         return;

@@ -82,7 +82,10 @@ fs::path makeAssets(const std::vector<FixtureRow>& rows, int dogaNum) {
 FixtureGame::FixtureGame(const std::vector<FixtureRow>& rows, bool withClass, int dogaNum)
     : m_assets(makeAssets(rows, dogaNum)) {
     HarnessDef def;
-    def.adjust = [this](MainDef& game) { game.assets = m_assets; };
+    def.adjust = [this](MainDef& game) {
+        game.assets = m_assets;
+        game.stopOnDataFault = false; // the tables hold one test block in place of a stage's
+    };
     m_harness = std::make_unique<Harness>(def);
     GameContext& app = m_harness->game();
     m_stages = std::make_unique<rt::Library>(rt::Library::load(

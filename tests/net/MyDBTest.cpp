@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -208,6 +209,30 @@ TEST_F(MyDBTest, DateLabelHasTwoDigitMonthAndDayAndTheWholeYear) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(MyDB::dateLabel(c.unix), c.label);
     }
+}
+
+} // namespace
+
+namespace {
+
+// An installed device whose save can't be read at this start: its markers are out of reach, so no
+// report goes out (neither a first install nor a daily one) until a start that reads the save.
+TEST_F(MyDBTest, AnUnreadableSaveSendsNoReport) {
+    client.script(FakeHttpClient::answer("ok", 200, 10 * MS));
+    auto first = start();
+    loop.advanceBy(10 * MS);
+    ASSERT_EQ(stored("install"), "1");
+    first.reset();
+    ASSERT_EQ(client.sent().size(), 1u);
+    store.reset();
+    fs::remove(folder / "save" / "vemoDB_BACKUP.db");
+    std::ofstream(folder / "save" / "vemoDB.db", std::ios::binary) << std::string(8192, '\x5a');
+    reopenStore();
+    ASSERT_NE(store->sql().getOpenErrFlg(), 0);
+    nowSeconds += DAY;
+    auto myDB = start();
+    loop.advanceBy(MyDB::TIMEOUT);
+    EXPECT_EQ(client.sent().size(), 1u) << "nothing sent";
 }
 
 } // namespace

@@ -45,7 +45,10 @@ fs::path makeAssets(const ExtraStoryGame::Blocks& blocks) {
 
 ExtraStoryGame::ExtraStoryGame(const Blocks& blocks) : m_assets(makeAssets(blocks)) {
     HarnessDef def;
-    def.adjust = [this](MainDef& game) { game.assets = m_assets; };
+    def.adjust = [this](MainDef& game) {
+        game.assets = m_assets;
+        game.stopOnDataFault = false; // the tables hold one test block in place of a stage's
+    };
     g = std::make_unique<SelectTestGame>(def);
 }
 

@@ -94,17 +94,32 @@ TEST_F(DataIkouPopTest, OpensOnlyWhileATransferIsPendingAndUploadShowsTheStoredC
     EXPECT_EQ(screen(), "") << "the cancel closes it at the next change";
 }
 
-TEST_F(DataIkouPopTest, CodesOfTheWrongLengthAreMarkedAndSendNothing) {
+// Only codes of the server's form go out: its length and its letters and digits. Every other
+// character (an emoji or an accent of the right byte length, a control character, a NUL, a symbol)
+// is marked as the wrong code before any request.
+TEST_F(DataIkouPopTest, CodesOfTheWrongLengthOrAlphabetAreMarkedAndSendNothing) {
     struct Case {
         const char* name;
-        const char* key;
-        const char* id;
+        std::string key;
+        std::string id;
         bool keyMark, idMark;
     };
     const Case cases[] = {
-        {"both empty", "", "", true, true},         {"key of 7", "ABCDEFG", ID, true, false},
-        {"key of 9", "ABCDEFGHI", ID, true, false}, {"id of 3", KEY, "wxy", false, true},
-        {"both wrong", "AB", "wxyz1", true, true},  {"only blanks around", "   \n", ID, true, false},
+        {"both empty", "", "", true, true},
+        {"key of 7", "ABCDEFG", ID, true, false},
+        {"key of 9", "ABCDEFGHI", ID, true, false},
+        {"id of 3", KEY, "wxy", false, true},
+        {"both wrong", "AB", "wxyz1", true, true},
+        {"only blanks around", "   \n", ID, true, false},
+        {"an emoji of four bytes", "ABCD\xF0\x9F\x98\x80", ID, true, false},
+        {"a control character",
+         "ABC\x01"
+         "EFGH",
+         ID, true, false},
+        {"a NUL", std::string("ABCD\0FGH", 8), ID, true, false},
+        {"a symbol", "ABCD-FGH", ID, true, false},
+        {"an accent in the id", KEY, "wx\xC3\xA9", false, true},
+        {"a tab in the id", KEY, "w\txy", false, true},
     };
     DataIkouPop::show();
     h.tap(POP + "top_in/torikomuBtn");
@@ -201,6 +216,20 @@ TEST_F(DataIkouPopTest, APastedImportEndsOnTheRestartScreenForTheRestOfTheRun) {
     sceneChange();
     EXPECT_EQ(screen(), "jusin2_in") << "the restart screen stays";
     EXPECT_EQ(readFile(h.saveFolder() / "data" / "vemoDB.db"), *Base64::decode(file));
+}
+
+// The dialog and its clip go with the game they were made for: nothing of them outlives it.
+TEST(DataIkouPopLifeTest, TheDialogEndsWithItsGame) {
+    rt::Handle clip;
+    {
+        Harness h;
+        ASSERT_TRUE(h.until([&] { return h.shown("TitleScene"); }, 240));
+        DataIkouPop::show();
+        clip = h.at("DataIkouMC").handle();
+        DataIkouPop::close();
+        ASSERT_FALSE(clip.expired()) << "the dialog keeps its clip for the next show";
+    }
+    EXPECT_TRUE(clip.expired());
 }
 
 } // namespace
