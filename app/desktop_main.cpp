@@ -6,12 +6,14 @@
 // height as that phone would (the game works it out at start-up). --server points the game's ad and
 // API server setting at another host, such as the loopback stand-in `fake_server` prints; without
 // it the game plays against the desktop's embedded default (see GameSession). The install attribution's key
-// comes from the environment variable HINATA_ATTRIBUTION_KEY. The mouse is the finger; Ctrl adds a mirrored
-// second finger; F12 saves a screenshot in the current folder; F3 shows the drawings' debugging names.
+// comes from the environment variable HINATA_ATTRIBUTION_KEY, taken out of it at once. The mouse is the
+// finger; Ctrl adds a mirrored second finger; F12 saves a screenshot in the current folder; F3 shows the
+// drawings' debugging names.
 //
 // With no display to show on (no X or Wayland display named, no SDL video driver chosen) it stops at
 // once with a message pointing to `game_shot`, rather than starting a session nobody can see.
 #include "GameSession.h"
+#include "platform/AttributionKey.h"
 #include "platform/FolderShareSheet.h"
 #include "platform/XdgStorageFolder.h"
 #include "runtime/SoundBank.h"
@@ -47,6 +49,8 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Taken first, before anything can start another program.
+    const std::string attributionKey = platform::takeAttributionKey();
     GameSessionDef def;
     for (int i = 1; i < argc; ++i) {
         if (i + 1 == argc) return usage();
@@ -61,11 +65,7 @@ int main(int argc, char** argv) {
         def.screenWidth = device->screenWidth;
         def.screenHeight = device->screenHeight;
     }
-    // The attribution's key is a setting of the environment, never a part of the program.
-    const char* attributionKey = std::getenv("HINATA_ATTRIBUTION_KEY");
-    def.adjust = [key = std::string(attributionKey ? attributionKey : "")](MainDef& game) {
-        game.attributionKey = key;
-    };
+    def.adjust = [key = attributionKey](MainDef& game) { game.attributionKey = key; };
     if (!hasDisplay()) {
         std::cerr << "game: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window cannot "
                      "open.\nTo play without a display, run the headless player: game_shot --script FILE "

@@ -1,5 +1,6 @@
 // The browser seam: which addresses count as web addresses, and the desktop side's spawn, watched
 // through a stand-in "xdg-open" early on PATH that writes down the arguments it was given.
+#include "platform/AttributionKey.h"
 #include "platform/RecordingBrowserOpener.h"
 #include "platform/XdgBrowserOpener.h"
 
@@ -53,9 +54,10 @@ protected:
         ASSERT_TRUE(mkdtemp(pattern.data()));
         folder = pattern;
         std::ofstream(folder / "xdg-open")
-            << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
-            << (folder / "args.tmp").string() << "\"\nmv \"" << (folder / "args.tmp").string() << "\" \""
-            << (folder / "args").string() << "\"\n";
+            << "#!/bin/sh\nenv > \"" << (folder / "env").string()
+            << "\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (folder / "args.tmp").string()
+            << "\"\nmv \"" << (folder / "args.tmp").string() << "\" \"" << (folder / "args").string()
+            << "\"\n";
         std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
         if (const char* path = std::getenv("PATH")) oldPath = path;
         ::setenv("PATH", (folder.string() + ":" + oldPath.value_or("/usr/bin:/bin")).c_str(), 1);
@@ -88,6 +90,28 @@ TEST_F(XdgBrowserOpenerTest, TheAddressIsTheOneArgumentAndNoShellReadsIt) {
     EXPECT_EQ(arguments(), quiet + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+// The attribution key is taken out of the environment before anything starts, and the opener passes
+// on only what finds the browser: neither the key nor any other setting of the game reaches it.
+TEST_F(XdgBrowserOpenerTest, TheChildGetsNoKeyAndNoOtherSettingOfTheGame) {
+    ::setenv("HINATA_ATTRIBUTION_KEY", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", 1);
+    ::setenv("HINATA_OTHER_SETTING", "x", 1);
+    EXPECT_EQ(platform::takeAttributionKey(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    EXPECT_EQ(std::getenv("HINATA_ATTRIBUTION_KEY"), nullptr) << "gone from the game's own environment";
+    EXPECT_EQ(platform::takeAttributionKey(), "") << "read once";
+    ::setenv("HINATA_ATTRIBUTION_KEY", "SET_AGAIN_AFTER_THE_START", 1); // not even a later one
+    EXPECT_TRUE(platform::XdgBrowserOpener().open("http://example.test/"));
+    ASSERT_TRUE(arguments());
+    std::ifstream in(folder / "env");
+    std::ostringstream environment;
+    environment << in.rdbuf();
+    ::unsetenv("HINATA_ATTRIBUTION_KEY");
+    ::unsetenv("HINATA_OTHER_SETTING");
+    EXPECT_EQ(environment.str().find("HINATA_"), std::string::npos) << environment.str();
+    EXPECT_EQ(environment.str().find("ABCDEFGHIJ"), std::string::npos);
+    EXPECT_NE(environment.str().find("PATH=" + folder.string()), std::string::npos)
+        << "the path is passed on";
 }
 
 TEST_F(XdgBrowserOpenerTest, RefusedAddressesRunNothing) {
