@@ -289,3 +289,49 @@ TEST(SwitchesTest, TheSystemVersionReadsAsMajorDotMinor) {
 }
 
 } // namespace
+
+// Numbers from the save are taken in range before they are added to: the conversion value stops at
+// the largest int, and a first time below zero is no time, so it raises nothing.
+TEST(SwitchesTest, TheConversionValueFromTheSaveStaysInRange) {
+    struct Case {
+        const char* name;
+        std::int64_t firstBefore; // ms of the stored first time before this launch; -1: stored as below
+        const char* first;        // the stored first time when firstBefore is -1
+        const char* stored;       // the stored conversion value
+        const char* sent;         // the value sent; "" for none
+        std::int64_t after;       // the value stored after the launch
+    };
+    const Case cases[] = {
+        {"at the largest int", 3'600'000, "", "2147483647", "2147483647", 2147483647},
+        {"above it", 3'600'000, "", "9000000000", "2147483647", 2147483647},
+        {"below zero", 3'600'000, "", "-5", "1", 1},
+        {"a first time below zero", -1, "-9223372036854775808", "7", "", 7},
+    };
+    const std::int64_t now = 1'782'864'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path save = TestProgram::ownTempDir("attribution-range");
+        std::filesystem::remove_all(save);
+        std::filesystem::create_directories(save);
+        {
+            OverTheWire seed(phone("iOS", "ja"), save, now);
+            Harness h(seed.def);
+            auto& data = h.game().so->data;
+            data["tenjinFirstTime"] =
+                c.firstBefore >= 0 ? std::to_string(now * 1000 - c.firstBefore) : std::string(c.first);
+            data["conversionValue"] = std::string(c.stored);
+            ASSERT_TRUE(h.game().so->flush());
+        }
+        OverTheWire wire(phone("iOS", "ja"), save, now);
+        wire.answer(TENJIN_PAGE, 200, "1");
+        Harness h(wire.def);
+        platform::ScriptedExtension& tenjin = h.extensions().provide("jp.tarnwillow.Tenjin");
+        ASSERT_TRUE(h.untilOverWire([&] { return h.game().myTenjin->isSetup; }, 400));
+        std::string sent;
+        for (const auto& call : tenjin.calls())
+            if (call.function == "tenjin_updateConversionValue") sent = call.arguments.at(0);
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(h.game().myTenjin->getNumberFromDB("conversionValue", -1), c.after);
+        std::filesystem::remove_all(save);
+    }
+}

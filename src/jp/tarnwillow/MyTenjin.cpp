@@ -1,5 +1,8 @@
 #include "jp/tarnwillow/MyTenjin.h"
 
+#include <algorithm>
+#include <climits>
+
 MyTenjin::MyTenjin(Def definition, platform::ExtensionHost& extensions, std::string attributionKey)
     : AnalyticsBase("Tenjin", std::move(definition)), tenjin(extensions), key(std::move(attributionKey)) {
     log.push_back("create");
@@ -26,15 +29,17 @@ void MyTenjin::setUp() {
 }
 
 // The times are whole wall-clock milliseconds; a launch within a day of the first set-up raises the
-// conversion value, with no upper limit.
+// conversion value. Both come from the save, so they are taken only in range: a negative first time
+// (no time at all) raises nothing, and the value stops at the largest int instead of wrapping.
 void MyTenjin::setUpIOS() {
     const std::int64_t first = getNumberFromDB("tenjinFirstTime", -1);
     const std::int64_t now = nowMs();
     if (first == -1) {
         tenjin.registerAppForAdNetworkAttribution();
         setForDB("tenjinFirstTime", now);
-    } else if (now - first <= CONVERSION_WINDOW_MS) {
-        const int value = static_cast<int>(getNumberFromDB("conversionValue", 0)) + 1;
+    } else if (first >= 0 && now - first <= CONVERSION_WINDOW_MS) {
+        const std::int64_t stored = getNumberFromDB("conversionValue", 0);
+        const int value = static_cast<int>(std::clamp<std::int64_t>(stored, 0, INT_MAX - 1) + 1);
         tenjin.updateConversionValue(value);
         setForDB("conversionValue", value);
     }
