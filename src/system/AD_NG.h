@@ -13,6 +13,7 @@
 // The ad manager owns it for the run; the loop and the HTTP client outlive it.
 #include "platform/HttpClient.h"
 #include "runtime/Loop.h"
+#include "system/EventLog.h"
 #include "system/RepeatTimer.h"
 
 #include <filesystem>
@@ -43,9 +44,9 @@ public:
     const std::vector<std::string>& get_ng_list() const { return ngArray; }
     void _fukki(); // the resume: a retry held back by a pause is scheduled
 
-    const std::string url;        // the list's address, without the query
-    int chudanFlg = 0;            // 1: a retry is owed since a fetch failed while paused
-    std::vector<std::string> log; // what it was asked, in order
+    const std::string url; // the list's address, without the query
+    int chudanFlg = 0;     // 1: a retry is owed since a fetch failed while paused
+    EventLog log;          // what it was asked, in order
 
 private:
     void fetch();

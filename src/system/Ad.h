@@ -16,6 +16,7 @@
 #include "platform/WebViewHost.h"
 #include "runtime/Geometry.h"
 #include "runtime/Loop.h"
+#include "system/EventLog.h"
 #include "system/NativeWebViewPackage.h"
 #include "system/RepeatTimer.h"
 
@@ -94,8 +95,8 @@ public:
     const int reload_sec_ng = 1; // ticks between the retries of a failed slot
     int adX = -1000, adY = -1000, adW = 0, adH = 0;
     const int url_width, url_height;
-    int shurui = 0;               // 1: the interstitial's own slot, which the interstitial does not cover
-    std::vector<std::string> log; // the events dispatched, in order
+    int shurui = 0; // 1: the interstitial's own slot, which the interstitial does not cover
+    EventLog log;   // the events dispatched, in order
 
 private:
     void createWebView();

@@ -21,6 +21,7 @@
 #include "runtime/Library.h"
 #include "system/AD_NG.h"
 #include "system/Ad.h"
+#include "system/EventLog.h"
 #include "system/InterAdLink.h"
 #include "system/InterAdMC.h"
 #include "system/Zengamen.h"
@@ -136,7 +137,7 @@ public:
     bool videoLeftFlg = false;            // a playing video ad was tapped, on Android
     std::unique_ptr<AD_NG> adNG;          // the blocked-ad list of the ads
 
-    std::vector<std::string> log; // every request, in order
+    EventLog log; // every request, in order
 
 private:
     Ad::Def slotDef(std::string url, int width, int height, const char* viewType);

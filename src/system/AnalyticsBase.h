@@ -14,6 +14,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
 #include "runtime/Loop.h"
+#include "system/EventLog.h"
 #include "system/RepeatTimer.h"
 
 #include <nlohmann/json.hpp>
@@ -67,7 +68,7 @@ public:
     bool isSetup = false;              // set up this run
     bool serverCheckChudanFlg = false; // a question waits for the next activation
     std::string checkUrl;
-    std::vector<std::string> log; // what it did, in order; no identifier or key is ever written here
+    EventLog log; // what it did, in order; no identifier or key is ever written here
 
 protected:
     const Def& def() const { return m_def; }

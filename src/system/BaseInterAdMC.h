@@ -18,6 +18,7 @@
 // outlives neither.
 #include "runtime/Clip.h"
 #include "system/Ad.h"
+#include "system/EventLog.h"
 #include "system/InterAdLink.h"
 
 #include <functional>
@@ -49,7 +50,7 @@ public:
     int houchiFPSCntMax = 0;      // idle frames before the idle display, 0: never
     bool houchiOn = false;        // idle display switched on
     std::unique_ptr<Ad> ad;       // its web-view slot
-    std::vector<std::string> log; // what it was asked, in order
+    EventLog log;                 // what it was asked, in order
 
 protected:
     void setParts(rt::Node& adArea, rt::Node& closeButton); // the drawn clip's, before `setUp`

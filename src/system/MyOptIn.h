@@ -14,6 +14,7 @@
 // system's permission question causes on a phone, shows no interstitial.
 #include "platform/Consent.h"
 #include "platform/DeviceInfo.h"
+#include "system/EventLog.h"
 #include "system/TnPushIOS.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
 
     std::optional<std::string> idfa; // the last answer; none until then
     int pushCnt = 0;                 // push permission requests since the last resume
-    std::vector<std::string> log;    // every request, in order
+    EventLog log;                    // every request, in order
     const TnPushIOS* push() const { return registration.get(); } // null until the registration
 
 private:

@@ -6,6 +6,7 @@
 // logged in `log`. The application object creates it at start-up and owns it; the sheet outlives it.
 #include "platform/ShareSheet.h"
 #include "runtime/Bitmap.h"
+#include "system/EventLog.h"
 
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ public:
     void sheetShown(GameContext& main);
     void sheetClosed(GameContext& main);
 
-    const bool isSupport;         // the device has a share sheet
-    std::vector<std::string> log; // every request and event, in order
+    const bool isSupport; // the device has a share sheet
+    EventLog log;         // every request and event, in order
 
 private:
     platform::ShareSheet& sheet;

@@ -72,9 +72,9 @@ TEST(VideoHooksTest, TheAdvertisingIdentifierIsInNoLog) {
     ASSERT_EQ(m.adManager->ad_id, id);
     m.videoRewards->playAd([](const std::string&) {});
     h.ms(5'100);
-    const std::vector<const Log*> logs = {&video.log,       &m.adManager->log,  &m.myOptIn->log,
+    const std::vector<const EventLog*> logs = {&video.log,       &m.adManager->log,  &m.myOptIn->log,
                                           &m.myTenjin->log, &m.myFireBase->log, &m.ad_fotter->log};
-    for (const Log* log : logs)
+    for (const EventLog* log : logs)
         for (const std::string& line : *log)
             EXPECT_EQ(line.find(id), std::string::npos) << line;
 }

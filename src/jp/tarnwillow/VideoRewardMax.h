@@ -25,6 +25,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
 #include "runtime/Loop.h"
+#include "system/EventLog.h"
 #include "system/VideoRewardBase.h"
 
 #include <memory>
@@ -68,7 +69,7 @@ public:
 
     std::optional<std::string> idfa; // none until the consent answer
     std::string requestUrl;          // the unit-id request, the same on every repeat
-    std::vector<std::string> log;    // every step, in order
+    EventLog log;                    // every step, in order
 
 private:
     struct Unit {
