@@ -140,7 +140,7 @@ void MySqlLite::setTransfer(const TransferDef& def) {
 bool MySqlLite::isCode(const std::string& code, std::size_t length) {
     if (code.size() != length) return false;
     for (const char ch : code)
-        if (ch < '!' || ch > '~') return false;
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) return false;
     return true;
 }
 
@@ -331,7 +331,13 @@ bool MySqlLite::placeImport() {
     std::error_code ec1, ec2;
     const bool placed = copied && fs::file_size(db, ec1) == fs::file_size(tmp, ec2) && !ec1 && !ec2 &&
                         SaveFileCheck::problem(db, {table, transfer.maxSaveBytes, savekey}).empty();
-    if (placed) return true;
+    if (placed) {
+        // The imported save is the player's now: the backup follows it at once, or the next copy
+        // would find fewer rows than in the old backup and refuse. Should this copy fail, that
+        // refusal's panel offers the way out.
+        FileCopy::replace(db, oneSQL->getbackupDB_PATH());
+        return true;
+    }
     // A copy that failed left the save untouched; a placed file that failed its test is put back.
     if (!copied || FileCopy::replace(oneSQL->getbackupDB_PATH(), db)) {
         torikomiSaikidou = false;

@@ -88,7 +88,7 @@ public:
     using SendResult =
         std::function<void(int ok_flg, const std::string& savekey, const std::string& rand_id)>;
     using OkResult = std::function<void(int ok_flg)>;
-    static constexpr std::size_t SAVEKEY_LENGTH = 8; // visible ASCII characters
+    static constexpr std::size_t SAVEKEY_LENGTH = 8; // ASCII letters and digits
     static constexpr std::size_t RAND_ID_LENGTH = 4; //
 
     void setTransfer(const TransferDef& def); // before the first operation; later calls replace it
@@ -99,7 +99,9 @@ public:
     void sendSaveCan(const std::string& savekey, const std::string& rand_id, OkResult res_func); // cancel
     // Import of the upload under these codes (trimmed by the caller).
     void getSaveData(const std::string& savekey, const std::string& rand_id, OkResult res_func);
-    static bool isCode(const std::string& code, std::size_t length); // `length` visible ASCII characters
+    // A code of the server's form: `length` ASCII letters and digits. The game takes no other from an
+    // answer, so it shows no other, and takes no other typed in.
+    static bool isCode(const std::string& code, std::size_t length);
 
 private:
     explicit MySqlLite(const OneSQLDef& def);

@@ -166,9 +166,13 @@ void OneSQL::settle() {
     }
 }
 
+// A backup that can't follow the save (the save holds fewer rows: it has lost some) is the save-data
+// panel with its way out; once the save is whole again (the backup put back, or the rows rewritten)
+// the next copy goes through.
 void OneSQL::checkWriter() {
     if (backupFailed.exchange(false)) backUpupdFlg = 1;
     if (openErrFlg == 0 && writer->failed()) showSqlError(writerError);
+    if (openErrFlg == 0 && backupBehind.exchange(false)) showSaveDataError("");
 }
 
 void OneSQL::showSqlError(const SqlError& error) {
@@ -270,7 +274,18 @@ void OneSQL::showOpenError() {
         showErrorPanel(code + "\u3000" + MASTER_FAILED + STEPS_1_2);
         return;
     }
-    showErrorPanel(code + "\u3000\t" + SAVE_FAILED + STEPS_1_2 + STEP_3 + BACKUP_UNTIL + backupTimeText() +
+    showSaveDataError(code + "\u3000\t");
+}
+
+// The save-data message with its way out: restart the app, then the device, then use the backup.
+// The last step and its button are offered only when there is a backup to use.
+void OneSQL::showSaveDataError(const std::string& code) {
+    std::error_code ec;
+    if (!fs::exists(dbFileBackup, ec) || fs::file_size(dbFileBackup, ec) == 0 || ec) {
+        showErrorPanel(code + SAVE_FAILED + STEPS_1_2);
+        return;
+    }
+    showErrorPanel(code + SAVE_FAILED + STEPS_1_2 + STEP_3 + BACKUP_UNTIL + backupTimeText() +
                        BACKUP_UNTIL_END + WAIT_NOTE,
                    USE_BACKUP, [this] { restoreFromBackup(); });
 }
@@ -350,7 +365,7 @@ bool OneSQL::copyOverBackup() {
         saveRows = rows.at(0)["n"].get<std::int64_t>();
     }
     if (saveRows < backupRows) {
-        std::cerr << "save database: the save holds fewer rows than its backup; the backup is kept\n";
+        backupBehind = true;
         return false;
     }
     if (!FileCopy::replace(dbFile, dbFileBackup)) return false;

@@ -127,6 +127,7 @@ private:
     void openConnections();
     bool tryAutomaticRestore();
     void showOpenError();
+    void showSaveDataError(const std::string& code);
     void restoreFromBackup();
     bool replaceDatabaseWithBackup();
     std::string backupTimeText() const;
@@ -174,6 +175,7 @@ private:
     // Shared with the writer's thread.
     SqlError writerError;                  // of the failed write; read once the writer has failed
     std::atomic<bool> backupFailed{false}; // a copy failed: the mark is set again
+    std::atomic<bool> backupBehind{false}; // a copy was refused: the save holds fewer rows
     std::atomic<bool> readerMoved{false};  // the first file was placed: the read connection reopens
     std::shared_ptr<int> life = std::make_shared<int>(0); // the loop's failure notice ends with it
     rt::Loop* loop = nullptr;

@@ -89,6 +89,8 @@ TEST_F(OneSQLTest, ASaveFolderThatCannotBeWrittenShowsThePanelAndSavesNothing) {
     ASSERT_EQ(panel->shown.size(), 1u);
     EXPECT_NE(panel->shown[0].message.find("セーブデータの読み込みに失敗しました。"), std::string::npos)
         << panel->shown[0].message;
+    EXPECT_EQ(panel->shown[0].message.find("バックアップ"), std::string::npos) << "no backup to offer";
+    EXPECT_EQ(panel->shown[0].buttonLabel, "");
     EXPECT_NE(store->sql().getOpenErrFlg(), 0);
     store->data["a"] = 1;
     EXPECT_FALSE(store->flush());
@@ -191,7 +193,10 @@ TEST_F(OneSQLTest, ASaveHoldingNothingBesideABackupWithTheGameIsRestoredFromIt) 
     }
 }
 
-TEST_F(OneSQLTest, TheBackupIsNeverReplacedByASaveWithFewerRows) {
+// A save with fewer rows than its backup has lost some: the backup is kept, and the save-data panel
+// says so with its way out (restart, or use the backup). Once the save is whole again (here the
+// backup put back by the button), the copies resume.
+TEST_F(OneSQLTest, ABackupThatCannotFollowTheSaveShowsThePanelAndResumesOnceTheSaveIsWhole) {
     {
         auto store = open();
         store->data["a"] = 1;
@@ -200,17 +205,31 @@ TEST_F(OneSQLTest, TheBackupIsNeverReplacedByASaveWithFewerRows) {
         store->backupEXE();
     }
     const std::string kept = readFile(backup());
+    {
+        auto store = open();
+        store->data["b"] = nullptr;
+        ASSERT_TRUE(store->flush());
+        store->backupEXE();
+        store->waitForDisk();
+        EXPECT_EQ(readFile(backup()), kept);
+        ASSERT_EQ(panel->shown.size(), 1u);
+        EXPECT_NE(panel->shown[0].message.find("セーブデータの読み込みに失敗しました。"), std::string::npos);
+        EXPECT_NE(panel->shown[0].message.find("【手順その3】"), std::string::npos);
+        EXPECT_EQ(panel->shown[0].buttonLabel, "バックアップデータを使う");
+        store->data["c"] = 3;
+        EXPECT_FALSE(store->flush()) << "nothing more is written over the short save";
+        panel->press();
+        ASSERT_EQ(panel->shown.size(), 2u);
+        EXPECT_EQ(readFile(db()), kept);
+    }
+    panel->shown.clear();
     auto store = open();
-    store->data["b"] = nullptr;
+    EXPECT_EQ(store->data, json({{"a", "1"}, {"b", "2"}}));
+    store->data["c"] = 3;
     ASSERT_TRUE(store->flush());
     store->backupEXE();
     store->waitForDisk();
-    EXPECT_EQ(readFile(backup()), kept);
-    EXPECT_EQ(store->sql().getBackUpupdFlg(), 1) << "still to be copied";
-    store->data["b"] = 3;
-    ASSERT_TRUE(store->flush());
-    store->backupEXE();
-    store->waitForDisk();
+    EXPECT_TRUE(panel->shown.empty());
     EXPECT_EQ(store->sql().getBackUpupdFlg(), 0);
     EXPECT_EQ(readFile(backup()), readFile(db()));
 }
