@@ -3,6 +3,7 @@
 #include "GameSession.h"
 
 #include "Main.h"
+#include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
 #include "StoreFixture.h"
@@ -34,7 +35,7 @@ protected:
         session = std::make_unique<GameSession>(def);
         session->loop().frames(30);
     }
-    rt::Node* panelNode() { return session->main().childByName("sqlErrorPanel"); }
+    rt::Node* panelNode() { return session->stage().childByName("sqlErrorPanel"); }
     std::string message() { return panelNode()->childAs<rt::TextField>("_txt")->text(); }
     fs::path textfile(const char* name) const { return assets / "textfile" / name; }
     // Rewrites the cells of a data file's line (1 is the header).
@@ -106,8 +107,8 @@ TEST_P(DamagedDataFilesCases, ShowThePanelWithFileAndLineAndLeaveTheSaveAsItWas)
     damage.apply(*this);
     startGame(assets);
     ASSERT_NE(panelNode(), nullptr) << "the game stops on the panel";
-    Main& game = session->main();
-    EXPECT_EQ(game.childIndex(*panelNode()), game.numChildren() - 1) << "on top of the game";
+    rt::Stage& stage = session->stage();
+    EXPECT_EQ(stage.childIndex(*panelNode()), stage.numChildren() - 1) << "on top of the game";
     const std::string text = message();
     EXPECT_NE(text.find("データファイルの読み込みに失敗しました。"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string("ファイル：") + damage.file), std::string::npos) << text;
