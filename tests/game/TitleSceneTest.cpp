@@ -128,7 +128,7 @@ TEST(TitleScene, TheOwnFullScreenAdComesAtLaunchAndAfterALongAbsence) {
         SCOPED_TRACE(c.name);
         Harness h;
         ASSERT_TRUE(h.reach("TitleScene"));
-        const Log& log = h.game().adManager->log;
+        const auto& log = h.game().adManager->log;
         EXPECT_EQ(count(log, "_start_jishaZengamen"), 1);
         h.tap("TitleScene/_startBtn");
         ASSERT_TRUE(h.reach("GameScene"));
