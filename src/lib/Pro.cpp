@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -348,7 +349,8 @@ void Pro::openNextStage() {
             return;
         }
     nlohmann::json& stock = storedList("kaihoStageNoStock");
-    stock.push_back(stock.empty() ? STAGE_MAX + 1 : toInt(stock.back()) + 1);
+    const int last = stock.empty() ? STAGE_MAX : toInt(stock.back());
+    stock.push_back(last < std::numeric_limits<int>::max() ? last + 1 : last); // a damaged entry saturates
     saveFlg = true;
 }
 

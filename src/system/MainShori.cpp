@@ -12,6 +12,7 @@
 #include "system/VideoRewardBase.h"
 
 #include <charconv>
+#include <cstdint>
 #include <regex>
 
 namespace {
@@ -120,12 +121,22 @@ void MainShori::_exit(GameContext& main) {
     if (main.def.exit) main.def.exit(0);
 }
 
+// A stored time is a Unix time: anything negative or beyond the 64-bit range (a damaged save) is no time,
+// so the pause arithmetic never overflows.
 std::int64_t MainShori::storedSeconds(const nlohmann::json& value) {
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    if (value.is_number()) return static_cast<std::int64_t>(value.get<double>());
-    if (!value.is_string()) return 0;
-    const std::string& text = value.get_ref<const std::string&>();
     std::int64_t seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return error == std::errc{} && end == text.data() + text.size() ? seconds : 0;
+    if (value.is_number_unsigned()) {
+        const auto stored = value.get<std::uint64_t>();
+        seconds = stored <= static_cast<std::uint64_t>(INT64_MAX) ? static_cast<std::int64_t>(stored) : 0;
+    } else if (value.is_number_integer()) {
+        seconds = value.get<std::int64_t>();
+    } else if (value.is_number()) {
+        const double stored = value.get<double>();
+        seconds = stored >= 0 && stored < 9.2e18 ? static_cast<std::int64_t>(stored) : 0;
+    } else if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (error != std::errc{} || end != text.data() + text.size()) seconds = 0;
+    }
+    return seconds > 0 ? seconds : 0;
 }

@@ -14,6 +14,8 @@
 #include "system/SceneController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -299,7 +301,7 @@ TEST(MainShori, ExitingEndsWithCodeZero) {
     EXPECT_EQ(codes, (std::vector<int>{0}));
 }
 
-TEST(MainShoriStoredSeconds, NumbersAndTheirTextsOnly) {
+TEST(MainShoriStoredSeconds, NumbersAndTheirTextsInRangeOnly) {
     struct Case {
         const char* name;
         nlohmann::json value;
@@ -313,6 +315,13 @@ TEST(MainShoriStoredSeconds, NumbersAndTheirTextsOnly) {
         {"trailing junk", "17829x", 0},
         {"empty text", "", 0},
         {"list", nlohmann::json::array({1}), 0},
+        {"negative", -5, 0},
+        {"the lowest 64-bit number", INT64_MIN, 0},
+        {"negative text", "-9223372036854775808", 0},
+        {"beyond 64 bits", UINT64_MAX, 0},
+        {"fraction", 1'782'900'000.5, 1'782'900'000},
+        {"a huge fraction", 1e300, 0},
+        {"not a number at all", std::nan(""), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include "TablesFixture.h"
 #include "runtime/Clip.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int BOKU_ROW = 4; // character row of save slot 34
@@ -110,6 +112,14 @@ TEST_F(ProTest, ClearsWithNothingLeftWaitOnTheStockForANewEdition) {
         EXPECT_EQ(game->pro.getStageStatFlg(s), Tables::STEP_CLEAR_TAIKI) << s;
     EXPECT_EQ(game->pro.getCharStatFlg(BOKU_ROW), Tables::STEP_CHAR_KAIHO);
     EXPECT_EQ(stock(*game), (std::vector<int>{42, 43}));
+}
+
+TEST_F(ProTest, ADamagedLastEntryOnTheStockSaturates) {
+    auto game = start();
+    clearAll(*game, 1, 39);
+    game->so->data["kaihoStageNoStock"] = nlohmann::json::array({std::numeric_limits<int>::max()});
+    clearAll(*game, 40, 40);
+    EXPECT_EQ(stock(*game), (std::vector<int>(2, std::numeric_limits<int>::max())));
 }
 
 TEST_F(ProTest, ExtraStoriesOpenWhenAllTheirConditionsAreMet) {
