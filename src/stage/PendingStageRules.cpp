@@ -139,7 +139,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .live = {{.item = 1, .className = "SUMO_SHINBUN_KAKUDAI_MC"}}}}},
         {"BROOCH", {.itemView = {.taps = {{.item = 3, .replaceBy = 4}}}}},
         {"TOKAI", {.dragScale = 0.6}},
-        {"CAMERA", {.itemView = {.areas = {{.no = 3, .remark = "boku_talk_3_1"}}}}}, // the hub's pattern
     };
     return rows;
 }

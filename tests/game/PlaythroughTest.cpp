@@ -11,6 +11,7 @@
 #include "runtime/TextField.h"
 #include "system/VideoRewardBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -506,6 +507,22 @@ void solveDensha(Player& p) {
         }
 }
 
+// The camera's pattern looked at, then its four wheels turned from 1 to the petals: 4, 2, 6, 8.
+void solveCamera(Player& p) {
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("CAMERA_KAKUDAI_1_MC/_garaHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn");
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("CAMERA_KAKUDAI_1_MC/_dialHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    for (const auto& [wheel, turns] : {std::pair{1, 3}, {2, 1}, {3, 5}, {4, 7}})
+        for (int turn = 0; turn < turns; ++turn) {
+            p.h.tap(viewPath("CAMERA_KAKUDAI_2_MC/_button" + std::to_string(wheel) + "MC"));
+            p.h.frames(2);
+        }
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -521,6 +538,7 @@ const std::vector<Row> kRows = {
     {"HANABI", 12, solveHanabi},
     {"TIME", 14, solveTime},
     {"DENSHA", 15, solveDensha},
+    {"CAMERA", 32, solveCamera},
 };
 
 ResultPop& result(Player& p) {
@@ -628,8 +646,11 @@ TEST(PlaythroughTest, EveryListedStageIsPlayedFromTheTitleToItsClearAndTheClears
         SCOPED_TRACE(row.tag);
         EXPECT_EQ(h.game().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR);
     }
-    // Opened; its unlock plays once its page is shown.
-    const int next = kRows.back().stageNo + 1;
+    // The first stage the table does not play is opened by the clears; its unlock plays once its page
+    // is shown.
+    int next = 1;
+    while (std::any_of(kRows.begin(), kRows.end(), [&](const Row& row) { return row.stageNo == next; }))
+        ++next;
     EXPECT_GE(h.game().pro->getStageStatFlg(next), Tables::STEP_KAIHO_TAIKI);
 }
 

@@ -104,8 +104,11 @@ const Case kCases[] = {
         {"time_puzzle", true, 15},
         {"time_phone", true, 15},
         {"densha_puzzle", true, 15},
+        {"camera_puzzle", true, 32},
+        {"camera_pattern", true, 32},
+        {"camera_answer", true, 32},
         {"friend_lock", false},
-        {"camera_lock", false},
+        {"camera_lock", true, 32},
         {"kakigori_lock", false},
         {"time_lock", true, 15},
         {"jewel_lock", false},
@@ -117,7 +120,7 @@ const Case kCases[] = {
         {"hotaru_hub", false},
         {"kaidan_box", false},
         {"kakigori_hub", false},
-        {"camera_hub", false},
+        {"camera_hub", true, 32},
 };
 // clang-format on
 
