@@ -2,11 +2,13 @@
 // The selection's browsing screens as a player reaches them: the character list, its profile, the
 // extra-story list and its conditions, opened by touches, with helpers that set the states of
 // characters and extra stories the way play moves them (one step at a time).
+#include "GameScene.h"
 #include "SelectTestGame.h"
 #include "pop/AddPop.h"
 #include "pop/CharSelectPop.h"
 #include "pop/CondiPop.h"
 #include "pop/ProfilePop_1.h"
+#include "pop/ProfilePop_2.h"
 
 #include <string>
 
@@ -16,6 +18,8 @@ public:
     static constexpr const char* PROFILE = "SelectScene/_profilePop/_dialogMC/";
     static constexpr const char* ADD = "SelectScene/_addPop/_dialogMC/";
     static constexpr const char* CONDI = "SelectScene/_condiPop/_dialogMC/";
+    static constexpr const char* GAME_CHARS = "GameScene/_charSelectPop/_dialogMC/";
+    static constexpr const char* GAME_PROFILE = "GameScene/_profilePop/_dialogMC/";
     static constexpr int OPEN_FRAMES = 12; // past a pop-up's opening
 
     explicit BrowseGame(HarnessDef def = {}) : SelectTestGame(std::move(def)) {}
@@ -25,6 +29,39 @@ public:
         if (!reach("TitleScene")) return false;
         h.game().pro->setSelectStageNo(20);
         return enter() && sel.waitIdle();
+    }
+    // Past the first-play tutorial (stage 1 cleared), so that the game scene shows its buttons.
+    void finishTutorial() {
+        setState(1, Tables::STEP_TAIKI);
+        h.game().pro->setSelectStageNo(1);
+        h.game().pro->setStageClearFlg();
+    }
+    // Stage `stageNo` played from the title, once its dialogue runs and the scene's buttons answer: its
+    // opening or, with `afterReplay`, its after-story replayed (the stage cleared, its after-story open).
+    bool enterStage(int stageNo, bool afterReplay) {
+        if (!reach("TitleScene")) return false;
+        finishTutorial();
+        setState(stageNo, afterReplay ? Tables::STEP_CLEAR : Tables::STEP_TAIKI);
+        if (afterReplay) h.game().pro->setDogaScenarioKaihoFlg(stageNo);
+        h.game().pro->setCheckAfterFlg(afterReplay);
+        h.game().pro->setSelectStageNo(stageNo);
+        h.game().sceneController->toScene("GameScene");
+        return waitStageDialogue(afterReplay);
+    }
+    bool waitStageDialogue(bool afterReplay) {
+        const int step = afterReplay ? GameStep::STEP_SCENARIO_3 : GameStep::STEP_SCENARIO_1;
+        return h.reach("GameScene", 480) &&
+               h.until([&] { return dynamic_cast<GameScene&>(h.at("GameScene")).getStageStat() == step; },
+                       480);
+    }
+    void openGameChars() { tapOpen("GameScene/_charSelectBtn"); }
+    CharSelectPop& gameChars() const {
+        return dynamic_cast<CharSelectPop&>(h.at("GameScene/_charSelectPop"));
+    }
+    ProfilePop_2& gameProfile() const { return dynamic_cast<ProfilePop_2&>(h.at("GameScene/_profilePop")); }
+    std::string stageFrame(bool after, int no) const {
+        return std::string(GAME_CHARS) + "_charStagePage/" + (after ? "_afterCharWaku" : "_mainCharWaku") +
+               std::to_string(no) + "MC";
     }
     void setChar(int charNo, int state) {
         for (int s = h.game().pro->getCharStatFlg(charNo) + 1; s <= state; ++s)

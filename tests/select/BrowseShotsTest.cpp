@@ -1,5 +1,5 @@
-// Pictures of the character screens that game_shot's touches do not reach (two fingers on the
-// relation map), taken through the harness and kept under docs/shots
+// Pictures of the character screens that game_shot does not reach (two fingers on the relation map,
+// an after-story's replay), taken through the harness and kept under docs/shots
 // like the selection's others; HINATA_UPDATE_GOLDEN=1 rewrites them instead of comparing.
 #include "BrowseGame.h"
 #include "runtime/Png.h"
@@ -51,6 +51,18 @@ TEST(BrowseShots, TheRelationMapZoomedIn) {
     g.h.up(mid, 0);
     g.h.frames(24);
     compareOrKeep(g.h.screenshot(), "chars_map_zoom");
+}
+
+// The game scene's stage page in KINGYO's after-story: its two people and, below, the one of the
+// after-story.
+TEST(BrowseShots, TheStagePageOfTwoPlusOne) {
+    BrowseGame g;
+    ASSERT_TRUE(g.reach("TitleScene"));
+    for (int charNo : {8, 9})
+        g.setChar(charNo, T::STEP_CHAR_KAIHO);
+    ASSERT_TRUE(g.enterStage(8, true));
+    g.openGameChars();
+    compareOrKeep(g.h.screenshot(), "chars_stage_page");
 }
 
 } // namespace
