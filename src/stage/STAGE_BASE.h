@@ -153,6 +153,8 @@ protected:
     int charEnterCnt = 0;  // hold frames of the current entry
     rt::Handle charEnterMC;
 
+    int fps() const; // the game's frame rate, 24 without a game
+
 private:
     struct NamedSlot {
         const char* child; // the placed child's name without "_" and "MC"
@@ -162,5 +164,4 @@ private:
     void bindTap(rt::Node& hitArea, Handler handler);
     void stepExit();
     void stepEnter();
-    int fps() const;
 };

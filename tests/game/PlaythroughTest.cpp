@@ -523,6 +523,39 @@ void solveCamera(Player& p) {
         }
 }
 
+// The flower bed answers before the clover; the clover from its patch to Kana; the bed's flower in
+// sight and the one under the grass, pushed aside; the four petals end on "きらい", the five on "すき".
+// A talk of Kana's read in the half second after that pauses the wait for the clear.
+void solveClover(Player& p) {
+    tapStage(p, "/_kakudai2HitAreaMC");
+    settle(p);
+    EXPECT_EQ(p.pop().getStat(), 0);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("CLOVER_KAKUDAI_1_MC/_cloverMC"));
+    settle(p);
+    closeItemView(p);
+    dropAndRead(p, 3, stagePath(p, "/_char1HitAreaMC"));
+    openView(p, "/_kakudai2HitAreaMC");
+    p.h.tap(viewPath("CLOVER_KAKUDAI_2_MC/_flowerGusuHitAreaMC"));
+    settle(p);
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    p.h.tap(viewPath("CLOVER_KAKUDAI_2_MC/_itemHitAreaMC")); // the grass pushed aside
+    p.h.frames(6);
+    p.h.tap(viewPath("CLOVER_KAKUDAI_2_MC/_flowerKisuHitAreaMC"));
+    settle(p);
+    closeItemView(p);
+    dropAndRead(p, 1, stagePath(p, "/_char1HitAreaMC"));
+    EXPECT_EQ(slotOf(p, 1), 0);
+    dropAndRead(p, 2, stagePath(p, "/_char1HitAreaMC"));
+    p.h.frames(6);
+    EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI); // half of the wait
+    tapStage(p, "/_char1HitAreaMC");
+    readRemark(p);
+    p.h.frames(2);
+    EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI); // the talk paused the wait
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -538,6 +571,7 @@ const std::vector<Row> kRows = {
     {"HANABI", 12, solveHanabi},
     {"TIME", 14, solveTime},
     {"DENSHA", 15, solveDensha},
+    {"CLOVER", 25, solveClover},
     {"CAMERA", 32, solveCamera},
 };
 
