@@ -104,6 +104,7 @@ struct Drop {
     const char* sets = nullptr;   // flag set to 1
     const char* counts = nullptr; // flag the drop adds 1 to
     bool clear = false;           // the drop solves the stage
+    When when = {};               // the row applies while it holds (a count before this drop)
 };
 
 // What a call of `changeChar` does besides its poses: a sound, or the music faded out.

@@ -298,7 +298,7 @@ void StageDriver::onArea(const std::string& area, const std::function<void()>& f
 
 bool StageDriver::hitTestMC(SwipeItemMC& _mc) {
     for (const Drop& drop : def.drops) {
-        if (_mc.getItemNo() != drop.item) continue;
+        if (_mc.getItemNo() != drop.item || !applies(drop.when)) continue;
         const rt::Handle target = clip(drop.target);
         if (!(drop.by == HitBy::Shape ? hitTestPoint(_mc, target) : hitTestObject(_mc, target))) continue;
         talk(drop.talk);

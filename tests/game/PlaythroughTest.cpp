@@ -556,6 +556,48 @@ void solveClover(Player& p) {
     EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI); // the talk paused the wait
 }
 
+// Souta fed the yogurt sweet and the baked sweet from the shelf and the jelly freed from the box
+// (the green jelly, then the yellow one); the shopkeeper's ice eaten in the item view, bite by bite.
+void takeFromTheShelf(Player& p, const std::string& sweet, int no) {
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("DAGASHI_KAKUDAI_1_MC/" + sweet));
+    readRemark(p);
+    gained(p, no);
+    closeItemView(p);
+}
+
+void solveDagashi(Player& p) {
+    tapStage(p, "/_char1HitAreaMC"); // hungry
+    settle(p);
+    tapStage(p, "/_stage1HitAreaMC"); // the dog
+    settle(p);
+    takeFromTheShelf(p, "_itemHitAreaMC", 3);
+    takeFromTheShelf(p, "_shirayakiMC", 5);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("DAGASHI_KAKUDAI_1_MC/_kakudaiHitAreaMC"));
+    readRemark(p);                                           // the box's own remark
+    p.h.tap(viewPath("DAGASHI_KAKUDAI_2_MC/_clearJellyMC")); // out of reach yet
+    p.h.frames(2);
+    EXPECT_EQ(slotOf(p, 1), 0);
+    for (int jelly : {4, 1}) {
+        p.h.tap(viewPath("DAGASHI_KAKUDAI_2_MC/_jelly" + std::to_string(jelly) + "MC"));
+        p.h.frames(2);
+    }
+    p.h.tap(viewPath("DAGASHI_KAKUDAI_2_MC/_clearJellyMC"));
+    readRemark(p);
+    gained(p, 1);
+    closeItemView(p);
+    for (int sweet : {1, 3, 5})
+        dropAndRead(p, sweet, stagePath(p, "/_char1HitAreaMC"));
+    tapStage(p, "/_char2HitAreaMC"); // the ice
+    settle(p);
+    gained(p, 8);
+    for (int bite = 0; bite < 4; ++bite) {
+        p.h.tap(kDropArea);
+        p.h.frames(3);
+    }
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -571,6 +613,7 @@ const std::vector<Row> kRows = {
     {"HANABI", 12, solveHanabi},
     {"TIME", 14, solveTime},
     {"DENSHA", 15, solveDensha},
+    {"DAGASHI", 16, solveDagashi},
     {"CLOVER", 25, solveClover},
     {"CAMERA", 32, solveCamera},
 };

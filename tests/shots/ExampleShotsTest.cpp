@@ -104,6 +104,8 @@ const Case kCases[] = {
         {"time_puzzle", true, 15},
         {"time_phone", true, 15},
         {"densha_puzzle", true, 15},
+        {"dagashi_puzzle", true, 19},
+        {"dagashi_jelly", true, 19},
         {"clover_puzzle", true, 28},
         {"clover_bed", true, 28},
         {"camera_puzzle", true, 32},

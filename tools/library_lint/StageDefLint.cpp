@@ -318,6 +318,7 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
         key(t.remark, true);
     }
     for (const Drop& d : def.drops) {
+        c.when(d.when);
         c.child(d.target);
         item(d.item, d.target);
         key(d.talk, false);
