@@ -2,11 +2,8 @@
 // slots each (slots 0 to 60), the hint, answer and after-story flags, and the settings. Once with
 // every key changed (the first save of a run, or a rewrite of everything), once with one key changed
 // (the usual frame in which the play state moved one step). Each waits until the flush is on disk.
-#include "Main.h"
+#include "GameSession.h"
 #include "ShotScript.h"
-#include "platform/FakeHttpClient.h"
-#include "runtime/NullAudio.h"
-#include "runtime/Stage.h"
 #include "system/MySqlLite.h"
 
 #include <benchmark/benchmark.h>
@@ -96,30 +93,15 @@ class TimedPlayer : public ShotScript::Player {
 public:
     explicit TimedPlayer(bool saveOnCaller)
         : folder(fs::temp_directory_path() / ("hinata-frames-" + std::to_string(::getpid()))),
-          stage(std::make_shared<rt::Stage>(loop)), http(loop) {
-        fs::remove_all(folder);
-        MainDef def;
-        def.loop = &loop;
-        def.stage = stage.get();
-        def.http = &http;
-        def.audio = &audio;
-        def.storageFolder = folder;
-        def.saveOnCaller = saveOnCaller;
-        game = std::make_shared<Main>(std::move(def));
-        stage->addChild(game);
-    }
-    ~TimedPlayer() override {
-        stage->removeChildren();
-        game.reset();
-        fs::remove_all(folder);
-    }
-    void down(rt::Point p) override { stage->pointerDown(0, p); }
-    void move(rt::Point p) override { stage->pointerMove(0, p); }
-    void up(rt::Point p) override { stage->pointerUp(0, p); }
+          session(sessionDef(folder, saveOnCaller)) {}
+    ~TimedPlayer() override { fs::remove_all(folder); }
+    void down(rt::Point p) override { session.stage().pointerDown(0, p); }
+    void move(rt::Point p) override { session.stage().pointerMove(0, p); }
+    void up(rt::Point p) override { session.stage().pointerUp(0, p); }
     void frames(int n) override {
         for (int i = 0; i < n; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            loop.frames(1);
+            session.loop().frames(1);
             frameMs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
@@ -127,12 +109,19 @@ public:
     void shot(const std::string&) override {}
 
     fs::path folder;
-    rt::Loop loop{24};
-    std::shared_ptr<rt::Stage> stage;
-    platform::FakeHttpClient http;
-    rt::NullAudio audio;
-    std::shared_ptr<Main> game;
+    GameSession session;
     std::vector<double> frameMs;
+
+private:
+    // A first launch on an empty save folder, replayable, with the save's disk work where asked.
+    static GameSessionDef sessionDef(const fs::path& folder, bool saveOnCaller) {
+        fs::remove_all(folder);
+        GameSessionDef def;
+        def.saveFolder = folder;
+        def.replayable = true;
+        def.adjust = [saveOnCaller](MainDef& game) { game.saveOnCaller = saveOnCaller; };
+        return def;
+    }
 };
 
 // Each frame's cost is its least over the plays, so a frame that another program's work happened

@@ -9,17 +9,17 @@
 // One registry is made by whoever builds the library (the game's application object, library_lint,
 // tests); it outlives every library that refers to it.
 //
-// Factories. A factory gets the library (to draw the symbol: `library.build(*clip, "STAGE_TOMATO",
-// context)`) and the caller's context, which the runtime never looks into: the game passes its
-// application object (`std::any` holding `Main*`), library_lint and tests pass an empty context. Every
+// Factories. A factory gets the library (to draw the symbol: `library.build(*view, def.name,
+// context)`) and the caller's context, which the runtime never looks into: the game passes its game
+// context (`std::any` holding `GameContext*`), library_lint and tests pass an empty context. Every
 // factory must make its instance with an empty context, calling out to nothing, because lint
 // instantiates every class headless that way; the game's own set-up (`_start`) comes later.
 //
-//     registry.add("STAGE_TOMATO", [](const rt::Library& library, const std::any& context) {
-//         auto clip = std::make_shared<STAGE_TOMATO>(mainOf(context));
-//         library.build(*clip, "STAGE_TOMATO", context);
-//         return clip;
-//     }, {.children = {{"_stageItem1MC", rt::ChildKind::Hit}}, .labels = {"POP_OPEN"}});
+//     registry.add("HIMITSU_KAKUDAI_3_MC", [](const rt::Library& library, const std::any& context) {
+//         auto view = std::make_shared<ZoomDriver>(PATTERN, context);
+//         library.build(*view, "HIMITSU_KAKUDAI_3_MC", context);
+//         return view;
+//     }, {.children = {{"_kakudaiItem1MC", rt::ChildKind::Hit}}, .labels = {"POP_OPEN"}});
 //
 // Generated registration (cmake/ClassRegistry.cmake). At configure time every `<Name>.cpp` directly
 // in src/stage/ and src/kakudaiItem/ is listed in a generated file that declares and calls, in file

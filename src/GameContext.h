@@ -11,12 +11,10 @@
 // of reaching freed memory. The context owns its managers alone too; it holds them in shared pointers
 // only because those are destroyed by the deleter of their maker, so this header and its source need
 // none of the managers' headers and include no part that uses the context.
-// `getInstance` gives the running game's context, for code that has no part to ask.
+// A part is handed its `GameRef` by its owner or by the registry's context argument; `getInstance`
+// gives the running game's context only to code that no owner reaches (none of the game's parts).
 //
-//     registry.add("STAGE_TOMATO", [](const rt::Library& library, const std::any& context) {
-//         auto clip = std::make_shared<STAGE_TOMATO>(GameRef(context)); // empty in lint
-//         ...
-//     });
+//     StageDriver(const StageDef& def, const std::any& context) : game(context) {} // empty in lint
 //     game->soundMaster->playSE("SE_TAP"); // in a part, with `GameRef game`
 //
 // Glossary: chudan pause, so save store.

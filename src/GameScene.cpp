@@ -65,7 +65,8 @@ void GameScene::_start() {
     if (window && log)
         player = std::make_unique<ScenarioPlayer>(
             static_cast<ScenarioPlayer::Owner&>(*this), *window, *log,
-            ScenarioPlayer::Def{.selectNo = selectNo,
+            ScenarioPlayer::Def{.game = GameRef(&game()),
+                                .selectNo = selectNo,
                                 .stageTag = stageTag,
                                 .checkAfterFlg = checkAfterFlg,
                                 .fps = app.fps,
@@ -144,7 +145,8 @@ void GameScene::takePops() {
 void GameScene::setUpTitle() {
     intro = std::make_unique<TitleIntro>(
         static_cast<TitleIntro::Owner&>(*this),
-        TitleIntro::Def{.stageTag = stageTag,
+        TitleIntro::Def{.game = GameRef(&game()),
+                        .stageTag = stageTag,
                         .stageSeNo = stageSeNo,
                         .stageEndBgmNo = stageEndBgmNo,
                         .checkAfterFlg = checkAfterFlg,
@@ -180,7 +182,8 @@ void GameScene::setUpManuals() {
 void GameScene::setUpButtons() {
     buttons = std::make_unique<SceneButtons>(
         *this,
-        SceneButtons::Def{.menuPop = menuPop,
+        SceneButtons::Def{.game = GameRef(&game()),
+                          .menuPop = menuPop,
                           .logHintPop = logHintPop,
                           .charSelectPop = charSelectPop,
                           .itemPop = itemPop,
@@ -217,7 +220,8 @@ bool GameScene::createStage() {
     area->addChild(stage);
     stageMC = stage->handle();
     puzzle = std::make_unique<PuzzleFrame>(static_cast<PuzzleFrame::Owner&>(*this),
-                                           PuzzleFrame::Def{.stageTag = stageTag,
+                                           PuzzleFrame::Def{.game = GameRef(&game()),
+                                                            .stageTag = stageTag,
                                                             .scene = handle(),
                                                             .header = headerMC,
                                                             .swipeItemMC = swipeItemMC,
@@ -234,7 +238,8 @@ bool GameScene::createStage() {
 void GameScene::setUpEnding() {
     ending = std::make_unique<StageEnding>(
         static_cast<StageEnding::Owner&>(*this),
-        StageEnding::Def{.selectNo = selectNo,
+        StageEnding::Def{.game = GameRef(&game()),
+                         .selectNo = selectNo,
                          .stageTag = stageTag,
                          .useDogaFlg = useDogaFlg,
                          .stageEndBgmNo = stageEndBgmNo,

@@ -120,7 +120,7 @@ Main::~Main() {
 void Main::forget() {
     if (MySqlLite::getInstance() == m_context->so.get()) MySqlLite::setInstance(nullptr);
     MyUtil::setBrowser(nullptr);
-    DataIkouPop::forget();
+    DataIkouPop::forget(game);
     if (game.webViewLayer) game.webViewLayer->removeFromParent();
     GameContext::setInstance(nullptr);
     instance = nullptr;
@@ -177,7 +177,7 @@ void Main::startUp() {
     game.myTenjin = std::make_unique<MyTenjin>(analyticsDef(game), *game.def.services.extensions,
                                                game.def.attributionKey);
     game.myFireBase = std::make_unique<MyFireBase>(analyticsDef(game), *game.def.services.extensions);
-    game.myShare = std::make_unique<MyShare>(*game.def.services.share);
+    game.myShare = std::make_unique<MyShare>(*game.def.services.share, game);
     note("MyTenjin MyFireBase MyShare");
     game.buttonManager =
         std::make_unique<ButtonManager>(*game.myClickManager, *game.soundMaster, game.loop());
@@ -324,6 +324,11 @@ void Main::createAds() {
     ads.random = game.def.sources.random;
     ads.descriptor = game.def.services.descriptor->text();
     ads.openBrowser = [](const std::string& address) { MyUtil::webOpen(address); };
+    ads.touches = [&game = game] { return game.myClickManager.get(); };
+    ads.holdMusic = [&game = game](bool hold) {
+        if (!game.soundMaster) return;
+        hold ? game.soundMaster->chudanBGM() : game.soundMaster->rePlayBGM();
+    };
     game.adManager = std::make_unique<AdManager>(*this, std::move(ads));
     game.adManager->setOverlayReports({{[this] { call_zengamen_ok(); }, [this] { call_zengamen_ng(); },
                                         [this](int flg) { call_zengamen_stop(flg); }},
@@ -346,8 +351,8 @@ void Main::createSceneController() {
         [this](const std::string& mae, const std::string& tugi) { callSceneChange(mae, tugi); });
     game.sceneController->autoDelFlg = true;
     game.sceneController->maxHold = game.def.curtainMaxHold;
-    game.sceneController->dataIkouDisplay = [](bool show) {
-        show ? DataIkouPop::show() : DataIkouPop::close();
+    game.sceneController->dataIkouDisplay = [this](bool show) {
+        show ? DataIkouPop::show(game) : DataIkouPop::close();
     };
     game.sceneController->set_fps_ok_per(80);
     game.sceneController->set_fps_ok_sec(1);

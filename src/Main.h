@@ -2,8 +2,8 @@
 // The application object: the root of the game's display (an `rt::Node` under the `rt::Stage`), made
 // once when the application launches. It makes the one game context (GameContext.h), runs the
 // start-up that fills it in the game's order, and takes the application events. Every part reaches
-// the context through the registry's context argument or `GameContext::getInstance`, never through
-// this class; only the programs (GameSession) and the test harness include this header.
+// the context through the `GameRef` its owner or the registry's context argument gives it, never
+// through this class; only the programs (GameSession) and the test harness include this header.
 //
 // `getInstance` gives the first Main constructed until it is destroyed; a second Main made while one
 // exists sets nothing up at all.

@@ -28,10 +28,6 @@ void playLabel(const rt::Handle& mc, const char* label) {
     if (auto clip = mc.as<rt::Clip>()) clip->playFrom(label);
 }
 
-GameContext& app() {
-    return *GameContext::getInstance();
-}
-
 } // namespace
 
 PuzzleFrame::PuzzleFrame(Owner& o, Def d) : owner(o), def(std::move(d)) {
@@ -170,12 +166,12 @@ void PuzzleFrame::openView(ItemPop& pop, int no) {
 
 void PuzzleFrame::clearStart() {
     owner.setTalk(std::string(Tables::TAG_CLEAR) + "1");
-    app().pro->setStageClearFlg();
+    game().pro->setStageClearFlg();
 }
 
 void PuzzleFrame::manual2Check(const ItemPop& pop) {
     ItemWakuMC* first = bar->slot(1);
-    if (!app().pro->getTutorialFlg() || manual2OpenFlg == 1 || !first || first->getItemStat() == 0 ||
+    if (!game().pro->getTutorialFlg() || manual2OpenFlg == 1 || !first || first->getItemStat() == 0 ||
         pop.getStat() > 0)
         return;
     Tutility::setShown(manual2MC, true);
@@ -196,7 +192,7 @@ bool PuzzleFrame::getItemMC(int no, bool withCallback) {
         pop->popOpen(def.stageTag, no, "get", std::move(callback));
     }
     const auto& gosei = StageRules::of(def.stageTag).goseiTutorial;
-    if (std::find(gosei.begin(), gosei.end(), no) != gosei.end() && app().pro->getGoseiTutorialFlg() &&
+    if (std::find(gosei.begin(), gosei.end(), no) != gosei.end() && game().pro->getGoseiTutorialFlg() &&
         goseiManualCloseFlg == 0 && ++goseiManualTrigger == 2) {
         Tutility::setShown(def.goseiManualMC, true);
         playLabel(def.goseiManualMC, "OPEN");
@@ -247,7 +243,7 @@ bool PuzzleFrame::pointerStep(int mouse, rt::Point point, rt::Point pressAt) {
     if (!bar) return true;
     switch (mouse) {
     case MOUSE_DOWN:
-        if (!owner.menuOrLogOpen() && bar->press(point)) app().soundMaster->playSE("SE_TAP");
+        if (!owner.menuOrLogOpen() && bar->press(point)) game().soundMaster->playSE("SE_TAP");
         return true;
     case MOUSE_MOVE:
         return !bar->move(point, pressAt);
@@ -255,7 +251,7 @@ bool PuzzleFrame::pointerStep(int mouse, rt::Point point, rt::Point pressAt) {
         releaseDrag(point);
         return true;
     default:
-        if (bar->armedSlot() > 0 && !app().stageRoot().isPointerDown()) {
+        if (bar->armedSlot() > 0 && !game().stageRoot().isPointerDown()) {
             if (bar->dragging()) owner.warn("a drag's release was lost; the item is back in its slot");
             bar->cancel();
         }
@@ -304,7 +300,7 @@ void PuzzleFrame::manualLoop() {
 }
 
 void PuzzleFrame::openManual1() {
-    if (!app().pro->getTutorialFlg() || manual1OpenFlg == 1) return;
+    if (!game().pro->getTutorialFlg() || manual1OpenFlg == 1) return;
     Tutility::setShown(def.manual1MC, true);
     playLabel(def.manual1MC, "OPEN");
     Tutility::toEnabled(def.stageMC, false);

@@ -9,6 +9,7 @@
 // until `_delete`, and calls it from its frame step in the scene's order. The clips belong to the
 // scene's tree; the owner outlives the frame. Glossary: kakudai zoom view, kaiwa talk, gosei
 // combine, uwagaki replace, dentatu reached, boku the boy.
+#include "GameContext.h"
 #include "runtime/Geometry.h"
 #include "runtime/Handle.h"
 
@@ -35,6 +36,7 @@ public:
     };
 
     struct Def {
+        GameRef game;
         std::string stageTag;
         rt::Handle scene;         // disabled whole while the item view holds the input lock
         rt::Handle header;        // the item bar `_headerMC`
@@ -81,6 +83,8 @@ private:
     void openManual1();
 
     Owner& owner;
+    GameContext& game() const { return *def.game; } // throws once the game is gone
+
     const Def def;
     std::unique_ptr<ItemBar> bar;
     rt::Handle manual2MC;       // the second sheet, inside the item bar

@@ -20,7 +20,7 @@ constexpr int STEP_NAZOTOKI = GameStep::STEP_NAZOTOKI;
 ScenarioPlayer::ScenarioPlayer(Owner& o, rt::Node& window, LogHintPop& log, Def d,
                                std::function<void()> onTap)
     : owner(o), logHintPop(log), def(std::move(d)),
-      dialogue(*this, *GameContext::getInstance(), window, def.saHeight, std::move(onTap)) {}
+      dialogue(*this, *def.game, window, def.saHeight, std::move(onTap)) {}
 
 ScenarioPlayer::~ScenarioPlayer() = default;
 
@@ -46,7 +46,7 @@ void ScenarioPlayer::setTalk(const std::string& tag) {
 }
 
 void ScenarioPlayer::playBlock(const std::string& tag) {
-    auto rows = GameContext::getInstance()->_tables->getScenarioArr(def.selectNo, tag);
+    auto rows = def.game->_tables->getScenarioArr(def.selectNo, tag);
     if (rows.empty()) owner.warn("no rows in block \"" + tag + "\"");
     dialogue.play(std::move(rows));
 }
@@ -201,7 +201,7 @@ void ScenarioPlayer::pushLogSeparator(const char* separator) {
 
 // The main story as it would have been played once, for the log of an after-story replay.
 void ScenarioPlayer::pushAfterPlayLogText() {
-    Tables& tables = *GameContext::getInstance()->_tables;
+    Tables& tables = *def.game->_tables;
     const auto logBlock = [&](const std::string& tag) {
         for (const auto& row : tables.getScenarioArr(def.selectNo, tag))
             pushLogTxt(row.name, ScenarioLine::speechOf(row.speech).shown);

@@ -9,6 +9,7 @@
 // The game scene makes one in `_start`, after its layout is taken, and owns it until `_delete`; the
 // window, the log view and the owner must outlive it. Glossary: kaiwa talk, kyaku guest, gimic
 // gimmick, kakudai zoom view.
+#include "GameContext.h"
 #include "Tables.h"
 #include "common/DialogueWindow.h"
 
@@ -37,6 +38,7 @@ public:
     };
 
     struct Def {
+        GameRef game;
         int selectNo = 0;     // the stage row the blocks are read for
         std::string stageTag; // for the stages whose "delay" + "change" is a scene change
         bool checkAfterFlg = false;

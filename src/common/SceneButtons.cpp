@@ -35,7 +35,7 @@ void placeBy(const rt::Handle& node, const rt::Handle& other, bool aboveIt) {
 
 SceneButtons::SceneButtons(const rt::Node& scene, Def d, std::function<void(int)> onPress)
     : def(std::move(d)) {
-    GameContext& app = *GameContext::getInstance();
+    GameContext& game = *def.game;
     const std::tuple<rt::Handle*, const char*, int> buttons[] = {
         {&menuBtn, "_menuBtn", GameStep::MENU_BTN},
         {&hintBtn, "_hintBtn", GameStep::HINT_BTN},
@@ -48,12 +48,12 @@ SceneButtons::SceneButtons(const rt::Node& scene, Def d, std::function<void(int)
         const int drawn = scene.childIndex(*btn);
         if (drawn > 0) drawnOn.emplace_back(*handle, scene.childAt(drawn - 1)->handle());
         btn->setY(btn->y() - def.saHeight);
-        app.buttonManager->addEventListenerDownUp(
+        game.buttonManager->addEventListenerDownUp(
             *btn, [onPress, code = code](const rt::PointerEvent&) { onPress(code); }, PRESS_SCALE);
     }
     if (auto menu = def.menuPop.as<MenuPop>()) menu->setGameSceneOpenBtn(menuBtn.lock().get());
     showHint(false);
-    if (!app.pro->getTutorialFlg()) return;
+    if (!game.pro->getTutorialFlg()) return;
     auto menu = menuBtn.lock(), chars = charSelectBtn.lock(), hint = hintBtn.lock(), log = logBtn.lock();
     if (menu) menu->setVisible(false);
     if (chars) chars->setVisible(false);

@@ -10,6 +10,7 @@
 //
 // The game scene makes one in `_start` once its layout and pop-ups are taken, and owns it until
 // `_delete`. The clips belong to the scene's tree.
+#include "GameContext.h"
 #include "runtime/Handle.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ class Node;
 class SceneButtons {
 public:
     struct Def {
+        GameRef game;
         rt::Handle menuPop, logHintPop, charSelectPop, itemPop;
         rt::Handle profilePop; // the character pop-up stands still while it shows
         double saHeight = 0;   // the buttons move up by it

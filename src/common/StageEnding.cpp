@@ -23,10 +23,6 @@ constexpr double FADE_STEP = 0.05;          // opacity per frame of the closing 
 constexpr int AFTER_LIFT_MILLI = 10;        // the lift after the after-story video, in thousandths a frame
 constexpr int MUSIC_CHANGE_HUNDREDTHS = 50; // the lift's opacity at which the after-story music starts
 
-GameContext& app() {
-    return *GameContext::getInstance();
-}
-
 } // namespace
 
 StageEnding::StageEnding(Owner& o, Def d) : owner(o), def(std::move(d)) {}
@@ -80,7 +76,7 @@ bool StageEnding::darkenFrame() {
         fadeFlg = 3;
         return false;
     }
-    if (!def.checkAfterFlg) app().soundMaster->stopSEAll();
+    if (!def.checkAfterFlg) game().soundMaster->stopSEAll();
     resultOpen();
     fadeFlg = 0;
     return false;
@@ -95,7 +91,7 @@ bool StageEnding::hotaruAfter() const {
 void StageEnding::fadeOver() {
     fadeCnt = 0;
     fadeFlg = 0;
-    app().soundMaster->stopSEAll();
+    game().soundMaster->stopSEAll();
     auto doga = def.dogaPop.as<DogaPop>();
     if (def.useDogaFlg <= 0 || !doga) {
         resultOpen();
@@ -119,7 +115,7 @@ bool StageEnding::fadeLift() {
         return false;
     }
     const int milli = sheet->alphaMilli();
-    SoundMaster& sound = *app().soundMaster;
+    SoundMaster& sound = *game().soundMaster;
     if (milli == 1000) sound.stopFadeBGM(800);
     if (milli / 10 == MUSIC_CHANGE_HUNDREDTHS && milli % 10 == 0)
         sound.playFadeBGM("BGM_SOTO_" + std::to_string(def.stageEndBgmNo), 1000);
@@ -153,7 +149,7 @@ void StageEnding::dogaCallBack(const std::string& result) {
     doga->changeAdBtnEnabled(true);
     if (result == VideoRewardBase::VIDEO_FAILED) doga->openNoAdPop();
     if (result != VideoRewardBase::VIDEO_FINISHED) return;
-    GameContext& m = app();
+    GameContext& m = game();
     doga->changeAdBtnEnabled(false);
     m.pro->setDogaScenarioKaihoFlg(def.selectNo);
     m._tables->checkAddStat();

@@ -8,6 +8,7 @@
 // it when the closing dialogue or the after-story ends, and steps it at point 4 of its frame step
 // and in STEP_END. The clips belong to the scene's tree; the owner outlives it. Glossary: doga
 // after-story video, kaiho open, fotter footer.
+#include "GameContext.h"
 #include "pop/DogaPop.h"
 #include "runtime/Handle.h"
 
@@ -29,6 +30,7 @@ public:
     };
 
     struct Def {
+        GameRef game;
         int selectNo = 0;
         std::string stageTag;
         int useDogaFlg = 0;         // above 0: the after-story is offered after the closing dialogue
@@ -60,6 +62,8 @@ private:
     void resultOpen();
 
     Owner& owner;
+    GameContext& game() const { return *def.game; } // throws once the game is gone
+
     const Def def;
     int fadeFlg = 0; // 0 none, 1 waiting, 2 darkening, 3 holding, 4 lifting after the video
     int delayCnt = 0;

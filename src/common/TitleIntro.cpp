@@ -23,10 +23,6 @@ void setText(const rt::Node* parent, const char* name, const std::string& text) 
     if (auto* f = parent ? parent->childAs<rt::TextField>(name) : nullptr) f->setText(text);
 }
 
-GameContext& app() {
-    return *GameContext::getInstance();
-}
-
 } // namespace
 
 TitleIntro::TitleIntro(Owner& o, Def d) : owner(o), def(std::move(d)) {
@@ -85,7 +81,7 @@ bool TitleIntro::fadeInFrame() {
     if (++headerStatDelayCnt < def.fps) return false;
     nextState();
     if (def.checkAfterFlg) return false;
-    SoundMaster& sound = *app().soundMaster;
+    SoundMaster& sound = *game().soundMaster;
     sound.stopSEAll();
     if (def.stageSeNo > 0) sound.playSE("SE_STAGE_" + std::to_string(def.stageSeNo));
     return false;
@@ -97,7 +93,7 @@ bool TitleIntro::holdFrame() {
     if (++headerStatDelayCnt < def.fps * 3 / 2) return true;
     nextState();
     headerMoveStart();
-    SoundMaster& sound = *app().soundMaster;
+    SoundMaster& sound = *game().soundMaster;
     sound.stopBGM();
     if (def.checkAfterFlg) {
         sound.playBGM("BGM_SOTO_" + std::to_string(def.stageEndBgmNo));
@@ -148,7 +144,7 @@ void TitleIntro::headerEnd() {
 }
 
 void TitleIntro::startFooter() {
-    GameContext& m = app();
+    GameContext& m = game();
     if (!m.ad_fotter) return;
     const double stdY = m.pro->getStdY();
     m.ad_fotter->_start({(m.stageWidth - m.displayWidth) / 2.0, stdY + m.displayHeight - FOOTER_HEIGHT,

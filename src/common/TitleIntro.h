@@ -9,6 +9,7 @@
 // `_delete`, and steps it at point 3 of its frame step and, while the card moves, in STEP_HEADER.
 // The clips belong to the scene's tree; the owner outlives the intro. (header the title card's
 // intro, after the after-story.)
+#include "GameContext.h"
 #include "pop/CharSelectPop.h"
 #include "runtime/Handle.h"
 
@@ -26,6 +27,7 @@ public:
     };
 
     struct Def {
+        GameRef game;
         std::string stageTag; // HANABI and YOYO have their own music
         int stageSeNo = 0;    // the ambient sound "SE_STAGE_" + number; 0 none
         int stageEndBgmNo = 0;
@@ -58,6 +60,8 @@ private:
     void startFooter();
 
     Owner& owner;
+    GameContext& game() const { return *def.game; } // throws once the game is gone
+
     const Def def;
     int headerStatFlg = 0;
     int headerStatDelayCnt = 0; // frames in the state, reset at every change

@@ -1,22 +1,19 @@
 #include "lib/DepthManager.h"
 
-#include "GameContext.h"
 #include "lib/MyClickManager.h"
 #include "lib/Tutility.h"
 
-DepthManager::DepthManager(OrderDepth order, rt::Node& knobMC, rt::Node& areaMC)
-    : orderDepth(std::move(order)), knob(knobMC.handle()), area(areaMC.handle()) {
+DepthManager::DepthManager(OrderDepth order, rt::Node& knobMC, rt::Node& areaMC, MyClickManager& clicks)
+    : orderDepth(std::move(order)), touches(clicks), knob(knobMC.handle()), area(areaMC.handle()) {
     const rt::Rect track = areaMC.boundsIn(areaMC.parent());
     const double half = knobMC.height() / 2;
     MIN_Y = track.y + half;
     MAX_Y = track.bottom() - half;
     DISTANCE = MAX_Y - MIN_Y;
     Tutility::toEnabled(knobMC, false);
-    if (GameContext* main = GameContext::getInstance())
-        main->myClickManager->addEventListenerMove(
-            areaMC, [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent& e) {
-                if (!alive.expired()) knobDrag(e);
-            });
+    touches.addEventListenerMove(areaMC, [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent& e) {
+        if (!alive.expired()) knobDrag(e);
+    });
 }
 
 void DepthManager::synchroDepth(double p) {
@@ -36,7 +33,6 @@ void DepthManager::knobDrag(const rt::PointerEvent& e) {
 }
 
 void DepthManager::_remove() {
-    if (GameContext* main = GameContext::getInstance())
-        if (const auto a = area.lock()) main->myClickManager->removeEventListener(*a);
+    if (const auto a = area.lock()) touches.removeEventListener(*a);
     life = std::make_shared<int>(0);
 }

@@ -4,7 +4,7 @@
 // from the track's top plus half the knob's height (`MIN_Y`, the start of the list) to the track's
 // bottom minus half the knob's height (`MAX_Y`, the end), measured once at construction in the
 // track's parent's space. `MyScroll::toUseDepthMeter` makes it with its `OrderDepth` and the list
-// owns it.
+// owns it; the touch manager outlives it.
 #include "runtime/Handle.h"
 
 #include <functional>
@@ -16,12 +16,14 @@ class Node;
 struct PointerEvent;
 } // namespace rt
 
+class MyClickManager;
+
 class DepthManager {
 public:
     using OrderDepth = std::function<void(double p)>; // scrolls the list to fraction p
 
-    // Measures the track, makes the knob untouchable and gives the track a move binding.
-    DepthManager(OrderDepth orderDepth, rt::Node& knob, rt::Node& area);
+    // Measures the track, makes the knob untouchable and gives the track a move binding of `touches`.
+    DepthManager(OrderDepth orderDepth, rt::Node& knob, rt::Node& area, MyClickManager& touches);
     DepthManager(const DepthManager&) = delete;
     DepthManager& operator=(const DepthManager&) = delete;
 
@@ -36,6 +38,7 @@ private:
     double clampY(double y) const { return y < MIN_Y ? MIN_Y : (y > MAX_Y ? MAX_Y : y); }
 
     OrderDepth orderDepth; // the list's, which owns this
+    MyClickManager& touches;
     rt::Handle knob;
     rt::Handle area;
     double MIN_Y = 0, MAX_Y = 0, DISTANCE = 0;

@@ -183,9 +183,9 @@ void MyScroll::hideOutside(const rt::Node& container) {
     }
 }
 
-void MyScroll::toUseDepthMeter(rt::Node& knob, rt::Node& area) {
+void MyScroll::toUseDepthMeter(rt::Node& knob, rt::Node& area, MyClickManager& touches) {
     if (depthManager) depthManager->_remove();
-    depthManager = std::make_unique<DepthManager>([this](double p) { OrderDepth(p); }, knob, area);
+    depthManager = std::make_unique<DepthManager>([this](double p) { OrderDepth(p); }, knob, area, touches);
 }
 
 void MyScroll::_remove() {

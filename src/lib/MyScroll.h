@@ -27,6 +27,7 @@
 #include <vector>
 
 class DepthManager;
+class MyClickManager;
 class DummySprite;
 
 class MyScroll {
@@ -47,8 +48,9 @@ public:
     void _start() { startFlg = true; } // the frame step runs
     void _stop() { startFlg = false; }
     void play_loop(); // the frame step: inertia, spring-back, hiding, the knob
-    void toUseDepthMeter(rt::Node& knob, rt::Node& area); // knob and its track, in one parent
-    void _remove();                                       // ends the list; it is not used again
+    // The knob and its track, in one parent; the knob is dragged through `touches`.
+    void toUseDepthMeter(rt::Node& knob, rt::Node& area, MyClickManager& touches);
+    void _remove(); // ends the list; it is not used again
 
     // Read-back for owners and tests.
     double getMinY() const { return MIN_Y; }

@@ -4,6 +4,7 @@
 #include "GameContext.h"
 #include "Tables.h"
 #include "lib/BitmapDataMaster.h"
+#include "lib/MyClickManager.h"
 #include "lib/MyScroll.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -154,7 +155,8 @@ void LogHintPop::showLogPage() {
     if (!tall) return;
     if (!logScroll) {
         logScroll = std::make_unique<MyScroll>(area);
-        logScroll->toUseDepthMeter(part("_containerMC/_logBallMC"), part("_containerMC/_logBarMC"));
+        logScroll->toUseDepthMeter(part("_containerMC/_logBallMC"), part("_containerMC/_logBarMC"),
+                                   *game->myClickManager);
     }
     logScroll->_start();
     logScroll->checkMySize();
@@ -216,7 +218,8 @@ void LogHintPop::showAnserPage(int stageNo, const std::string& tag) {
     part("_containerMC/_ansBarMC").setVisible(true);
     if (!anserScroll) {
         anserScroll = std::make_unique<MyScroll>(area);
-        anserScroll->toUseDepthMeter(part("_containerMC/_ansBallMC"), part("_containerMC/_ansBarMC"));
+        anserScroll->toUseDepthMeter(part("_containerMC/_ansBallMC"), part("_containerMC/_ansBarMC"),
+                                     *game->myClickManager);
         anserScroll->checkMySize();
         anserScroll->OrderDepth(1);
     }

@@ -4,6 +4,7 @@
 #include "GameContext.h"
 #include "Tables.h"
 #include "lib/DrawnPath.h"
+#include "lib/MyClickManager.h"
 #include "lib/MyScroll.h"
 #include "lib/Pro.h"
 #include "lib/SoundMaster.h"
@@ -81,7 +82,7 @@ void ResultPop::init() {
     myScrollLog = std::make_unique<MyScroll>(area);
     myScrollLog->checkMySize();
     myScrollLog->OrderDepth(0);
-    myScrollLog->toUseDepthMeter(part("_logMC/_logBallMC"), part("_logMC/_logBarMC"));
+    myScrollLog->toUseDepthMeter(part("_logMC/_logBallMC"), part("_logMC/_logBarMC"), *game->myClickManager);
 }
 
 // Handlers only record the press; the frame step carries it out.
@@ -101,7 +102,7 @@ void ResultPop::popOpen(const std::string& /*scene*/) {
     openCommon();
     if (rt::Node* owner = parent()) owner->setChildIndex(*this, owner->numChildren() - 1);
     const int stageNo = game->pro->getStageSelectNo();
-    textOf(part("_headerMC/_stageNoTxt")).setText((stageNo < 10 ? "0" : "") + std::to_string(stageNo));
+    textOf(part("_headerMC/_stageNoTxt")).setText(Tables::getTwoDigitNo(stageNo));
     textOf(part("_headerMC/_stageNameTxt")).setText(game->_tables->getStageName(stageNo));
     part("_headerMC").setPosition(headerStartPos);
     part("_tagMC").setPosition(tagStartPos);

@@ -62,11 +62,17 @@ OwnAdWebView::Def AdManager::overlayView() const {
 // Until the application object gives its reports, a close resumes the banners as it would.
 void AdManager::buildZengamen() {
     Zengamen::Def def;
+    def.touches = settings.touches;
     def.app = &owner;
     def.loop = settings.loop;
     def.view = overlayView();
     const OwnAdWebView::Size visible = OwnAdWebView::visibleSize(settings.screen);
-    def.page = {settings.domain, settings.appID, visible.height, visible.width, settings.vNo, airVer};
+    def.page = {.domain = settings.domain,
+                .appID = settings.appID,
+                .displayHeight = visible.height,
+                .displayWidth = visible.width,
+                .vNo = settings.vNo,
+                .airVer = airVer};
     def.reports.ok = [this] {
         log.push_back("call_zengamen_ok");
         if (reports.zengamen.ok) reports.zengamen.ok();
@@ -86,11 +92,17 @@ void AdManager::buildZengamen() {
 
 void AdManager::buildWall() {
     Appjisha::Def def;
+    def.touches = settings.touches;
     def.app = &owner;
     def.view = overlayView();
-    def.page = {settings.domain, settings.appID, settings.vNo, 1120, airVer};
-    def.pictures = {settings.library->picture(wallPictures[0]), settings.library->picture(wallPictures[1]),
-                    settings.library->picture(wallPictures[2])};
+    def.page = {.domain = settings.domain,
+                .appID = settings.appID,
+                .vNo = settings.vNo,
+                .displayHeight = 1120,
+                .airVer = airVer};
+    def.pictures = {.hikei = settings.library->picture(wallPictures[0]),
+                    .closeBtn = settings.library->picture(wallPictures[1]),
+                    .title = settings.library->picture(wallPictures[2])};
     def.stop = [this](int flg) {
         log.push_back("call_appJisha_stop " + std::to_string(flg));
         reports.appJishaStop ? reports.appJishaStop(flg) : _adActiveAll();

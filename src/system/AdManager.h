@@ -65,6 +65,9 @@ public:
         std::function<int(int min, int max)> random;         // whole numbers, both ends included
         std::optional<std::string> descriptor;               // the application descriptor's text
         std::function<void(const std::string&)> openBrowser; // a tapped link of an own overlay
+        // Binds the overlays' close buttons; made after the ad manager, so asked for when needed.
+        std::function<MyClickManager*()> touches;
+        std::function<void(bool hold)> holdMusic; // pauses the music and gives it back
     };
 
     // `owner` is the application object, where the interstitial clip puts itself.
@@ -107,6 +110,10 @@ public:
     int getLastInterChangeCnt() const { return kirikaeCntNow; }
     std::int64_t unixSeconds() const { return settings.unixSeconds(); }
     bool appPaused() const override { return settings.paused && settings.paused(); }
+    MyClickManager* touches() override { return settings.touches ? settings.touches() : nullptr; }
+    void holdMusic(bool hold) override {
+        if (settings.holdMusic) settings.holdMusic(hold);
+    }
     void warapCallInterFunctionStart(bool flg, int kubun) override;
     void wrapCallInterFunctionEnd() override;
     int& idleTicks() override { return houchiFPSCntNow; }

@@ -1,6 +1,5 @@
 #include "system/Appjisha.h"
 
-#include "GameContext.h"
 #include "lib/DrawnPath.h"
 #include "lib/MyClickManager.h"
 #include "runtime/Picture.h"
@@ -82,13 +81,13 @@ void Appjisha::_start() {
         indicator->setVisible(true);
         indicator->play();
     }
-    GameContext* game = GameContext::getInstance();
-    if (auto button = closeBtn.lock(); button && game && game->myClickManager) {
-        game->myClickManager->removeEventListener(*button);
-        game->myClickManager->addEventListenerDown(
-            *button, [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
-                if (!alive.expired() && startFlg() == 1) call_stop(0);
-            });
+    MyClickManager* touches = def.touches ? def.touches() : nullptr;
+    if (auto button = closeBtn.lock(); button && touches) {
+        touches->removeEventListener(*button);
+        touches->addEventListenerDown(*button,
+                                      [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
+                                          if (!alive.expired() && startFlg() == 1) call_stop(0);
+                                      });
     }
     adZengamen->_start();
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class MyClickManager;
 class Appjisha : public DrawnClass<Appjisha>, private OwnAdWebView::Owner {
 public:
     static constexpr const char* SYMBOL = "Appjisha";
@@ -32,9 +33,10 @@ public:
         std::shared_ptr<const rt::Bitmap> hikei, closeBtn, title;
     };
     struct Def {
-        rt::Node* app = nullptr; // the application object, the wall's parent
-        OwnAdWebView::Def view;  // its adUrl is made here
-        AdAppJisha::Page page;   // its displayHeight is set here
+        std::function<MyClickManager*()> touches; // binds the close button
+        rt::Node* app = nullptr;                  // the application object, the wall's parent
+        OwnAdWebView::Def view;                   // its adUrl is made here
+        AdAppJisha::Page page;                    // its displayHeight is set here
         Pictures pictures;
         std::function<void(int flg)> stop; // the wall closed
     };

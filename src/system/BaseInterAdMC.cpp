@@ -1,19 +1,8 @@
 #include "system/BaseInterAdMC.h"
 
-#include "GameContext.h"
 #include "lib/MyClickManager.h"
-#include "lib/SoundMaster.h"
 
 #include <utility>
-
-namespace {
-
-SoundMaster* music() {
-    GameContext* game = GameContext::getInstance();
-    return game ? game->soundMaster.get() : nullptr;
-}
-
-} // namespace
 
 void BaseInterAdMC::setParts(rt::Node& area, rt::Node& closeButton) {
     adArea = &area;
@@ -108,13 +97,12 @@ void BaseInterAdMC::show(int frame) {
 
 // The touch manager replaces nothing by itself, so the old binding goes first.
 void BaseInterAdMC::bindClose() {
-    GameContext* game = GameContext::getInstance();
-    if (!game || !game->myClickManager) return;
-    game->myClickManager->removeEventListener(*closeBtn);
-    game->myClickManager->addEventListener(*closeBtn,
-                                           [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
-                                               if (!alive.expired() && dispFlg == 1) onClose();
-                                           });
+    MyClickManager* touches = manager->touches();
+    if (!touches) return;
+    touches->removeEventListener(*closeBtn);
+    touches->addEventListener(*closeBtn, [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
+        if (!alive.expired() && dispFlg == 1) onClose();
+    });
 }
 
 bool BaseInterAdMC::idleDisplay() {
@@ -123,7 +111,7 @@ bool BaseInterAdMC::idleDisplay() {
     log.push_back("idle");
     show(FRAME_HOUCHI);
     houtiDisp = 1;
-    if (SoundMaster* sound = music()) sound->chudanBGM();
+    manager->holdMusic(true);
     musicHeld = true;
     return true;
 }
@@ -151,8 +139,7 @@ void BaseInterAdMC::_stop() {
     log.push_back("stop");
     // The idle display held the music: every way it ends gives it back, a resume display shown over
     // it or a scene change included.
-    if (std::exchange(musicHeld, false))
-        if (SoundMaster* sound = music()) sound->rePlayBGM();
+    if (std::exchange(musicHeld, false)) manager->holdMusic(false);
     setVisible(false);
     ad->_stop();
     ad->_chudan();

@@ -87,10 +87,8 @@ void makeNotice(rt::Clip& notice) {
 
 } // namespace
 
-void DataIkouPop::show() {
-    GameContext* running = GameContext::getInstance();
-    if (!running) return;
-    if (!instance || !instance->owner.is(running)) instance.reset(new DataIkouPop(*running));
+void DataIkouPop::show(GameContext& game) {
+    if (!instance || !instance->owner.is(&game)) instance.reset(new DataIkouPop(game));
     instance->_show();
 }
 
@@ -98,13 +96,8 @@ void DataIkouPop::close() {
     if (instance && instance->showFlg == 1) instance->_close();
 }
 
-void DataIkouPop::forget() {
-    if (instance && instance->owner.is(GameContext::getInstance())) instance.reset();
-}
-
-DataIkouPop* DataIkouPop::getInstance() {
-    GameContext* running = GameContext::getInstance();
-    return instance && running && instance->owner.is(running) ? instance.get() : nullptr;
+void DataIkouPop::forget(GameContext& game) {
+    if (instance && instance->owner.is(&game)) instance.reset();
 }
 
 void DataIkouPop::regist(rt::Registry& registry) {
@@ -112,11 +105,11 @@ void DataIkouPop::regist(rt::Registry& registry) {
 }
 
 platform::Clipboard& DataIkouPop::clipboard() const {
-    return *main().def.services.clipboard;
+    return *game().def.services.clipboard;
 }
 
 platform::TextInput& DataIkouPop::textInput() const {
-    return *main().def.services.textInput;
+    return *game().def.services.textInput;
 }
 
 DataIkouPop::DataIkouPop(GameContext& running) : owner(&running) {
@@ -135,7 +128,7 @@ void DataIkouPop::_show() {
     else
         addListeners();
     showFlg = 1;
-    main().root().addChild(mc);
+    game().root().addChild(mc);
     if (so().torikomiSaikidou) return; // the screen last shown stays
     hideAll();
     if (SaveValueCodec::toNumber(so().data.value("dataikou", nlohmann::json(0))) == 1) {
@@ -153,7 +146,7 @@ void DataIkouPop::_close() {
     endTyping();
     mc->removeFromParent();
     showFlg = 0;
-    main().myClickManager->removeEventListenerAll(*mc);
+    game().myClickManager->removeEventListenerAll(*mc);
 }
 
 void DataIkouPop::addListeners() {
@@ -176,7 +169,7 @@ void DataIkouPop::addListeners() {
 
 // The handlers run for the dialog, which lives for the run of its Main, so `this` stays valid.
 void DataIkouPop::listen(const std::string& path, void (DataIkouPop::*handler)()) {
-    main().myClickManager->addEventListener(at(path),
+    game().myClickManager->addEventListener(at(path),
                                             [this, handler](const rt::PointerEvent&) { (this->*handler)(); });
 }
 
@@ -212,7 +205,7 @@ rt::TextField& DataIkouPop::field(const std::string& path) const {
 }
 
 MySqlLite& DataIkouPop::so() const {
-    return *main().so;
+    return *game().so;
 }
 
 // ---- Upload -----------------------------------------------------------------------------------------
@@ -261,8 +254,8 @@ void DataIkouPop::copyBtn2() {
 }
 
 void DataIkouPop::contactButton() {
-    MyUtil::webOpen("http://" + main().domain +
-                    "/api_v1/toiawase.php?app_name=" + platform::UrlForm::escape(main().appName) +
+    MyUtil::webOpen("http://" + game().domain +
+                    "/api_v1/toiawase.php?app_name=" + platform::UrlForm::escape(game().appName) +
                     "&tw_user_id=" + platform::UrlForm::escape(storedText(so().data, "tw_user_id")));
 }
 

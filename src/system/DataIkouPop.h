@@ -32,10 +32,11 @@ class TextField;
 
 class DataIkouPop {
 public:
-    static void show();  // puts the dialog on top of Main, reset to the screen its state asks for
-    static void close(); // takes it off; nothing unless it is on screen
-    static DataIkouPop* getInstance(); // null before the first show for the running Main
-    static void forget();              // Main's teardown: the running game's dialog and its clip end with it
+    // Puts the dialog of `game` on top of Main, reset to the screen its state asks for; a dialog of a
+    // game that is gone is dropped first.
+    static void show(GameContext& game);
+    static void close();                        // takes it off; nothing unless it is on screen
+    static void forget(GameContext& game);      // Main's teardown: the game's dialog and its clip end with it
     static void regist(rt::Registry& registry); // the clip's class and the names it binds
 
     // The store's callbacks.
@@ -46,7 +47,7 @@ public:
     int showFlg = 0; // 1 while the dialog is on screen
 
 private:
-    explicit DataIkouPop(GameContext& main);
+    explicit DataIkouPop(GameContext& game);
     void _show();
     void _close();
     void addListeners();
@@ -56,7 +57,7 @@ private:
     void setShown(const std::string& path, bool on);
     rt::Node& at(const std::string& path) const; // a named descendant of the clip, by '/' path
     rt::TextField& field(const std::string& path) const;
-    GameContext& main() const { return *owner; }
+    GameContext& game() const { return *owner; }
     MySqlLite& so() const;
     platform::Clipboard& clipboard() const;
     platform::TextInput& textInput() const;

@@ -25,7 +25,8 @@ const char* eventName(platform::ShareSheet::Event event) {
 
 } // namespace
 
-MyShare::MyShare(platform::ShareSheet& shareSheet) : isSupport(shareSheet.supported()), sheet(shareSheet) {
+MyShare::MyShare(platform::ShareSheet& shareSheet, GameContext& context)
+    : isSupport(shareSheet.supported()), sheet(shareSheet), game(context) {
     log.push_back("create");
     if (!isSupport) return;
     sheet.listen([this](platform::ShareSheet::Event event) {
@@ -33,7 +34,7 @@ MyShare::MyShare(platform::ShareSheet& shareSheet) : isSupport(shareSheet.suppor
         // A failed share may be the sheet's last word, so it gives the game back as the close does.
         using E = platform::ShareSheet::Event;
         if (event != E::Closed && event != E::Failed) return;
-        if (GameContext* main = GameContext::getInstance()) sheetClosed(*main);
+        sheetClosed();
     });
 }
 
@@ -42,31 +43,30 @@ MyShare::MyShare(platform::ShareSheet& shareSheet) : isSupport(shareSheet.suppor
 void MyShare::shareStrImage(const std::string& text, const std::shared_ptr<const rt::Bitmap>& picture,
                             const std::string& address) {
     log.push_back("shareStrImage " + text + (picture ? " +picture" : ""));
-    GameContext* main = GameContext::getInstance();
-    if (!isSupport || !main) return;
-    sheetShown(*main);
+    if (!isSupport) return;
+    sheetShown();
     bool opened = false;
     try {
         opened = sheet.share(text, picture, address);
     } catch (const std::exception&) {
         log.push_back("thrown");
     }
-    if (!opened) sheetClosed(*main);
+    if (!opened) sheetClosed();
 }
 
-void MyShare::sheetShown(GameContext& main) {
+void MyShare::sheetShown() {
     log.push_back("sheetShown");
     sheetOpen = true;
     MainShori::chudanSystemFlg = 1;
-    MainShori::_chudan(main);
+    MainShori::_chudan(game);
 }
 
 // Only the first close after a show resumes: "failed" and then "closed" give one resume.
-void MyShare::sheetClosed(GameContext& main) {
+void MyShare::sheetClosed() {
     if (!sheetOpen) return;
     sheetOpen = false;
     log.push_back("sheetClosed");
     MainShori::chudanSystemFlg = 0;
-    main.adManager->fukki_no_ad = 1;
-    MainShori::_active(main);
+    game.adManager->fukki_no_ad = 1;
+    MainShori::_active(game);
 }

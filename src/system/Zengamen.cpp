@@ -1,6 +1,5 @@
 #include "system/Zengamen.h"
 
-#include "GameContext.h"
 #include "lib/DrawnPath.h"
 #include "lib/MyClickManager.h"
 
@@ -59,14 +58,13 @@ void Zengamen::_start() {
 
 // Pressed, not tapped: the frame that holds it shows only with the page.
 void Zengamen::bindClose() {
-    GameContext* game = GameContext::getInstance();
     auto button = closeBtn.lock();
-    if (!game || !game->myClickManager || !button) return;
-    game->myClickManager->removeEventListener(*button);
-    game->myClickManager->addEventListenerDown(
-        *button, [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
-            if (!alive.expired()) call_zengamen_stop(0);
-        });
+    MyClickManager* touches = def.touches ? def.touches() : nullptr;
+    if (!touches || !button) return;
+    touches->removeEventListener(*button);
+    touches->addEventListenerDown(*button, [this, alive = std::weak_ptr<int>(life)](const rt::PointerEvent&) {
+        if (!alive.expired()) call_zengamen_stop(0);
+    });
 }
 
 void Zengamen::_complete() {
@@ -113,8 +111,8 @@ void Zengamen::call_zengamen_stop(int flg) {
 }
 
 void Zengamen::_remove() {
-    if (GameContext* game = GameContext::getInstance(); game && game->myClickManager)
-        if (auto button = closeBtn.lock()) game->myClickManager->removeEventListener(*button);
+    MyClickManager* touches = def.touches ? def.touches() : nullptr;
+    if (auto button = closeBtn.lock(); button && touches) touches->removeEventListener(*button);
     disarm();
     removeFromParent();
     adZengamen->_stop();

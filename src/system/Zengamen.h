@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class MyClickManager;
 class Zengamen : public DrawnClass<Zengamen>, private OwnAdWebView::Owner {
 public:
     static constexpr const char* SYMBOL = "Zengamen";
@@ -35,7 +36,8 @@ public:
         std::function<void(int flg)> stop; // the layer closed
     };
     struct Def {
-        rt::Node* app = nullptr; // the application object, the layer's parent while it shows
+        std::function<MyClickManager*()> touches; // binds the close button
+        rt::Node* app = nullptr;                  // the application object, the layer's parent while it shows
         rt::Loop* loop = nullptr;
         OwnAdWebView::Def view; // its adUrl is made here from `page`
         AdZengamen::Page page;

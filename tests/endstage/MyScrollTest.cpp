@@ -34,7 +34,7 @@ protected:
         bar = drawn({-8, 0, 16, 300}, {520, kWindowTop});
         knob = drawn({-14, -14, 28, 28}, {520, kKnobTop});
         scroll = std::make_unique<MyScroll>(*container);
-        scroll->toUseDepthMeter(*knob, *bar);
+        scroll->toUseDepthMeter(*knob, *bar, *h.game().myClickManager);
         scroll->_start();
         h.loop().onTick([this] {
             if (scroll) scroll->play_loop();

@@ -60,7 +60,7 @@ protected:
 TEST_F(DataIkouPopTest, OpensOnlyWhileATransferIsPendingAndUploadShowsTheStoredCodes) {
     sceneChange();
     EXPECT_EQ(screen(), "") << "nothing pending: closed";
-    DataIkouPop::show();
+    DataIkouPop::show(h.game());
     EXPECT_EQ(screen(), "top_in");
     h.tap(POP + "top_in/okuruBtn");
     EXPECT_EQ(screen(), "sousin_in");
@@ -121,7 +121,7 @@ TEST_F(DataIkouPopTest, CodesOfTheWrongLengthOrAlphabetAreMarkedAndSendNothing) 
         {"an accent in the id", KEY, "wx\xC3\xA9", false, true},
         {"a tab in the id", KEY, "w\txy", false, true},
     };
-    DataIkouPop::show();
+    DataIkouPop::show(h.game());
     h.tap(POP + "top_in/torikomuBtn");
     ASSERT_EQ(screen(), "jusin_in");
     for (const Case& c : cases) {
@@ -151,7 +151,7 @@ TEST_F(DataIkouPopTest, CodesOfTheWrongLengthOrAlphabetAreMarkedAndSendNothing) 
 TEST_F(DataIkouPopTest, ATappedCodeFieldTakesTheKeysTypedUntilTheScreenGoes) {
     const std::string keyField = POP + "jusin_in/input_mc/savekey_txt";
     const std::string idField = POP + "jusin_in/input_mc/rand_id_txt";
-    DataIkouPop::show();
+    DataIkouPop::show(h.game());
     h.tap(POP + "top_in/torikomuBtn");
     h.type("AB");
     EXPECT_EQ(h.text(keyField), "") << "no field tapped yet";
@@ -199,7 +199,7 @@ TEST_F(DataIkouPopTest, ATappedCodeFieldTakesTheKeysTypedUntilTheScreenGoes) {
 
 TEST_F(DataIkouPopTest, APastedImportEndsOnTheRestartScreenForTheRestOfTheRun) {
     const std::string file = Base64::encode(storeFile(KEY, {{"name", "first device"}}));
-    DataIkouPop::show();
+    DataIkouPop::show(h.game());
     h.tap(POP + "top_in/torikomuBtn");
     h.clipboard().setText(KEY);
     h.tap(POP + "jusin_in/input_mc/haritukeBtn");
@@ -224,7 +224,7 @@ TEST(DataIkouPopLifeTest, TheDialogEndsWithItsGame) {
     {
         Harness h;
         ASSERT_TRUE(h.until([&] { return h.shown("TitleScene"); }, 240));
-        DataIkouPop::show();
+        DataIkouPop::show(h.game());
         clip = h.at("DataIkouMC").handle();
         DataIkouPop::close();
         ASSERT_FALSE(clip.expired()) << "the dialog keeps its clip for the next show";
