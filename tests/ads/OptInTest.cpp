@@ -13,6 +13,8 @@
 #include "system/TnPushIOS.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -141,7 +143,8 @@ TEST(MyOptIn, ThePushRegistrationIsMadeOncePerInstallation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hinata-push-test";
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("hinata-push-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::shared_ptr<platform::ScriptedPushNotifier> push;
         HarnessDef def;

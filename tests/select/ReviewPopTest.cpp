@@ -8,6 +8,8 @@
 #include "system/MySqlLite.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -69,7 +71,8 @@ TEST(ReviewPop, EveryWayEndsOnTheThirdStepWithTheNoButtonAlone) {
 
 // A yes in step 1 alone keeps nothing; an answer is kept, and the request never comes again.
 TEST(ReviewPop, TheAnswerSurvivesARestart) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hinata-review-test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hinata-review-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     HarnessDef def;
     def.saveFolder = folder;

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -101,7 +103,8 @@ TEST(MyShare, EveryEndOfTheSheetResumesOncePlainly) {
 // The desktop's sheet writes the text and the picture to its folder and reports completed and closed.
 TEST(FolderShareSheet, WritesTheTextAndThePictureAndCloses) {
     rt::Loop loop;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hinata-share-test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hinata-share-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     platform::FolderShareSheet sheet(loop, folder);
     std::vector<Event> events;
