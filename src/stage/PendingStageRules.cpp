@@ -104,13 +104,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
           .delayChangeIsSceneChange = true,
           .scenarioBgm = "BGM_MATSURI",
           .itemView = {.glue = yoyoPinball}}},
-        {"SOAP",
-         {.itemView = {.taps = {{.item = 2, .replaceBy = 3},
-                                {.item = 4, .replaceBy = 5},
-                                {.item = 6, .replaceBy = 7}},
-                       .combinations = {{.shown = 7, .dragged = 1, .gain = 8},
-                                        {.shown = 1, .dragged = 7, .gain = 8}},
-                       .number = {.of = Number::Value, .views = {2}}}}},
         {"BBQ", {.itemView = {.number = {.of = Number::Lock, .views = {1}}}}},
         // Its two combinations work one way only: there is no row with shown and dragged swapped.
         {"KAKIGORI",

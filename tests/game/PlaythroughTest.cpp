@@ -598,6 +598,55 @@ void solveDagashi(Player& p) {
     }
 }
 
+// The door opened; the string and the hanger taken in the room, the syrup from the table and the
+// detergent from under the cupboard's lid, each opened in the item view, the hanger bent and wound with
+// the string. In the basin the detergent, then the wand: without the syrup its film bursts and the
+// boy wonders; with it the bubbles.
+void pourIn(Player& p, int no) {
+    dropItem(p, no, viewPath("SOAP_KAKUDAI_1_MC/_itemHitAreaMC"));
+    p.h.frames(2);
+}
+
+void solveSoap(Player& p) {
+    tapStage(p, "/_stage1HitAreaMC");
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_hikidoMC")));
+    for (const char* item : {"/_stageItem1MC", "/_stageItem6MC"}) {
+        tapStage(p, item);
+        closeItemView(p);
+    }
+    openView(p, "/_kakudai2HitAreaMC");
+    p.h.tap(viewPath("SOAP_KAKUDAI_2_MC/_shiropMC"));
+    gained(p, 2);
+    p.h.tap(kDropArea); // opened
+    settle(p);
+    EXPECT_GT(slotOf(p, 3), 0);
+    closeItemView(p);
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_subItem1MC")));
+    openView(p, "/_kakudai3HitAreaMC");
+    p.h.tap(viewPath("SOAP_KAKUDAI_3_MC/_itemHitAreaMC")); // the lid
+    p.h.tap(viewPath("SOAP_KAKUDAI_3_MC/_senzaiMC"));
+    gained(p, 4);
+    p.h.tap(kDropArea); // opened
+    settle(p);
+    closeItemView(p);
+    showItem(p, 6);
+    p.h.tap(kDropArea); // bent into a ring
+    settle(p);
+    dropItem(p, 1, kDropArea); // wound with the string: the wand
+    settle(p);
+    EXPECT_GT(slotOf(p, 8), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    pourIn(p, 5);
+    pourIn(p, 8);
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 90))
+        << "no burst";
+    settle(p);
+    EXPECT_GT(slotOf(p, 8), 0); // the wand is back in the bar
+    pourIn(p, 3);
+    pourIn(p, 8);
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -615,6 +664,7 @@ const std::vector<Row> kRows = {
     {"DENSHA", 15, solveDensha},
     {"DAGASHI", 16, solveDagashi},
     {"CLOVER", 25, solveClover},
+    {"SOAP", 27, solveSoap},
     {"CAMERA", 32, solveCamera},
 };
 

@@ -108,6 +108,8 @@ const Case kCases[] = {
         {"dagashi_jelly", true, 19},
         {"clover_puzzle", true, 28},
         {"clover_bed", true, 28},
+        {"soap_puzzle", true, 28},
+        {"soap_basin", true, 28},
         {"camera_puzzle", true, 32},
         {"camera_pattern", true, 32},
         {"camera_answer", true, 32},
