@@ -79,6 +79,7 @@ const Case kCases[] = {
         {"tomato_result", false},
         {"tomato_answer", false},
         {"zarigani_puzzle", true, 4},
+        {"menu_slide", true, 4},
         {"zarigani_offer_video", true, 2},
         {"yukata_puzzle", true, 4},
         {"suika_puzzle", true, 4},
