@@ -53,21 +53,9 @@ void AdAppJisha::_stop() {
 }
 
 void AdAppJisha::onConmplete() {
-    if (pageFailed(view().title())) {
-        ngFlg = 1;
-        place(HIDDEN_Y);
-        owner._error();
-        return;
-    }
-    ngFlg = 0;
-    compFlg = 1;
-    if (startFlg != 1) return;
-    place(adY);
-    owner._complete();
+    judge(HIDDEN_Y);
 }
 
 void AdAppJisha::onWebViewError() {
-    ngFlg = 1;
-    place(HIDDEN_Y);
-    owner._error();
+    fail(HIDDEN_Y);
 }

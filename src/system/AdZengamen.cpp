@@ -56,21 +56,9 @@ void AdZengamen::onConmplete() {
         place(PARKED_Y);
         return;
     }
-    if (pageFailed(view().title())) {
-        ngFlg = 1;
-        place(PARKED_Y);
-        owner._error();
-        return;
-    }
-    ngFlg = 0;
-    compFlg = 1;
-    if (startFlg != 1) return;
-    place(adY);
-    owner._complete();
+    judge(PARKED_Y);
 }
 
 void AdZengamen::onWebViewError() {
-    ngFlg = 1;
-    place(PARKED_Y);
-    owner._error();
+    fail(PARKED_Y);
 }

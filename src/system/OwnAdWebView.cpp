@@ -36,6 +36,24 @@ void OwnAdWebView::place(int y) {
                            static_cast<double>(adH)});
 }
 
+void OwnAdWebView::judge(int failedY) {
+    if (pageFailed(view().title())) {
+        fail(failedY);
+        return;
+    }
+    ngFlg = 0;
+    compFlg = 1;
+    if (startFlg != 1) return;
+    place(adY);
+    owner._complete();
+}
+
+void OwnAdWebView::fail(int failedY) {
+    ngFlg = 1;
+    place(failedY);
+    owner._error();
+}
+
 bool OwnAdWebView::load() {
     createWebView();
     adUrl_ram = adUrl + "&xram=" + std::to_string(def.random ? def.random(1, 1000) : 1);

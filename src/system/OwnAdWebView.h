@@ -72,6 +72,10 @@ protected:
     void place(int y); // the area at height y: the area's own y shows it, a negative y hides it
     // Loads the page with a new random part; false when the load could not start.
     bool load();
+    // The completed page judged by its title: a failed one is `fail`; a good one shows at once
+    // where the overlay wants it on the screen.
+    void judge(int failedY);
+    void fail(int failedY); // the page failed: the area waits at `failedY` and the owner hears it
 
     Owner& owner;
 
