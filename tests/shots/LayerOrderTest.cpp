@@ -27,12 +27,6 @@
 
 namespace {
 
-// Stage 1 from the title on a new save, to its puzzle; the first tutorial sheet is closed by its button.
-constexpr const char* kToThePuzzle = "wait 26\ntap 320 878\nwait 2\ntap 320 870\nwait 130\n"
-                                     "tap 320 560\ntap 320 560\ntap 320 560\ntap 320 560\ntap 320 560\n"
-                                     "tap 320 560\nwait 66\ntap 320 560\ntap 320 560\ntap 320 560\n"
-                                     "tap 320 560\n";
-
 void tapCentre(GameSession& s, rt::Node& node) {
     const rt::Rect box = node.boundsIn(nullptr);
     const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
@@ -47,6 +41,24 @@ bool tapPath(GameSession& s, rt::Node& root, const std::string& path) {
     if (!node) return false;
     tapCentre(s, *node);
     return true;
+}
+
+// Stage 1 from the title on a new save, to its puzzle (the first tutorial sheet shown): the launch's
+// full-screen ad closed and the start tapped where they lie on the display, the opening read by taps
+// on the dialogue window until the sheet comes.
+bool toThePuzzle(GameSession& s) {
+    s.loop().frames(26);
+    if (!tapPath(s, s.main(), "Zengamen/ad_waku/close_btn")) return false;
+    if (!tapPath(s, s.main(), "TitleScene/_startBtn")) return false;
+    s.loop().frames(129);
+    for (int tap = 0; tap < 60; ++tap) {
+        if (const rt::Node* sheet = rt::NodeDebug::find(s.main(), "GameScene/_manual1MC").node;
+            sheet && sheet->visible())
+            return true;
+        tapPath(s, s.main(), "GameScene/_kaiwaWindowMC/_hitAreaMC");
+        s.loop().frames(8);
+    }
+    return false;
 }
 
 // What is open, as one text: every pop-up of the scene, the overlay, the page shown.
@@ -71,21 +83,19 @@ struct Row {
     bool damagedSave;                 // the save's error panel over the title
     int openTo;                       // 0: a new save played to stage 1's puzzle; else the selection
     std::vector<std::string> opening; // taps by path (from the application object) that open it
-    bool tall = true;                 // also on the tall display
 };
 
 const Row kRows[] = {
-    // The game scene's rows on the stage's height only: on the tall display these taps do not reach
-    // stage 1's puzzle yet (left for later).
-    {"the item view", false, 0, {}, false},
-    {"the log view", false, 0, {"GameScene/_logBtn"}, false},
-    {"the hint view", false, 0, {"GameScene/_hintBtn"}, false},
+    {"the item view", false, 0, {}},
+    {"the log view", false, 0, {"GameScene/_logBtn"}},
+    {"the hint view", false, 0, {"GameScene/_hintBtn"}},
     {"the video overlay",
      false,
      0,
-     {"GameScene/_hintBtn", "GameScene/_logHintPop/_dialogMC/_containerMC/_adBtn"},
-     false},
+     {"GameScene/_hintBtn", "GameScene/_logHintPop/_dialogMC/_containerMC/_adBtn"}},
     {"the selection's help", false, 1, {"SelectScene/_hatenaBtn"}},
+    {"the character list", false, 1, {"SelectScene/_charSelectBtn"}},
+    {"the extra stories", false, 1, {"SelectScene/_addBtn"}},
     {"the save's error panel", true, 0, {}},
 };
 
@@ -99,7 +109,6 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
     for (const char* device : {"640x1120", "1080x2400"})
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::string(device) + ", " + row.name);
-            if (!row.tall && device != std::string("640x1120")) continue;
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
             if (row.openTo > 0) ShotSave::finishTutorial(dir, row.openTo);
@@ -113,9 +122,10 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
             GameSession session(def);
             SessionPlayer player(session);
             if (row.openTo > 0) {
-                ShotScript::parse("wait 26\ntap 320 878\nwait 2\ntap 320 870\nwait 60\n", "selection").play(player);
+                ShotScript::parse("wait 26\ntap 320 878\nwait 2\ntap 320 870\nwait 60\n", "selection")
+                    .play(player);
             } else if (!row.damagedSave) {
-                ShotScript::parse(kToThePuzzle, "puzzle").play(player);
+                ASSERT_TRUE(toThePuzzle(session));
                 session.loop().frames(6);
                 ASSERT_TRUE(tapPath(session, session.main(), "GameScene/_manual1MC/_closeBtn"));
                 session.loop().frames(9);
