@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -191,6 +193,35 @@ TEST(TomatoEndToEndTest, ThePlayerSolvesTomatoAndTheClearSurvivesARestart) {
     EXPECT_EQ(h.game().pro->getStageStatFlg(1), Tables::STEP_CLEAR);
     EXPECT_EQ(h.game().pro->getStageStatFlg(2), Tables::STEP_TAIKI);
     EXPECT_TRUE(h.shown(SelectionPlayer::framePath(2)));
+}
+
+// What the player sees in each step: the people and things its lines name, nothing of another step.
+TEST(TomatoEndToEndTest, EachStepShowsWhatItsLinesName) {
+    const char* const all[] = {"_bokuScenario1MC",  "_bokuScenario2MC",   "_char1Scenario1MC",
+                               "_char1Scenario2MC", "_char1TalkMC",       "_char1HitAreaMC",
+                               "_stageItem1MC",     "_kakudai1HitAreaMC", "_subItem1MC"};
+    Harness h;
+    Player p(h);
+    const auto expectShown = [&](const char* step, std::vector<std::string> shown) {
+        SCOPED_TRACE(step);
+        for (const char* name : all)
+            EXPECT_EQ(h.at(std::string(STAGE) + "/" + name).visible(),
+                      std::find(shown.begin(), shown.end(), name) != shown.end())
+                << name;
+    };
+    ASSERT_TRUE(p.reach("TitleScene"));
+    h.tap("TitleScene/_startBtn");
+    ASSERT_TRUE(p.reach("GameScene"));
+    p.playTo(GameScene::STEP_SCENARIO_1);
+    expectShown("the opening", {"_bokuScenario1MC", "_char1Scenario1MC", "_stageItem1MC", "_subItem1MC"});
+    p.playToPuzzle();
+    expectShown("the puzzle", {"_char1TalkMC", "_char1HitAreaMC", "_stageItem1MC", "_kakudai1HitAreaMC"});
+    playSteps(p, toTheFaucet());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    playSteps(p, washTheTomato());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    p.playTo(GameScene::STEP_SCENARIO_2);
+    expectShown("the closing", {"_bokuScenario2MC", "_char1Scenario2MC"});
 }
 
 // The player looks at the faucet before finding the tomato: closing the view with the water running

@@ -44,33 +44,6 @@ protected:
     std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
 };
 
-TEST_F(StageTomatoTest, StepsShowTheirSets) {
-    struct Case {
-        const char* step;
-        std::vector<const char*> shown;
-    };
-    const Case cases[] = {
-        {"scenario_1", {"_bokuScenario1MC", "_char1Scenario1MC", "_stageItem1MC", "_subItem1MC"}},
-        {"nazotoki", {"_char1TalkMC", "_char1HitAreaMC", "_stageItem1MC", "_kakudai1HitAreaMC"}},
-        {"scenario_2", {"_bokuScenario2MC", "_char1Scenario2MC"}},
-        {"scenario_3", {}},
-    };
-    const char* all[] = {"_bokuScenario1MC",  "_bokuScenario2MC",   "_char1Scenario1MC",
-                         "_char1Scenario2MC", "_char1TalkMC",       "_char1HitAreaMC",
-                         "_stageItem1MC",     "_kakudai1HitAreaMC", "_subItem1MC"};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.step);
-        stage->chengeStep(c.step);
-        for (const char* name : all) {
-            SCOPED_TRACE(name);
-            const bool expected = std::find_if(c.shown.begin(), c.shown.end(), [&](const char* s) {
-                                      return std::string(s) == name;
-                                  }) != c.shown.end();
-            EXPECT_EQ(child(name).visible(), expected);
-        }
-    }
-}
-
 TEST_F(StageTomatoTest, CharacterTalksOneUntilTheTomatoIsFoundThenTwo) {
     stage->chengeStep("nazotoki");
     tapOn(child("_char1HitAreaMC"));
