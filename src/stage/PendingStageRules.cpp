@@ -59,7 +59,6 @@ const char* StageRules::pendingFile() {
 
 const std::vector<StageRules::Pending>& StageRules::pending() {
     static const std::vector<Pending> rows = {
-        {"OMAMAGOTO", {.itemView = {.number = {.of = Number::LeftValue, .views = {1, 2}}}}},
         {"KAIMONO",
          {.takeBackTalk = "talk_1_2",
           .itemView = {.taps = {{.item = 1, .replaceBy = 2}, {.item = 2, .replaceBy = 1}},

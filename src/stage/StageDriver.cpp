@@ -351,8 +351,11 @@ void StageDriver::changeChar() {
 }
 
 void StageDriver::charEnter() {
-    if (!def.enter) return;
-    charEnterMC = clip(def.enter);
+    if (def.enter) fadeIn(def.enter);
+}
+
+void StageDriver::fadeIn(const char* name) {
+    charEnterMC = clip(name);
     showIf(charEnterMC, true, 0);
     charEnterFlg = 1;
     charEnterStat = 1;

@@ -647,6 +647,42 @@ void solveSoap(Player& p) {
     pourIn(p, 8);
 }
 
+// The tomato's half from under the low table; the loose halves lifted off the board (view 1) and
+// the basket (view 2), and each half put on its top, 4 frames to snap; the four vegetables handed to
+// Koharu, each of the first three with her thanks, the fourth the clear.
+void takeInView(Player& p, const std::string& hotspot, const std::string& thing, int no) {
+    openView(p, hotspot);
+    p.h.tap(viewPath(thing));
+    gained(p, no);
+    closeItemView(p);
+}
+
+void finishInView(Player& p, const std::string& hotspot, int half, const std::string& place, int whole) {
+    openView(p, hotspot);
+    dropItem(p, half, viewPath(place));
+    gained(p, whole);
+    closeItemView(p);
+}
+
+void solveOmamagoto(Player& p) {
+    takeInView(p, "/_kakudai3HitAreaMC", "OMAMAGOTO_KAKUDAI_3_MC/_itemHitAreaMC", 1);
+    takeInView(p, "/_kakudai1HitAreaMC", "OMAMAGOTO_KAKUDAI_1_MC/_nasuMC", 2);
+    takeInView(p, "/_kakudai1HitAreaMC", "OMAMAGOTO_KAKUDAI_1_MC/_ninjinMC", 3);
+    finishInView(p, "/_kakudai1HitAreaMC", 1, "OMAMAGOTO_KAKUDAI_1_MC/_hitArea1MC", 5);
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_tomatoMC")));
+    takeInView(p, "/_kakudai2HitAreaMC", "OMAMAGOTO_KAKUDAI_2_MC/_daikonMC", 4);
+    finishInView(p, "/_kakudai2HitAreaMC", 2, "OMAMAGOTO_KAKUDAI_2_MC/_hitArea1MC", 6);
+    finishInView(p, "/_kakudai2HitAreaMC", 3, "OMAMAGOTO_KAKUDAI_2_MC/_hitArea2MC", 7);
+    finishInView(p, "/_kakudai1HitAreaMC", 4, "OMAMAGOTO_KAKUDAI_1_MC/_hitArea2MC", 8);
+    for (const char* clip : {"/_tomatoMC", "/_nasuMC", "/_ninjinMC", "/_daikonMC"})
+        EXPECT_FALSE(p.h.shown(stagePath(p, clip))) << clip;
+    for (int whole : {5, 6, 7}) {
+        dropItem(p, whole, stagePath(p, "/_char1HitAreaMC"));
+        readRemark(p);
+    }
+    dropItem(p, 8, stagePath(p, "/_char1HitAreaMC"));
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -663,6 +699,7 @@ const std::vector<Row> kRows = {
     {"TIME", 14, solveTime},
     {"DENSHA", 15, solveDensha},
     {"DAGASHI", 16, solveDagashi},
+    {"OMAMAGOTO", 20, solveOmamagoto},
     {"CLOVER", 25, solveClover},
     {"SOAP", 27, solveSoap},
     {"CAMERA", 32, solveCamera},
