@@ -20,6 +20,7 @@ struct When {
 struct Then {
     const char* sound = nullptr;
     int frame = 0;                // go to this frame and stop
+    bool nextFrame = false;       // go to the next frame and stop; after the drawing's last, the first
     const char* remark = nullptr; // "boku_talk_1_1"
     int gain = 0;                 // item gained
     int open = 0;                 // zoom view of the same stage asked for

@@ -124,6 +124,7 @@ bool ZoomDriver::applies(const When& when) const {
 void ZoomDriver::act(const Then& then) {
     if (then.sound && game && game->soundMaster) game->soundMaster->playSE(then.sound);
     if (then.frame > 0) showFrame(then.frame);
+    if (then.nextFrame) showFrame(currentFrame() % totalFrames() + 1);
     if (then.remark) {
         const auto n = stagedef::remarkNumbers(then.remark);
         talkBokuSet(n.a, n.b);

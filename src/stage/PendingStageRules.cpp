@@ -123,9 +123,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .handOver = {.lock = 4, .hubs = {3}, .focus = 3},
                        .viewClose = ViewClose::CloseAll,
                        .noCloseAfterTalk = 1}}},
-        {"SUMO",
-         {.itemView = {.taps = {{.item = 1, .live = LiveTap::HideGetMarker}},
-                       .live = {{.item = 1, .className = "SUMO_SHINBUN_KAKUDAI_MC"}}}}},
         {"BROOCH", {.itemView = {.taps = {{.item = 3, .replaceBy = 4}}}}},
         {"TOKAI", {.dragScale = 0.6}},
     };

@@ -683,6 +683,42 @@ void solveOmamagoto(Player& p) {
     dropItem(p, 8, stagePath(p, "/_char1HitAreaMC"));
 }
 
+// The door opened and shut, the newspaper picked up and unfolded, the book leafed through and the
+// scribble behind the scroll looked at; on the board a bout lost, then red, blue, red, red, blue.
+void pressBout(Player& p, std::initializer_list<int> buttons) {
+    for (int b : buttons) {
+        p.h.tap(viewPath("SUMO_KAKUDAI_5_MC/_button" + std::to_string(b) + "MC"));
+        p.h.frames(6);
+    }
+}
+
+void solveSumo(Player& p) {
+    for (int tap = 0; tap < 2; ++tap) {
+        tapStage(p, "/_stage1HitAreaMC");
+        p.h.frames(2);
+    }
+    tapStage(p, "/_stageItem1MC");
+    gained(p, 1);
+    p.h.tap(kDropArea); // unfolded
+    p.h.frames(2);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    for (int page = 0; page < 3; ++page) {
+        p.h.tap(viewPath("SUMO_KAKUDAI_1_MC"));
+        p.h.frames(2);
+    }
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC"); // no view: the scribble as item 2
+    EXPECT_EQ(p.pop().getItemNo(), 2);
+    closeItemView(p);
+    openView(p, "/_kakudai5HitAreaMC");
+    settle(p); // how the board is played
+    pressBout(p, {2, 2, 2, 2, 2});
+    readRemark(p);  // lost
+    p.h.frames(40); // the cover fades in, the bout is reset under it, the cover fades out
+    pressBout(p, {1, 2, 1, 1, 2});
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -703,6 +739,7 @@ const std::vector<Row> kRows = {
     {"CLOVER", 25, solveClover},
     {"SOAP", 27, solveSoap},
     {"CAMERA", 32, solveCamera},
+    {"SUMO", 34, solveSumo},
 };
 
 ResultPop& result(Player& p) {

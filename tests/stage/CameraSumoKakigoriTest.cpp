@@ -1,3 +1,5 @@
+#include "kakudaiItem/SUMO_KAKUDAI_5_MC.h"
+
 #include "StageDefinitionFixture.h"
 
 #include <string>
@@ -15,6 +17,32 @@ protected:
         const rt::Rect box = target.boundsIn(nullptr);
         swipe->setPosition({box.x + box.width / 2, box.y + box.height / 2});
         return s.hitTestMC(*swipe);
+    }
+    static std::string takeRemark(KakudaiBaseMC& v) {
+        std::string tag = v.getChangeStepBokuTag();
+        v.setChangeStepBokuTag("");
+        return tag;
+    }
+    // `n` frames of the game with the view's frame loop after each, as the item view runs it.
+    void run(KakudaiBaseMC& v, int n) {
+        for (int i = 0; i < n; ++i) {
+            h.frames(1);
+            v.play_loop();
+        }
+    }
+    // Button `b` of the sumo board pressed and let go, then the frame that takes it.
+    void press(SUMO_KAKUDAI_5_MC& v, int b) {
+        tapOn(at(v, "_button" + std::to_string(b) + "MC"));
+        v.play_loop();
+    }
+    // A bout of presses, each once the buttons are ready again; then the bout's end played out.
+    void bout(SUMO_KAKUDAI_5_MC& v, const std::vector<int>& presses) {
+        for (int b : presses) {
+            press(v, b);
+            if (v.step() == SUMO_KAKUDAI_5_MC::STEP_DELAY) run(v, 4);
+        }
+        for (int i = 0; i < 40 && v.step() != SUMO_KAKUDAI_5_MC::STEP_END; ++i)
+            run(v, 1);
     }
 };
 
@@ -87,6 +115,147 @@ TEST_F(CameraSumoKakigoriTest, TheGrandmotherOfTheCameraComesOnlyByTheEntryFade)
     s->charEnter();
     EXPECT_TRUE(grandmother.visible());
     EXPECT_DOUBLE_EQ(grandmother.alpha(), 0);
+}
+
+// The bout is judged at the fifth press only: 1, 2, 1, 1, 2 wins and solves the stage; any other
+// five lose, with the boy's remark once the losing fall has played.
+TEST_F(CameraSumoKakigoriTest, TheBoutIsWonOnlyByOneTwoOneOneTwo) {
+    struct Case {
+        const char* name;
+        std::vector<int> presses;
+        bool won;
+    } const cases[] = {
+        {"the order", {1, 2, 1, 1, 2}, true},
+        {"only the last wrong", {1, 2, 1, 1, 1}, false},
+        {"the first wrong", {2, 2, 1, 1, 2}, false},
+        {"all blue", {2, 2, 2, 2, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto v = view<SUMO_KAKUDAI_5_MC>("SUMO_KAKUDAI_5_MC");
+        h.frames(3);
+        const int taps = countSound("SE_KI_TAP");
+        bout(*v, c.presses);
+        EXPECT_EQ(countSound("SE_KI_TAP"), taps + 5);
+        EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_END);
+        EXPECT_EQ(v->clearDentatuFlg, c.won ? 1 : 0);
+        EXPECT_EQ(takeRemark(*v), c.won ? "" : "boku_talk_1_2");
+        EXPECT_EQ(v->getAnimFlg(), 0);
+        auto& bout = dynamic_cast<rt::Clip&>(at(*v, "_sumoAnimMC"));
+        EXPECT_EQ(bout.currentFrame(), bout.frameOfLabel(c.won ? "END_WIN" : "END_LOSE"));
+        h.stage().removeChild(*v);
+    }
+}
+
+// A press in the 4 frames after a press is lost, the buttons showing pressed; the 4th frame makes them
+// ready again. After a win they are ready but nothing reacts.
+TEST_F(CameraSumoKakigoriTest, APressWhileTheButtonsAreDownIsLost) {
+    auto v = view<SUMO_KAKUDAI_5_MC>("SUMO_KAKUDAI_5_MC");
+    h.frames(3);
+    press(*v, 1);
+    auto& red = dynamic_cast<rt::Clip&>(at(*v, "_button1MC"));
+    EXPECT_EQ(red.currentFrame(), 2);
+    EXPECT_EQ(v->getAnimFlg(), 1);
+    press(*v, 1); // lost: the buttons take no touch
+    run(*v, 2);
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_DELAY);
+    run(*v, 1); // the 4th frame after the press
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_TAIKI);
+    EXPECT_EQ(red.currentFrame(), 1);
+    bout(*v, {2, 1, 1, 2}); // counted with the first press only: the winning order
+    EXPECT_EQ(v->clearDentatuFlg, 1);
+    EXPECT_EQ(red.currentFrame(), 1);
+    const int taps = countSound("SE_KI_TAP");
+    press(*v, 1);
+    EXPECT_EQ(countSound("SE_KI_TAP"), taps);
+    v->open();
+    EXPECT_EQ(takeRemark(*v), ""); // never after a win
+}
+
+// After a lost bout the restart waits for the end of the remark: the cover fades in over 10 frames,
+// the bout is reset under it in the 15th frame after, and it fades out over 10; a press in that fade
+// is taken and dropped. The remark comes at each opening before a bout's first press.
+TEST_F(CameraSumoKakigoriTest, ALostBoutStartsAgainUnderTheCoverOnceTheRemarkEnds) {
+    auto v = view<SUMO_KAKUDAI_5_MC>("SUMO_KAKUDAI_5_MC");
+    h.frames(3);
+    v->open();
+    EXPECT_EQ(takeRemark(*v), "boku_talk_1_1");
+    press(*v, 2);
+    v->open();
+    EXPECT_EQ(takeRemark(*v), "");
+    run(*v, 4);
+    bout(*v, {2, 2, 2, 2});
+    EXPECT_EQ(takeRemark(*v), "boku_talk_1_2");
+    rt::Node& cover = at(*v, "_fadeMC");
+    run(*v, 20); // the remark is read: nothing starts
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_END);
+    EXPECT_FALSE(cover.visible());
+    v->kaiwaEnd();
+    EXPECT_TRUE(cover.visible());
+    EXPECT_EQ(v->getAnimFlg(), 1);
+    run(*v, 9);
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_FADE_START);
+    run(*v, 1);
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_FADE_DELAY);
+    EXPECT_DOUBLE_EQ(cover.alpha(), 1);
+    run(*v, 14);
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_FADE_DELAY);
+    run(*v, 1);
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_FADE_END);
+    EXPECT_EQ(dynamic_cast<rt::Clip&>(at(*v, "_sumoAnimMC")).currentFrame(), 1);
+    press(*v, 1); // taken and dropped
+    run(*v, 8);
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_FADE_END);
+    run(*v, 1);
+    EXPECT_EQ(v->step(), SUMO_KAKUDAI_5_MC::STEP_TAIKI);
+    EXPECT_FALSE(cover.visible());
+    EXPECT_DOUBLE_EQ(cover.alpha(), 1);
+    EXPECT_EQ(v->getAnimFlg(), 0);
+    v->open();
+    EXPECT_EQ(takeRemark(*v), "boku_talk_1_1"); // no press counted in the new bout
+    bout(*v, {1, 2, 1, 1, 2});
+    EXPECT_EQ(v->clearDentatuFlg, 1);
+}
+
+// The book turns a page a tap, from the last back to the first, as many as the drawing has frames;
+// every opening shows the first.
+TEST_F(CameraSumoKakigoriTest, TheBookTurnsItsDrawnPagesAndOpensOnTheFirst) {
+    auto v = view("SUMO_KAKUDAI_1_MC");
+    h.frames(3);
+    const int pages = v->totalFrames();
+    ASSERT_GE(pages, 2);
+    for (int tap = 1; tap <= pages + 1; ++tap) {
+        tapOn(*v);
+        EXPECT_EQ(v->currentFrame(), tap % pages + 1) << "tap " << tap;
+    }
+    EXPECT_EQ(countSound("SE_MEKURU"), pages + 1);
+    v->open();
+    EXPECT_EQ(v->currentFrame(), 1);
+}
+
+// SUMO: every tap on Tooru gives his boast; the door flips on each tap with its sound and every step
+// change shuts it; no item is taken on the stage.
+TEST_F(CameraSumoKakigoriTest, SumoTalksTheBoastAndItsDoorFlips) {
+    auto s = stage("SUMO", 34);
+    for (int tap = 0; tap < 2; ++tap) {
+        s->chengeStep("nazotoki");
+        tapOn(at(*s, "_char1HitAreaMC"));
+        s->play_loop();
+        EXPECT_EQ(takeTalk(*s), "talk_1_2");
+    }
+    s->chengeStep("nazotoki"); // the talk read
+    rt::Node& door = at(*s, "_hikidoMC");
+    EXPECT_FALSE(door.visible());
+    for (bool shown : {true, false, true}) {
+        tapOn(at(*s, "_stage1HitAreaMC"));
+        EXPECT_EQ(door.visible(), shown);
+    }
+    EXPECT_EQ(countSound("SE_SURAIDO"), 3);
+    s->chengeStep("nazotoki"); // a re-entry keeps it
+    EXPECT_TRUE(door.visible());
+    s->chengeStep("scenario_2");
+    EXPECT_FALSE(door.visible());
+    EXPECT_FALSE(drop(*s, "SUMO", 1, at(*s, "_char1HitAreaMC")));
 }
 
 } // namespace
