@@ -719,6 +719,23 @@ void solveSumo(Player& p) {
     pressBout(p, {1, 2, 1, 1, 2});
 }
 
+// Mayu's necklace keeps the order of the stones: the box's lock opens its buttons, turned to the
+// emerald, the ruby, the star and the sapphire; a press before that is wrong and only remarked on.
+void solveJewel(Player& p) {
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("JEWEL_KAKUDAI_1_MC/_kagiHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.frames(4); // a press within 100 ms of the button's start is dropped
+    p.h.tap(viewPath("JEWEL_KAKUDAI_2_MC/_openBtn"));
+    readRemark(p);
+    for (const auto& [button, turns] : {std::pair{1, 2}, {3, 3}, {4, 1}})
+        for (int turn = 0; turn < turns; ++turn) {
+            p.h.tap(viewPath("JEWEL_KAKUDAI_2_MC/_button" + std::to_string(button) + "MC"));
+            p.h.frames(2);
+        }
+    p.h.tap(viewPath("JEWEL_KAKUDAI_2_MC/_openBtn"));
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -738,6 +755,7 @@ const std::vector<Row> kRows = {
     {"OMAMAGOTO", 20, solveOmamagoto},
     {"CLOVER", 25, solveClover},
     {"SOAP", 27, solveSoap},
+    {"JEWEL", 28, solveJewel},
     {"CAMERA", 32, solveCamera},
     {"SUMO", 34, solveSumo},
 };

@@ -417,3 +417,58 @@ TEST_F(SoapTest, TheFilmBurstsNineFramesAfterTheDipAndTheBoyTalksNineteenLater) 
 }
 
 } // namespace
+
+namespace {
+
+// JEWEL: Mayu's one talk, the box always open to a tap, no drop taken, two pose calls; the box's lock
+// asks for the four-button view, whose back button returns to the box.
+class JewelTest : public CloverSoapJewelTest {
+protected:
+    static constexpr int JEWEL_ROW = 28;
+};
+
+TEST_F(JewelTest, MayuTalksTheBoxOpensItsLockAndNoDropIsTaken) {
+    auto s = stage("JEWEL", JEWEL_ROW);
+    for (int n = 0; n < 3; ++n) {
+        const int taps = countSound("SE_TAP");
+        tapAndRun(*s, "_char1HitAreaMC");
+        EXPECT_EQ(takeTalk(*s), "talk_1_1");
+        EXPECT_EQ(countSound("SE_TAP"), taps + 1);
+        s->chengeStep("nazotoki");
+    }
+    EXPECT_TRUE(at(*s, "_subItem1MC").visible()); // the necklace that keeps the order
+    for (int n = 0; n < 2; ++n) {
+        tapOn(at(*s, "_kakudai1HitAreaMC"));
+        EXPECT_EQ(s->getKakudaiFlg(), 1);
+        s->setKakudaiFlg(0);
+    }
+    for (const char* target : {"_char1HitAreaMC", "_kakudai1HitAreaMC"}) {
+        EXPECT_FALSE(drop(*s, "JEWEL", 1, target)) << target;
+        EXPECT_EQ(s->getUseItemFlg(), 0);
+    }
+    auto box = view("JEWEL_KAKUDAI_1_MC");
+    EXPECT_EQ(box->getKakudaiUwagakiFlg(), 0);
+    tapOn(at(*box, "_kagiHitAreaMC"));
+    EXPECT_EQ(box->getKakudaiFlg(), 2);
+    auto lock = view<KakudaiBaseMC>("JEWEL_KAKUDAI_2_MC");
+    EXPECT_EQ(lock->getKakudaiUwagakiFlg(), 1);
+}
+
+// Two pose calls and then none; the after-story alone starts from the first as well.
+TEST_F(JewelTest, JewelsTwoPosesAndTheAfterStoryAloneStartsFromTheFirst) {
+    for (bool after : {false, true}) {
+        SCOPED_TRACE(after ? "after-story alone" : "the whole story");
+        auto s = stage("JEWEL", JEWEL_ROW, after);
+        auto& mayu = dynamic_cast<rt::Clip&>(at(*s, "_char1Scenario2MC"));
+        for (int frame : {2, 1}) {
+            s->changeChar();
+            EXPECT_EQ(mayu.currentFrame(), frame);
+        }
+        mayu.showFrame(2);
+        s->changeChar();
+        EXPECT_EQ(mayu.currentFrame(), 2);
+        h.stage().removeChild(*s);
+    }
+}
+
+} // namespace
