@@ -59,11 +59,6 @@ const char* StageRules::pendingFile() {
 
 const std::vector<StageRules::Pending>& StageRules::pending() {
     static const std::vector<Pending> rows = {
-        {"KAIMONO",
-         {.takeBackTalk = "talk_1_2",
-          .itemView = {.taps = {{.item = 1, .replaceBy = 2}, {.item = 2, .replaceBy = 1}},
-                       .number = {.of = Number::Value, .views = {1, 2}},
-                       .restartView = 2}}},
         {"BIRD", {.itemView = {.glue = birdFinder}}},
         {"HOTARU",
          {.stepsInClosingDialogue = true,

@@ -736,6 +736,56 @@ void solveJewel(Player& p) {
     p.h.tap(viewPath("JEWEL_KAKUDAI_2_MC/_openBtn"));
 }
 
+// The shop out of reach before the memo; the memo from under the handkerchief, turned over; a wrong
+// bag (three fried tofu and a natto) given back by the mother and the shelf filled again; then three
+// fried tofu, and the mother's next tap.
+int countOf(const Player& p, int no) {
+    int count = 0;
+    for (int n = 1; n <= 5; ++n)
+        if (p.slot(n).getItemStat() != 0 && p.slot(n).getItemNo() == no) ++count;
+    return count;
+}
+
+void buy(Player& p, const std::string& article, int no) {
+    const int before = countOf(p, no);
+    p.h.tap(viewPath("KAIMONO_KAKUDAI_2_MC/" + article));
+    ASSERT_TRUE(p.h.until([&] { return countOf(p, no) > before && p.viewOpenAndStill(); }, 120)) << article;
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn"); // back to the shelf
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.find(viewPath("KAIMONO_KAKUDAI_2_MC")) && p.viewOpenAndStill(); }, 60));
+}
+
+void solveKaimono(Player& p) {
+    tapStage(p, "/_kakudai2HitAreaMC");
+    settle(p);
+    EXPECT_EQ(p.pop().getStat(), 0);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("KAIMONO_KAKUDAI_1_MC/_itemHitAreaMC")); // the handkerchief slides away
+    p.h.frames(2);
+    p.h.tap(viewPath("KAIMONO_KAKUDAI_1_MC/_memoMC"));
+    gained(p, 1);
+    p.h.tap(kDropArea); // turned over: what to buy
+    settle(p);
+    EXPECT_GT(slotOf(p, 2), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    for (const char* article : {"_abrAge1MC", "_abrAge2MC", "_abrAge3MC"})
+        buy(p, article, 5);
+    buy(p, "_nato1MC", 4);
+    closeItemView(p);
+    tapStage(p, "/_char1HitAreaMC"); // not what the memo says: the bag is given back
+    settle(p);
+    EXPECT_EQ(slotOf(p, 4), 0);
+    EXPECT_EQ(slotOf(p, 5), 0);
+    EXPECT_GT(slotOf(p, 2), 0);
+    openView(p, "/_kakudai2HitAreaMC");
+    EXPECT_TRUE(p.h.shown(viewPath("KAIMONO_KAKUDAI_2_MC/_abrAge1MC")));
+    for (const char* article : {"_abrAge2MC", "_abrAge4MC", "_abrAge1MC"})
+        buy(p, article, 5);
+    closeItemView(p);
+    tapStage(p, "/_char1HitAreaMC");
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -753,6 +803,7 @@ const std::vector<Row> kRows = {
     {"DENSHA", 15, solveDensha},
     {"DAGASHI", 16, solveDagashi},
     {"OMAMAGOTO", 20, solveOmamagoto},
+    {"KAIMONO", 21, solveKaimono},
     {"CLOVER", 25, solveClover},
     {"SOAP", 27, solveSoap},
     {"JEWEL", 28, solveJewel},
