@@ -99,14 +99,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
           .scenarioBgm = "BGM_MATSURI",
           .itemView = {.glue = yoyoPinball}}},
         {"BBQ", {.itemView = {.number = {.of = Number::Lock, .views = {1}}}}},
-        // Its two combinations work one way only: there is no row with shown and dragged swapped.
-        {"KAKIGORI",
-         {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 4, .replaceBy = 5}},
-                       .combinations = {{.shown = 6, .dragged = 3, .gain = 7},
-                                        {.shown = 7, .dragged = 5, .gain = 8}},
-                       .areas = {{.no = 3, .remark = "boku_talk_3_1"}}, // the hub's pattern
-                       .number = {.of = Number::Value, .views = {4}},
-                       .handOver = HUB_1_BY_LOCK_2}}},
         {"KAIDAN",
          {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 4, .replaceBy = 5}},
                        .handOver = {.lock = 4, .hubs = {2, 3}, .focus = 3}}}},

@@ -786,6 +786,66 @@ void solveKaimono(Player& p) {
     tapStage(p, "/_char1HitAreaMC");
 }
 
+// The syrup and the milk from beside the shaver; the cupboard's pattern looked at and its padlock
+// set to 6, 3, 9, 8, the ice taken once the doors open; four turns of the handle shave it; in the item
+// view the syrup and the milk opened and poured on in turn, the bowl handed to Hinata.
+void takeFromTheShaver(Player& p, const std::string& thing, int no) {
+    openView(p, "/_kakudai2HitAreaMC");
+    p.h.tap(viewPath("KAKIGORI_KAKUDAI_4_MC/" + thing));
+    gained(p, no);
+    closeItemView(p);
+}
+
+void openAndPour(Player& p, int closed, int onto) {
+    showItem(p, closed);
+    p.h.tap(kDropArea); // the lid off
+    settle(p);
+    showItem(p, onto);
+    dropItem(p, closed + 1, kDropArea);
+    settle(p);
+}
+
+void solveKakigori(Player& p) {
+    takeFromTheShaver(p, "_mitsuMC", 2);
+    takeFromTheShaver(p, "_milkMC", 4);
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_subItem1MC")));
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_subItem2MC")));
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p); // locked
+    p.h.tap(viewPath("KAKIGORI_KAKUDAI_1_MC/_garaHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn");
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("KAKIGORI_KAKUDAI_1_MC/_dialHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    for (const auto& [wheel, turns] : {std::pair{1, 6}, {2, 3}, {3, 9}, {4, 8}})
+        for (int turn = 0; turn < turns; ++turn) {
+            p.h.tap(viewPath("KAKIGORI_KAKUDAI_2_MC/_button" + std::to_string(wheel) + "MC"));
+            p.h.frames(2);
+        }
+    readRemark(p); // open
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.find(viewPath("KAKIGORI_KAKUDAI_1_MC")) && p.viewOpenAndStill(); }, 60));
+    p.h.frames(20); // the doors swing open
+    p.h.tap(viewPath("KAKIGORI_KAKUDAI_1_MC/_iceMC"));
+    gained(p, 1);
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    dropItem(p, 1, viewPath("KAKIGORI_KAKUDAI_4_MC/_iceHitAreaMC"));
+    readRemark(p);
+    for (int turn = 0; turn < 4; ++turn) {
+        p.h.tap(viewPath("KAKIGORI_KAKUDAI_4_MC/_handleHitAreaMC"));
+        p.h.frames(2);
+    }
+    p.h.tap(viewPath("KAKIGORI_KAKUDAI_4_MC/_kakigoriMC"));
+    gained(p, 6);
+    openAndPour(p, 2, 6);
+    openAndPour(p, 4, 7);
+    EXPECT_GT(slotOf(p, 8), 0);
+    closeItemView(p);
+    dropItem(p, 8, stagePath(p, "/_char1HitAreaMC"));
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -809,6 +869,7 @@ const std::vector<Row> kRows = {
     {"JEWEL", 28, solveJewel},
     {"CAMERA", 32, solveCamera},
     {"SUMO", 34, solveSumo},
+    {"KAKIGORI", 35, solveKakigori},
 };
 
 ResultPop& result(Player& p) {

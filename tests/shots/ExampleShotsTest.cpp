@@ -124,9 +124,13 @@ const Case kCases[] = {
         {"sumo_puzzle", true, 34},
         {"sumo_match", true, 34},
         {"sumo_answer", true, 34},
+        {"kakigori_puzzle", true, 35},
+        {"kakigori_shaver", true, 35},
+        {"kakigori_pattern", true, 35},
+        {"kakigori_answer", true, 35},
         {"friend_lock", false},
         {"camera_lock", true, 32},
-        {"kakigori_lock", false},
+        {"kakigori_lock", true, 35},
         {"time_lock", true, 15},
         {"jewel_lock", true, 28},
         {"kaidan_lock", false},
@@ -136,7 +140,7 @@ const Case kCases[] = {
         {"friend_hub", false},
         {"hotaru_hub", false},
         {"kaidan_box", false},
-        {"kakigori_hub", false},
+        {"kakigori_hub", true, 35},
         {"camera_hub", true, 32},
 };
 // clang-format on

@@ -1,3 +1,4 @@
+#include "kakudaiItem/KAKIGORI_KAKUDAI_4_MC.h"
 #include "kakudaiItem/SUMO_KAKUDAI_5_MC.h"
 
 #include "StageDefinitionFixture.h"
@@ -17,6 +18,13 @@ protected:
         const rt::Rect box = target.boundsIn(nullptr);
         swipe->setPosition({box.x + box.width / 2, box.y + box.height / 2});
         return s.hitTestMC(*swipe);
+    }
+    // Item `no` of KAKIGORI dragged and let go over the centre of the view's child `target`.
+    bool dropOn(KakudaiBaseMC& v, int no, const char* target) {
+        swipe->itemSet("KAKIGORI", no, 1);
+        const rt::Rect box = at(v, target).boundsIn(nullptr);
+        swipe->setPosition({box.x + box.width / 2, box.y + box.height / 2});
+        return v.hitTestSwipeItem(*swipe);
     }
     static std::string takeRemark(KakudaiBaseMC& v) {
         std::string tag = v.getChangeStepBokuTag();
@@ -256,6 +264,137 @@ TEST_F(CameraSumoKakigoriTest, SumoTalksTheBoastAndItsDoorFlips) {
     s->chengeStep("scenario_2");
     EXPECT_FALSE(door.visible());
     EXPECT_FALSE(drop(*s, "SUMO", 1, at(*s, "_char1HitAreaMC")));
+}
+
+// The shaver's handle: with no ice it only swings (its two frames in turn) with a tap; with the ice
+// each turn shaves (the shaved ice one frame on) with its sound, and past the last frame the turn only
+// draws the remark and swings nothing. The shaved ice is taken only once shaved through.
+TEST_F(CameraSumoKakigoriTest, TheShaverShavesTheIceInTheTurnsItsDrawingHas) {
+    auto v = view<KAKIGORI_KAKUDAI_4_MC>("KAKIGORI_KAKUDAI_4_MC");
+    h.stage().addChild(swipe);
+    h.frames(3);
+    auto& handle = dynamic_cast<rt::Clip&>(at(*v, "_handleMC"));
+    auto& shaved = dynamic_cast<rt::Clip&>(at(*v, "_kakigoriMC"));
+    const int turns = v->iceMax();
+    ASSERT_EQ(turns, shaved.totalFrames() - 1);
+    for (int frame : {2, 1, 2}) {
+        tapOn(at(*v, "_handleHitAreaMC"));
+        EXPECT_EQ(handle.currentFrame(), frame);
+    }
+    EXPECT_EQ(countSound("SE_TAP"), 3);
+    EXPECT_EQ(shaved.currentFrame(), 1);
+    EXPECT_FALSE(dropOn(*v, 6, "_iceHitAreaMC")); // only the ice
+    swipe->itemSet("KAKIGORI", 1, 1);
+    swipe->setPosition({-400, -400});
+    EXPECT_FALSE(v->hitTestSwipeItem(*swipe)); // beside the shaver
+    EXPECT_TRUE(dropOn(*v, 1, "_iceHitAreaMC"));
+    EXPECT_EQ(takeRemark(*v), "boku_talk_1_3");
+    EXPECT_FALSE(dropOn(*v, 1, "_iceHitAreaMC")); // a block is in already
+    for (int turn = 1; turn <= turns; ++turn) {
+        if (turn == turns) {
+            tapOn(at(*v, "_kakigoriMC")); // not shaved through yet
+            EXPECT_EQ(v->getItemGetFlg(), 0);
+            EXPECT_TRUE(shaved.visible());
+        }
+        tapOn(at(*v, "_handleHitAreaMC"));
+        EXPECT_EQ(shaved.currentFrame(), turn + 1);
+    }
+    EXPECT_EQ(countSound("SE_KAJIRU"), turns);
+    const int swung = handle.currentFrame();
+    tapOn(at(*v, "_handleHitAreaMC")); // one turn too many
+    EXPECT_EQ(takeRemark(*v), "boku_talk_1_4");
+    EXPECT_EQ(handle.currentFrame(), swung);
+    EXPECT_EQ(shaved.currentFrame(), turns + 1);
+    EXPECT_EQ(countSound("SE_KAJIRU"), turns);
+    tapOn(at(*v, "_kakigoriMC"));
+    EXPECT_EQ(v->getItemGetFlg(), KAKIGORI_KAKUDAI_4_MC::ITEM_SHAVED);
+    EXPECT_FALSE(shaved.visible());
+}
+
+// The syrup and the milk are taken once each; the value the stage gets is the last one taken.
+TEST_F(CameraSumoKakigoriTest, TheLastTakingIsTheValueTheStageGets) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> taps;
+        std::vector<int> gains;
+        int value;
+    } const cases[] = {
+        {"syrup then milk", {"_mitsuMC", "_milkMC"}, {2, 4}, 4},
+        {"milk then syrup", {"_milkMC", "_mitsuMC"}, {4, 2}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto v = view<KAKIGORI_KAKUDAI_4_MC>("KAKIGORI_KAKUDAI_4_MC");
+        h.frames(3);
+        EXPECT_EQ(v->stageValue(), 0);
+        for (std::size_t i = 0; i < c.taps.size(); ++i) {
+            tapOn(at(*v, c.taps[i]));
+            EXPECT_EQ(v->getItemGetFlg(), c.gains[i]);
+            EXPECT_FALSE(at(*v, c.taps[i]).visible());
+            v->setItemGetFlg(0);
+        }
+        EXPECT_EQ(v->stageValue(), c.value);
+        h.stage().removeChild(*v);
+    }
+}
+
+// KAKIGORI's own pictures of the syrup and the milk leave with the values the shaver hands on, in
+// either order, and never come back.
+TEST_F(CameraSumoKakigoriTest, ThePicturesOfTheSyrupAndTheMilkLeaveInEitherOrder) {
+    struct Shown {
+        int value;
+        bool syrup, milk;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Shown> frames;
+    } const cases[] = {
+        {"milk first", {{0, true, true}, {4, true, false}, {2, false, false}, {0, false, false}}},
+        {"syrup first", {{0, true, true}, {2, false, true}, {4, false, false}, {0, false, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = stage("KAKIGORI", 35);
+        for (const Shown& f : c.frames) {
+            s->changeBehavior(f.value);
+            EXPECT_EQ(at(*s, "_subItem1MC").visible(), f.syrup) << f.value;
+            EXPECT_EQ(at(*s, "_subItem2MC").visible(), f.milk) << f.value;
+        }
+        s->chengeStep("nazotoki"); // a re-entry shows nothing again
+        EXPECT_FALSE(at(*s, "_subItem1MC").visible());
+        EXPECT_FALSE(at(*s, "_subItem2MC").visible());
+        h.stage().removeChild(*s);
+    }
+}
+
+// What Hinata does with each bowl: the plain shaved ice gives her talk and stays hers to repeat, the
+// strawberry one a remark, both come back; only the strawberry and milk one is taken and solves the
+// stage, and only on her.
+TEST_F(CameraSumoKakigoriTest, HinataTakesOnlyTheBowlWithStrawberryAndMilk) {
+    struct Case {
+        int item;
+        const char* target;
+        bool used;
+        const char* talk;
+        const char* remark;
+    } const cases[] = {
+        {6, "_char1HitAreaMC", false, "talk_1_2", ""}, {7, "_char1HitAreaMC", false, "", "boku_talk_2_1"},
+        {2, "_char1HitAreaMC", false, "", ""},         {8, "_kakudai1HitAreaMC", false, "", ""},
+        {8, "_char1HitAreaMC", true, "", ""},
+    };
+    auto s = stage("KAKIGORI", 35);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + " on " + c.target);
+        EXPECT_EQ(drop(*s, "KAKIGORI", c.item, at(*s, c.target)), c.used);
+        s->play_loop();
+        EXPECT_EQ(takeTalk(*s), c.talk);
+        EXPECT_EQ(StageDefinitionsTest::takeRemark(*s), c.remark);
+        EXPECT_EQ(s->clearDentatuFlg, c.used ? 1 : 0);
+    }
+    s->chengeStep("nazotoki");
+    tapOn(at(*s, "_char1HitAreaMC"));
+    s->play_loop();
+    EXPECT_EQ(takeTalk(*s), "talk_1_2");
 }
 
 } // namespace
