@@ -846,6 +846,33 @@ void solveKakigori(Player& p) {
     dropItem(p, 8, stagePath(p, "/_char1HitAreaMC"));
 }
 
+// The rag by the well; the graveyard walked up three places and left two, where the smoke leads; the
+// left stone wiped for nothing, the right one, the family's, wiped to the clear.
+void wipeStone(Player& p, const char* grave, const std::string& stone) {
+    p.h.tap(viewPath(std::string("BON_KAKUDAI_1_MC/") + grave));
+    ASSERT_TRUE(p.h.until([&] { return p.h.find(viewPath(stone)) && p.viewOpenAndStill(); }, 60));
+    dropItem(p, 1, viewPath(stone + "/_yogoreMC"));
+}
+
+void solveBon(Player& p) {
+    tapStage(p, "/_stageItem1MC");
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.frames(3);
+    for (const char* arrow : {"_upBtn", "_upBtn", "_upBtn", "_leftBtn", "_leftBtn"}) {
+        p.h.tap(viewPath(std::string("BON_KAKUDAI_1_MC/") + arrow));
+        p.h.frames(40);
+    }
+    settle(p); // the two graves with the crest
+    wipeStone(p, "_haka2HitAreaMC", "BON_KAKUDAI_3_MC");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    p.h.frames(4);
+    EXPECT_GT(slotOf(p, 1), 0); // the rag back in the bar
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn");
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    wipeStone(p, "_haka1HitAreaMC", "BON_KAKUDAI_2_MC");
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -867,6 +894,7 @@ const std::vector<Row> kRows = {
     {"CLOVER", 25, solveClover},
     {"SOAP", 27, solveSoap},
     {"JEWEL", 28, solveJewel},
+    {"BON", 29, solveBon},
     {"CAMERA", 32, solveCamera},
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},

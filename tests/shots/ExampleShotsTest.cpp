@@ -118,6 +118,8 @@ const Case kCases[] = {
         {"soap_puzzle", true, 28},
         {"soap_basin", true, 28},
         {"jewel_puzzle", true, 28},
+        {"bon_puzzle", true, 32},
+        {"bon_walk", true, 32},
         {"camera_puzzle", true, 32},
         {"camera_pattern", true, 32},
         {"camera_answer", true, 32},

@@ -1,0 +1,26 @@
+// Zoom view 2 of BON, an item-use view below the graveyard walk: the right-hand grave at the goal, its
+// stone dirty. The rag wipes the dirt off: it is the family's, and cleaning it solves the stage.
+#include "kakudaiItem/ZoomDriver.h"
+
+namespace {
+
+using namespace zoomdef;
+
+const ZoomDef GRAVE = {
+    .name = "BON_KAKUDAI_2_MC",
+    .file = __FILE__,
+    .parent = 1,
+    .fields = {"cleanFlg"},
+    .taps = {{nullptr, {.field = "cleanFlg", .is = 0}, {.remark = "boku_talk_1_1"}}},
+    .drops = {{1,
+               "_yogoreMC",
+               {},
+               {.sound = "SE_SUNA", .set = "cleanFlg", .hide = {"_yogoreMC"}, .clear = true},
+               true}},
+};
+
+} // namespace
+
+void register_BON_KAKUDAI_2_MC(rt::Registry& registry) {
+    ZoomDriver::regist(registry, GRAVE);
+}
