@@ -122,6 +122,17 @@ public:
         void (*onBuild)(ItemViewAccess& pop, int no, KakudaiBaseMC& view) = nullptr;
     };
 
+    // An arrow of the relation map that a stage tells: it takes its second form (frame 2), or with
+    // `show` it is made visible.
+    struct Arrow {
+        int no; // 1 to 28
+        bool show = false;
+    };
+    struct Relations {
+        std::vector<Arrow> cleared = {}; // once the stage is solved
+        std::vector<Arrow> after = {};   // once it is solved and its after-story open
+    };
+
     struct Row {
         // The item the bar gets as the black of the opening lifts, without the item view's
         // presentation; 0 none.
@@ -144,6 +155,7 @@ public:
         // The dragged item is shown at this scale, not fitted to the drag size; 0 fitted.
         double dragScale = 0;
         ItemView itemView = {};
+        Relations relations = {};
     };
 
     // The row of `stage`; the defaults when the stage has none.

@@ -5,6 +5,7 @@
 #include "lib/MyClickManager.h"
 #include "lib/MyMultiDraggable.h"
 #include "lib/Pro.h"
+#include "lib/StageRules.h"
 #include "lib/Tutility.h"
 #include "mc/CharPhotoMC.h"
 #include "mc/KankeArrows.h"
@@ -112,8 +113,8 @@ void KankeZoom::showArrows() {
     GameContext& app = *game;
     for (int no : KankeArrows::HIDDEN_AT_START)
         Tutility::setShown(YAJIRUSHI_ARR[no], false);
-    auto apply = [this](const std::vector<KankeArrow>& arrows) {
-        for (const KankeArrow& a : arrows) {
+    auto apply = [this](const std::vector<StageRules::Arrow>& arrows) {
+        for (const StageRules::Arrow& a : arrows) {
             auto arrow = YAJIRUSHI_ARR.at(a.no).lock();
             if (!arrow) continue;
             if (a.show)
@@ -124,13 +125,9 @@ void KankeZoom::showArrows() {
     };
     for (int no = 1; no <= app.pro->STAGE_MAX; ++no) {
         if (app.pro->getStageStatFlg(no) < Tables::STEP_CLEAR_TAIKI) continue;
-        const std::string tag = app._tables->getStageTag(no);
-        const bool after = app.pro->getDogaScenarioKaihoFlg(no) > 0;
-        for (const KankeArrowRow& row : KankeArrows::rows()) {
-            if (row.stageTag != tag) continue;
-            apply(row.cleared);
-            if (after) apply(row.after);
-        }
+        const StageRules::Relations& told = StageRules::of(app._tables->getStageTag(no)).relations;
+        apply(told.cleared);
+        if (app.pro->getDogaScenarioKaihoFlg(no) > 0) apply(told.after);
     }
 }
 

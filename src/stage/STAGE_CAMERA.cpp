@@ -23,6 +23,7 @@ const StageDef CAMERA = {
               {{"_char1Scenario3MC", 1}}},
     .replayPose = 2,
     .enter = "_char2Scenario3MC",
+    .rules = {.relations = {.after = {{9}}}},
 };
 
 } // namespace

@@ -39,6 +39,7 @@ const StageDef CLOVER = {
     .replayPose = 5,
     .enter = "_char2Scenario3MC",
     .exit = "_char2Scenario3MC",
+    .rules = {.relations = {.after = {{.no = 22, .show = true}}}},
 };
 
 // The clear waits for the five petals' talk to end, then half a second of the puzzle step: the game

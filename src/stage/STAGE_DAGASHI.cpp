@@ -54,7 +54,8 @@ const StageDef DAGASHI = {
     .enter = "_char1Scenario3MC",
     .exit = "_char1Scenario3MC",
     .rules = {.itemView = {.taps = {{.item = 8, .live = StageRules::LiveTap::SolutionAbove0}},
-                           .live = {{.item = 8, .className = "DAGASHI_ICE_KAKUDAI_MC"}}}},
+                           .live = {{.item = 8, .className = "DAGASHI_ICE_KAKUDAI_MC"}}},
+              .relations = {.cleared = {{10}}}},
 };
 
 } // namespace

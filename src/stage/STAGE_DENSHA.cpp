@@ -32,7 +32,8 @@ const StageDef DENSHA = {
     .replayPose = 2,
     .repeatLastPose = true,
     .leaveFade = {"_pazuruMC"},
-    .rules = {.itemView = {.areas = {{.no = 2, .item = 2}}}}, // the photo of the son
+    .rules = {.itemView = {.areas = {{.no = 2, .item = 2}}}, // the photo of the son
+              .relations = {.after = {{5}}}},
 };
 
 } // namespace

@@ -55,7 +55,8 @@ const StageDef HANABI = {
               .itemView = {.combinations = {{.shown = 2, .dragged = 3, .gain = 4},
                                             {.shown = 3, .dragged = 2, .gain = 4}},
                            .viewClose = StageRules::ViewClose::DisarmBack,
-                           .glue = lightReachesTheDark}},
+                           .glue = lightReachesTheDark},
+              .relations = {.after = {{24}}}},
 };
 
 // The fireworks: clip 1 drives the show, the other three start at its labels.

@@ -33,7 +33,8 @@ const StageDef HIMITSU = {
     .leaveFade = {"_subItem1MC"},
     .rules = {.stepsInClosingDialogue = true,
               .delayChangeIsSceneChange = true,
-              .itemView = {.handOver = {.lock = 2, .hubs = {1}, .focus = 1}}},
+              .itemView = {.handOver = {.lock = 2, .hubs = {1}, .focus = 1}},
+              .relations = {.cleared = {{13}}}},
 };
 
 // The stars: the first twinkles once, the others again and again, each after

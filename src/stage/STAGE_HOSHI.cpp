@@ -33,7 +33,8 @@ const StageDef HOSHI = {
                                      .className = "HOSHI_BIN_KAKUDAI_MC",
                                      .takesDrops = true,
                                      .fullName = "星の砂"}},
-                           .number = {.of = StageRules::Number::Live}}},
+                           .number = {.of = StageRules::Number::Live}},
+              .relations = {.after = {{24}}}},
 };
 
 constexpr int OPEN_BOTTLE = 7;

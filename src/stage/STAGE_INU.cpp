@@ -32,7 +32,8 @@ const StageDef INU = {
                .show = {"_kakudai1HitAreaMC", "_dogHitAreaMC"},
                .hide = {"_char2HitAreaMC"},
                .sets = "moveDog"}},
-    .poses = {{{"_char1Scenario2MC", 2}}}, // Kenta hugging the dog; later calls leave him so
+    .poses = {{{"_char1Scenario2MC", 2}}}, // Kenta hugging the dog; later calls leave him so,
+    .rules = {.relations = {.cleared = {{27}}}},
 };
 
 } // namespace

@@ -39,7 +39,8 @@ const StageDef KAIMONO = {
     .rules = {.takeBackTalk = "talk_1_2",
               .itemView = {.taps = {{.item = 1, .replaceBy = 2}, {.item = 2, .replaceBy = 1}},
                            .number = {.of = StageRules::Number::Value, .views = {1, 2}},
-                           .restartView = 2}},
+                           .restartView = 2},
+              .relations = {.cleared = {{9}}}},
 };
 
 // The mother's next talk follows the shopping as the item view reports it every frame: the memo

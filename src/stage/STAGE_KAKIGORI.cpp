@@ -38,7 +38,8 @@ const StageDef KAKIGORI = {
                            .combinations = {{.shown = 6, .dragged = 3, .gain = 7},
                                             {.shown = 7, .dragged = 5, .gain = 8}},
                            .number = {.of = StageRules::Number::Value, .views = {4}},
-                           .handOver = {.lock = 2, .hubs = {1}, .focus = 1}}},
+                           .handOver = {.lock = 2, .hubs = {1}, .focus = 1}},
+              .relations = {.cleared = {{6}}}},
 };
 
 } // namespace

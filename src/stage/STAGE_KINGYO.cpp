@@ -54,7 +54,8 @@ const StageDef KINGYO = {
     .poses = {{{"_char1Scenario3MC", 2}}},
     .exit = "_char2TalkMC",
     .rules = {.itemView = {.number = {.of = StageRules::Number::Value, .views = {2}},
-                           .onBuild = tubLearnsTheHose}},
+                           .onBuild = tubLearnsTheHose},
+              .relations = {.cleared = {{12}, {18}}, .after = {{7}}}},
 };
 
 class KingyoStage : public StageDriver {

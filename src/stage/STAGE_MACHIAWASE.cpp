@@ -29,6 +29,7 @@ const StageDef MACHIAWASE = {
     .enter = "_char2Scenario3MC",
     .leaveFade = {"_bokuScenario2MC"},
     .onlyLeaveFade = true,
+    .rules = {.relations = {.after = {{19}}}},
 };
 
 // The card view runs only in the puzzle step, from the first "gimicStart" on, until it is solved;

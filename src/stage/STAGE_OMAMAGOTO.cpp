@@ -61,7 +61,8 @@ const StageDef OMAMAGOTO = {
                {2, nullptr, {"_nasuMC"}},
                {3, nullptr, {"_ninjinMC"}},
                {4, nullptr, {"_daikonMC"}}},
-    .rules = {.itemView = {.number = {.of = StageRules::Number::LeftValue, .views = {1, 2}}}},
+    .rules = {.itemView = {.number = {.of = StageRules::Number::LeftValue, .views = {1, 2}}},
+              .relations = {.cleared = {{18}}, .after = {{4}}}},
 };
 
 // The entries and the poses share one count of calls: the mother comes in at the end of the story

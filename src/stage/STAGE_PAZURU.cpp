@@ -31,7 +31,8 @@ const StageDef PAZURU = {
     .exit = "_char1Scenario3MC",
     .leaveFade = {"_bokuScenario1MC", "_pazuruMC"},
     // Zoom area 3 has no view: it shows the piece lying there.
-    .rules = {.itemView = {.taps = {{.item = 4, .replaceBy = 6}}, .areas = {{.no = 3, .item = 3}}}},
+    .rules = {.itemView = {.taps = {{.item = 4, .replaceBy = 6}}, .areas = {{.no = 3, .item = 3}}},
+              .relations = {.after = {{1}}}},
 };
 
 } // namespace

@@ -64,7 +64,8 @@ const StageDef SOAP = {
                                     {.item = 6, .replaceBy = 7}},
                            .combinations = {{.shown = 7, .dragged = 1, .gain = 8},
                                             {.shown = 1, .dragged = 7, .gain = 8}},
-                           .number = {.of = StageRules::Number::Value, .views = {2}}}},
+                           .number = {.of = StageRules::Number::Value, .views = {2}}},
+              .relations = {.cleared = {{2}, {4}}}},
 };
 
 } // namespace

@@ -34,7 +34,8 @@ const StageDef SUIKA = {
     .replayPose = 1,
     .rules = {.itemView = {.combinations = {{.shown = 3, .dragged = 2, .gain = 1},
                                             {.shown = 2, .dragged = 3, .gain = 1}},
-                           .number = {.of = StageRules::Number::Value, .views = {4}}}},
+                           .number = {.of = StageRules::Number::Value, .views = {4}}},
+              .relations = {.cleared = {{18}}, .after = {{23}, {25}}}},
 };
 
 } // namespace

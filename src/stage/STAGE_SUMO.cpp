@@ -37,7 +37,8 @@ const StageDef SUMO = {
     .leaveFade = {"_subItem2MC"},
     .rules = {.itemView = {.taps = {{.item = 1, .live = StageRules::LiveTap::HideGetMarker}},
                            .live = {{.item = 1, .className = "SUMO_SHINBUN_KAKUDAI_MC"}},
-                           .areas = {{.no = 2, .item = 2}}}}, // behind the hanging scroll
+                           .areas = {{.no = 2, .item = 2}}}, // behind the hanging scroll
+              .relations = {.cleared = {{18}, {25}}}},
 };
 
 } // namespace

@@ -42,7 +42,8 @@ const StageDef YUKATA = {
     .enter = "_char2Scenario2MC",
     // The calendar (zoom area 4) has no view: the boy reads it.
     .rules = {.itemView = {.areas = {{.no = 4, .remark = "boku_talk_4_1"}},
-                           .number = {.of = StageRules::Number::Value, .views = {3, 2}}}},
+                           .number = {.of = StageRules::Number::Value, .views = {3, 2}}},
+              .relations = {.cleared = {{6}}}},
 };
 
 } // namespace

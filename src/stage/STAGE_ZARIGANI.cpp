@@ -32,7 +32,8 @@ const StageDef ZARIGANI = {
                            .combinations = {{.shown = 1, .dragged = 2, .gain = 3},
                                             {.shown = 2, .dragged = 1, .gain = 3},
                                             {.shown = 3, .dragged = 4, .replaceBy = 5},
-                                            {.shown = 4, .dragged = 3, .replaceBy = 5}}}},
+                                            {.shown = 4, .dragged = 3, .replaceBy = 5}}},
+              .relations = {.cleared = {{11}}, .after = {{3}}}},
 };
 
 } // namespace

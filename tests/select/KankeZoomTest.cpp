@@ -126,6 +126,13 @@ TEST(KankeZoomTest, ArrowsFollowTheStagesThatTellThem) {
         {"SUIKA (not SUIKAWARI) and its after-story", {4}, true, {18, 23, 25}, {}},
         {"PAZURU without its after-story", {9}, false, {}, {}},
         {"KINGYO and its after-story", {8}, true, {7, 12, 18}, {}},
+        // The last one left out: its clear brings the preview of what comes next over the selection.
+        {"every stage but the last, with its after-story",
+         {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39},
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27},
+         {22, 28}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
