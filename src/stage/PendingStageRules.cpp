@@ -124,7 +124,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
         {"SUIKAWARI", {.relations = {.after = {{8}}}}},
         {"HIME", {.relations = {.cleared = {{12}}, .after = {{14}}}}},
         {"SOMEN", {.relations = {.after = {{13}}}}},
-        {"BON", {.relations = {.after = {{21}}}}},
     };
     return rows;
 }

@@ -18,6 +18,7 @@ const StageDef BON = {
               {"scenario_3", {{"_haikeiAfterMC"}, {"_char1Scenario3MC"}, {"_char2Scenario3MC"}}}},
     .enter = "_char2Scenario2MC",
     .exit = "_char1Scenario2MC",
+    .rules = {.relations = {.after = {{21}}}},
 };
 
 // The grandfather's two talks take turns, from the first tap on.
