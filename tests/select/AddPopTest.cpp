@@ -4,10 +4,13 @@
 
 #include "BrowseGame.h"
 #include "mc/AddSelectPageMC.h"
+#include "runtime/Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -146,6 +149,28 @@ TEST(AddPopTest, ABoxShowsItsStorysState) {
         EXPECT_EQ(!g.h.text(box + "/_setsumeiTxt").empty(), c.described);
         EXPECT_EQ(g.h.text(box + "/_condiBunshiTxt"), c.done);
         EXPECT_EQ(g.h.text(box + "/_condiBunboTxt"), c.total);
+    }
+}
+
+// Every extra story is shown with its own drawn photo and its own description, whose lines fit a
+// list box (15 full-width characters a line).
+TEST(AddPopTest, EveryStoryHasItsPhotoAndDescription) {
+    BrowseGame g;
+    ASSERT_TRUE(g.reach("TitleScene"));
+    Tables& tables = *g.h.game()._tables;
+    std::set<std::string> descriptions;
+    for (int addNo = 1; addNo <= g.h.game().pro->ADD_MAX; ++addNo) {
+        const std::string tag = tables.getAddStageTag(addNo);
+        SCOPED_TRACE(tag);
+        EXPECT_TRUE(g.h.game().library().hasPicture("ADD_" + tag + "_BMP"));
+        const std::string text = tables.getAddStageComment(addNo);
+        EXPECT_TRUE(descriptions.insert(text).second) << "told apart from the others";
+        for (std::size_t from = 0, at = 0; from <= text.size(); from = at + 2) {
+            at = std::min(text.find("##", from), text.size());
+            const std::size_t length = rt::utf8::decode(text.substr(from, at - from)).size();
+            EXPECT_GT(length, 0u) << text;
+            EXPECT_LE(length, 15u) << text;
+        }
     }
 }
 
