@@ -225,15 +225,13 @@ void CondiPop::dogaCallBack(const std::string& result) {
     if (!game) return; // removed while the video played
     GameContext& app = *game;
     Tutility::toEnabled(part("_startBtn"), true);
-    if (result == VideoRewardBase::VIDEO_FAILED) {
-        if (noAdPop) noAdPop->popOpen();
-        taiki(false);
+    if (!VideoGate::finished(
+            result,
+            [this] {
+                if (noAdPop) noAdPop->popOpen();
+            },
+            [this] { taiki(false); }))
         return;
-    }
-    if (result == VideoRewardBase::VIDEO_CANCELED) {
-        taiki(false);
-        return;
-    }
     if (app.myTenjin) app.myTenjin->sendEvent("add_" + std::to_string(addStageNo));
     app.pro->setSelectAddStageNo(addStageNo);
     app.pro->changeAddStat(addStageNo, Tables::STEP_ADD_CLEAR);

@@ -143,15 +143,13 @@ void ConfirmPop::changeAdBtnEnabled(bool enabled) {
 void ConfirmPop::dogaCallBack(const std::string& result) {
     if (!game) return; // removed while the video played
     changeAdBtnEnabled(true);
-    if (result == VideoRewardBase::VIDEO_FAILED) {
-        if (noAdPop) noAdPop->popOpen();
-        taiki(false);
+    if (!VideoGate::finished(
+            result,
+            [this] {
+                if (noAdPop) noAdPop->popOpen();
+            },
+            [this] { taiki(false); }))
         return;
-    }
-    if (result == VideoRewardBase::VIDEO_CANCELED) {
-        taiki(false);
-        return;
-    }
     if (stageStr == MODE_ADD)
         finishAdd();
     else

@@ -19,6 +19,16 @@ bool holds(const std::vector<std::string>& tags, const std::string& tag) {
 }
 } // namespace
 
+rt::Contract ProfileBasePop::contract() {
+    rt::Contract c;
+    c.children = {{"_dialogMC/_charNameText", rt::ChildKind::Text},
+                  {"_dialogMC/_commentText", rt::ChildKind::Text},
+                  {"_dialogMC/_closeBtn", rt::ChildKind::Symbol},
+                  {"_dialogMC/_charPhotoMC", rt::ChildKind::Symbol},
+                  {"_dialogMC/_maskMC", rt::ChildKind::Any}};
+    return c;
+}
+
 ProfileBasePop::ProfileBasePop(const std::any& context) : BasePop(context) {}
 ProfileBasePop::~ProfileBasePop() = default;
 

@@ -8,6 +8,7 @@
 // `ProfilePop_2` (the game scene) as plain lines. Each is drawn in its scene as `_profilePop`,
 // opened by the scene's profile callback for an open character and removed with the scene.
 #include "pop/BasePop.h"
+#include "runtime/Contract.h"
 
 #include <memory>
 #include <vector>
@@ -36,10 +37,11 @@ public:
     static std::vector<Entry> entries(GameContext& game, int charNo);
 
 protected:
-    void bindClose();    // once drawn
-    void startScroll();  // the container back at its drawn y, a new scroller at the top
-    void stopScroll();   // stops and releases the scroller
-    bool closePressed(); // takes the pending press; the close button starts the closing
+    static rt::Contract contract(); // the children both draw; each adds its list's
+    void bindClose();               // once drawn
+    void startScroll();             // the container back at its drawn y, a new scroller at the top
+    void stopScroll();              // stops and releases the scroller
+    bool closePressed();            // takes the pending press; the close button starts the closing
     void runScroll();
     rt::Node& container() const { return part("_containerMC"); }
 

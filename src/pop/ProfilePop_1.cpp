@@ -15,13 +15,8 @@ std::string rowName(int no) {
 } // namespace
 
 rt::Contract ProfilePop_1::contract() {
-    rt::Contract c;
-    c.children = {{"_dialogMC/_charNameText", rt::ChildKind::Text},
-                  {"_dialogMC/_commentText", rt::ChildKind::Text},
-                  {"_dialogMC/_closeBtn", rt::ChildKind::Symbol},
-                  {"_dialogMC/_charPhotoMC", rt::ChildKind::Symbol},
-                  {"_dialogMC/_maskMC", rt::ChildKind::Any},
-                  {"_dialogMC/_containerMC/_dummyHaikeiMC", rt::ChildKind::Any}};
+    rt::Contract c = ProfileBasePop::contract();
+    c.children.push_back({"_dialogMC/_containerMC/_dummyHaikeiMC", rt::ChildKind::Any});
     for (int no = 1; no <= ROW_MAX; ++no)
         c.children.push_back({"_dialogMC/" + rowName(no), rt::ChildKind::Symbol});
     return c;

@@ -5,13 +5,8 @@
 #include "runtime/TextField.h"
 
 rt::Contract ProfilePop_2::contract() {
-    rt::Contract c;
-    c.children = {{"_dialogMC/_charNameText", rt::ChildKind::Text},
-                  {"_dialogMC/_commentText", rt::ChildKind::Text},
-                  {"_dialogMC/_closeBtn", rt::ChildKind::Symbol},
-                  {"_dialogMC/_charPhotoMC", rt::ChildKind::Symbol},
-                  {"_dialogMC/_maskMC", rt::ChildKind::Any},
-                  {"_dialogMC/_containerMC/_stageText", rt::ChildKind::Text}};
+    rt::Contract c = ProfileBasePop::contract();
+    c.children.push_back({"_dialogMC/_containerMC/_stageText", rt::ChildKind::Text});
     return c;
 }
 

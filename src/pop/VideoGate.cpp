@@ -14,3 +14,11 @@ void VideoGate::press(GameContext& game, const Steps& steps) {
     if (steps.starting) steps.starting();
     game.videoRewards->playAd(steps.result);
 }
+
+bool VideoGate::finished(const std::string& result, const std::function<void()>& noVideo,
+                         const std::function<void()>& endWait) {
+    if (result == VideoRewardBase::VIDEO_FINISHED) return true;
+    if (result == VideoRewardBase::VIDEO_FAILED && noVideo) noVideo();
+    if (endWait) endWait();
+    return false;
+}

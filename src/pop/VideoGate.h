@@ -7,6 +7,7 @@
 #include "system/VideoRewardBase.h"
 
 #include <functional>
+#include <string>
 
 class GameContext;
 
@@ -19,4 +20,8 @@ public:
     };
 
     static void press(GameContext& game, const Steps& steps);
+    // A result for a caller with a waiting overlay: a failure opens its no-video notice, a failure
+    // or a cancel ends the wait; whether the video was watched to its end.
+    static bool finished(const std::string& result, const std::function<void()>& noVideo,
+                         const std::function<void()>& endWait);
 };

@@ -1,30 +1,13 @@
 // Pictures of the character screens that game_shot does not reach (two fingers on the relation map,
-// an after-story's replay), taken through the harness and kept under docs/shots
-// like the selection's others; HINATA_UPDATE_GOLDEN=1 rewrites them instead of comparing.
+// an after-story's replay), taken through the harness and kept under docs/shots (KeptShot.h).
 #include "BrowseGame.h"
-#include "runtime/Png.h"
+#include "KeptShot.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
 using T = Tables;
-const std::filesystem::path kShots = std::filesystem::path(HINATA_ASSETS) / ".." / "docs" / "shots";
-
-void compareOrKeep(const rt::Bitmap& shot, const std::string& name) {
-    const std::filesystem::path kept = kShots / (name + ".png");
-    if (std::getenv("HINATA_UPDATE_GOLDEN")) {
-        rt::Png::write(shot, kept);
-        return;
-    }
-    const rt::Bitmap expected = rt::Png::read(kept);
-    ASSERT_EQ(shot.width(), expected.width());
-    ASSERT_EQ(shot.height(), expected.height());
-    EXPECT_TRUE(shot.pixels() == expected.pixels()) << name << " differs from " << kept;
-}
 
 // The relation map pinched to its largest scale over the boy and his family.
 TEST(BrowseShots, TheRelationMapZoomedIn) {

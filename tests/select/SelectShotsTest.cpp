@@ -1,34 +1,17 @@
 #include "SelectScene.h"
 
 #include "ExtraStoryGame.h"
+#include "KeptShot.h"
 #include "SelectTestGame.h"
 #include "SpecialScene.h"
-#include "runtime/Png.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
-namespace {
-
 // Pictures of screens that no game_shot script reaches by touches yet (an unlock on a tall phone, an
-// extra story), taken through the harness and kept under docs/shots; the drawing is deterministic,
-// so they must match to the byte. HINATA_UPDATE_GOLDEN=1 rewrites them instead of comparing.
-const std::filesystem::path kShots = std::filesystem::path(HINATA_ASSETS) / ".." / "docs" / "shots";
-
-void compareOrKeep(const rt::Bitmap& shot, const std::string& name) {
-    const std::filesystem::path kept = kShots / (name + ".png");
-    if (std::getenv("HINATA_UPDATE_GOLDEN")) {
-        rt::Png::write(shot, kept);
-        return;
-    }
-    const rt::Bitmap expected = rt::Png::read(kept);
-    ASSERT_EQ(shot.width(), expected.width());
-    ASSERT_EQ(shot.height(), expected.height());
-    EXPECT_TRUE(shot.pixels() == expected.pixels()) << name << " differs from " << kept;
-}
+// extra story), taken through the harness and kept under docs/shots (KeptShot.h).
+namespace {
 
 // A phone of 20:9 shows the most the game allows: 1270 points of height.
 TEST(SelectShots, TheSelectionMidDissolveOnATallDisplay) {
