@@ -873,6 +873,20 @@ void solveBon(Player& p) {
     wipeStone(p, "_haka1HitAreaMC", "BON_KAKUDAI_2_MC");
 }
 
+// Shinji's first talk gives the sheet music; its notes set the tuner's balls to 2, 1, 3 and 4.
+void solveGuiter(Player& p) {
+    tapStage(p, "/_char1HitAreaMC");
+    settle(p);
+    gained(p, 1);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    for (const auto& [button, presses] : {std::pair{1, 1}, {3, 2}, {4, 3}})
+        for (int press = 0; press < presses; ++press) {
+            p.h.tap(viewPath("GUITER_KAKUDAI_1_MC/_button" + std::to_string(button) + "MC"));
+            p.h.frames(2);
+        }
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -891,6 +905,7 @@ const std::vector<Row> kRows = {
     {"DAGASHI", 16, solveDagashi},
     {"OMAMAGOTO", 20, solveOmamagoto},
     {"KAIMONO", 21, solveKaimono},
+    {"GUITER", 22, solveGuiter},
     {"CLOVER", 25, solveClover},
     {"SOAP", 27, solveSoap},
     {"JEWEL", 28, solveJewel},
