@@ -60,15 +60,6 @@ const char* StageRules::pendingFile() {
 const std::vector<StageRules::Pending>& StageRules::pending() {
     static const std::vector<Pending> rows = {
         {"BIRD", {.itemView = {.glue = birdFinder}, .relations = {.after = {{20}}}}},
-        {"HOTARU",
-         {.stepsInClosingDialogue = true,
-          .stepsInAfterStoryFade = true,
-          .delayChangeIsSceneChange = true,
-          .itemView = {.combinations = {{.shown = 1, .dragged = 2, .gain = 3},
-                                        {.shown = 2, .dragged = 1, .gain = 3}},
-                       .number = {.of = Number::Value, .views = {4}},
-                       .handOver = HUB_1_BY_LOCK_2},
-          .relations = {.after = {{19}}}}},
         {"MUSHI",
          {.itemView = {.taps = {{.item = 3, .replaceBy = 4, .sound = "SE_CAN_OPEN"},
                                 {.item = 5, .replaceBy = 6},

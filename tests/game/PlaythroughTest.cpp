@@ -5,6 +5,7 @@
 
 #include "Tables.h"
 #include "kakudaiItem/HIMAWARI_KAKUDAI_1_MC.h"
+#include "kakudaiItem/KakudaiBaseMC.h"
 #include "lib/Pro.h"
 #include "pop/DogaPop.h"
 #include "pop/ResultPop.h"
@@ -647,9 +648,7 @@ void solveSoap(Player& p) {
     pourIn(p, 8);
 }
 
-// The tomato's half from under the low table; the loose halves lifted off the board (view 1) and
-// the basket (view 2), and each half put on its top, 4 frames to snap; the four vegetables handed to
-// Koharu, each of the first three with her thanks, the fourth the clear.
+// A thing taken in a view: its gain shown, then the item view closed.
 void takeInView(Player& p, const std::string& hotspot, const std::string& thing, int no) {
     openView(p, hotspot);
     p.h.tap(viewPath(thing));
@@ -657,6 +656,9 @@ void takeInView(Player& p, const std::string& hotspot, const std::string& thing,
     closeItemView(p);
 }
 
+// The tomato's half from under the low table; the loose halves lifted off the board (view 1) and
+// the basket (view 2), and each half put on its top, 4 frames to snap; the four vegetables handed to
+// Koharu, each of the first three with her thanks, the fourth the clear.
 void finishInView(Player& p, const std::string& hotspot, int half, const std::string& place, int whole) {
     openView(p, hotspot);
     dropItem(p, half, viewPath(place));
@@ -887,6 +889,43 @@ void solveGuiter(Player& p) {
         }
 }
 
+// The short pencil from under the desk and the holder beside the notebook, joined in the item view;
+// cover and page turned and the page beneath rubbed; the cabinet's lock pressed 8, 2, 1, 7 and the
+// flashlight taken from behind its door.
+void solveHotaru(Player& p) {
+    tapStage(p, "/_char1HitAreaMC");
+    settle(p);
+    takeInView(p, "/_kakudai4HitAreaMC", "HOTARU_KAKUDAI_4_MC/_itemHitAreaMC", 2);
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_subItem1MC")));
+    takeInView(p, "/_kakudai3HitAreaMC", "HOTARU_KAKUDAI_3_MC/_holderMC", 1);
+    showItem(p, 1);
+    dropAndRead(p, 2, kDropArea);
+    gained(p, 3);
+    closeItemView(p);
+    openView(p, "/_kakudai3HitAreaMC");
+    const auto& notebook = dynamic_cast<const KakudaiBaseMC&>(p.h.at(viewPath("HOTARU_KAKUDAI_3_MC")));
+    for (const char* area : {"_hyoshiHitAreaMC", "_pageHitAreaMC"}) {
+        p.h.tap(viewPath(std::string("HOTARU_KAKUDAI_3_MC/") + area));
+        ASSERT_TRUE(p.h.until([&] { return notebook.getAnimFlg() == 1; }, 10));
+        ASSERT_TRUE(p.h.until([&] { return notebook.getAnimFlg() == 0; }, 60)); // turned
+    }
+    dropItem(p, 3, viewPath("HOTARU_KAKUDAI_3_MC/_passHitAreaMC"));
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.shown(viewPath("HOTARU_KAKUDAI_3_MC/_passAnimMC/writing")); }, 60));
+    EXPECT_EQ(slotOf(p, 3), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("HOTARU_KAKUDAI_1_MC/_kagiHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    for (int button : {8, 2, 1, 7}) {
+        p.h.tap(viewPath("HOTARU_KAKUDAI_2_MC/_button" + std::to_string(button) + "MC"));
+        p.h.frames(3);
+    }
+    readRemark(p);
+    ASSERT_TRUE(p.h.until([&] { return p.h.shown(viewPath("HOTARU_KAKUDAI_1_MC/_lightMC")); }, 60));
+    p.h.tap(viewPath("HOTARU_KAKUDAI_1_MC/_lightMC"));
+}
+
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -903,6 +942,7 @@ const std::vector<Row> kRows = {
     {"TIME", 14, solveTime},
     {"DENSHA", 15, solveDensha},
     {"DAGASHI", 16, solveDagashi},
+    {"HOTARU", 17, solveHotaru},
     {"OMAMAGOTO", 20, solveOmamagoto},
     {"KAIMONO", 21, solveKaimono},
     {"GUITER", 22, solveGuiter},
