@@ -112,7 +112,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
         {"BROOCH", {.itemView = {.taps = {{.item = 3, .replaceBy = 4}}}, .relations = {.after = {{20}}}}},
         {"TOKAI", {.dragScale = 0.6}},
         {"FISH", {.relations = {.cleared = {{12}}, .after = {{7}}}}},
-        {"SUIKAWARI", {.relations = {.after = {{8}}}}},
         {"HIME", {.relations = {.cleared = {{12}}, .after = {{14}}}}},
         {"SOMEN", {.relations = {.after = {{13}}}}},
     };

@@ -47,6 +47,8 @@ struct Step {
     const char* step; // "scenario_1", "nazotoki" (its first entry), "scenario_2", "scenario_3"
     std::vector<Show> show;
     const char* sound = nullptr; // started when the step begins (loops if the sound does)
+    const char* music = nullptr; // faded in when the step begins (a stage's own game has its own)
+    bool hush = false;           // before the music, the music playing fades out and every sound stops
 };
 
 // The talk a tap on character `charNo` plays: the first rule that applies; then the first talk list

@@ -141,8 +141,10 @@ rt::Contract StageDriver::contract(const StageDef& def) {
     const auto addSound = [&](const char* s) {
         if (s && std::find(c.sounds.begin(), c.sounds.end(), s) == c.sounds.end()) c.sounds.push_back(s);
     };
-    for (const Step& step : def.steps)
+    for (const Step& step : def.steps) {
         addSound(step.sound);
+        addSound(step.music);
+    }
     for (const Tap& tap : def.taps)
         addSound(tap.sound);
     for (const Talk& t : def.talks)
@@ -240,6 +242,7 @@ void StageDriver::chengeStep(const std::string& _step) {
             if (auto mc = clip(s.name).as<rt::Clip>(); mc && s.play) mc->play();
         }
         playSound(step.sound);
+        playMusic(step);
     }
     onStep(_step);
 }
@@ -411,6 +414,15 @@ rt::Handle StageDriver::clip(const std::string& name) const {
 
 void StageDriver::playSound(const char* name) {
     if (name && game && game->soundMaster) game->soundMaster->playSE(name);
+}
+
+void StageDriver::playMusic(const Step& step) {
+    if (!step.music || !game || !game->soundMaster) return;
+    if (step.hush) {
+        game->soundMaster->stopFadeBGM();
+        game->soundMaster->stopSEAll();
+    }
+    game->soundMaster->playFadeBGM(step.music);
 }
 
 void StageDriver::remark(const char* key) {

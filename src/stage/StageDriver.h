@@ -63,7 +63,8 @@ protected:
     rt::Handle clip(const std::string& name) const; // a bound child; empty when not listed
     void fadeIn(const char* name);                  // the enter fade of `charEnter` on that clip
     void setFlag(const char* name);
-    void count(const char* name); // adds 1
+    void count(const char* name);              // adds 1
+    int poseCalls() const { return charStep; } // the pose changes done (from `replayPose` in a replay)
 
 private:
     void bindChild(const stagedef::Child& child);
@@ -73,6 +74,7 @@ private:
     void remark(const char* key);
     void talk(const char* key);
     void playSound(const char* name);
+    void playMusic(const stagedef::Step& step);
 
     const stagedef::StageDef& def;
     std::string className;

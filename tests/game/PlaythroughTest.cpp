@@ -443,6 +443,58 @@ void solveHanabi(Player& p) {
     dropItem(p, 4, stagePath(p, "/_char1TalkMC"));
 }
 
+// The walk down the sand steered as a player steers it, watching the boy: the button of the other
+// way pressed whenever he has gone past the lane he keeps to, a lane for each stretch of the sand
+// (the x to keep to until his y passes the stretch's end). The run ends when a talk begins.
+struct Lane {
+    double untilY, x;
+};
+void steer(Player& p, const std::vector<Lane>& lanes) {
+    const std::string pad = "/_suikawariMC/_moveBtnMC/_dialogMC/";
+    const rt::Node& boy = p.h.at(stagePath(p, "/_suikawariMC/_playerMC"));
+    const auto lane = [&] {
+        for (const Lane& l : lanes)
+            if (boy.y() < l.untilY) return l.x;
+        return lanes.back().x;
+    };
+    constexpr double BAND = 6; // how far past his lane he may go
+    int way = lane() >= boy.x() ? 1 : -1;
+    tapStage(p, pad + (way > 0 ? "_rightBtn" : "_leftBtn"));
+    for (int frame = 0; frame < 600 && p.scene().getStageStat() == GameScene::STEP_NAZOTOKI; ++frame) {
+        if (way * (boy.x() - lane()) > BAND) {
+            way = -way;
+            tapStage(p, pad + (way > 0 ? "_rightBtn" : "_leftBtn"));
+        } else {
+            p.h.frames(1);
+        }
+    }
+}
+
+// The black cover lifted and the run waiting for its first press, the start sign up.
+void runWaits(Player& p) {
+    ASSERT_TRUE(p.h.until([&] { return !p.h.at(stagePath(p, "/_fadeMC")).visible(); }, 60));
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_suikawariMC/_startMC")));
+}
+
+// Level 1 lost once on purpose, off the left edge; then won between the hermit crabs; level 2 won
+// past the crab, which runs to and fro across the middle.
+void solveSuikawari(Player& p) {
+    const auto said = [&](const char* words) {
+        return p.scene().getLogTxt().find(words) != std::string::npos;
+    };
+    steer(p, {{9999, -100}});
+    settle(p);
+    EXPECT_TRUE(said("砂浜から出てしまったな"));
+    runWaits(p);
+    steer(p, {{312, 300}, {432, 420}, {9999, 300}});
+    settle(p);
+    EXPECT_TRUE(said("パッカーン"));
+    runWaits(p);
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_suikawariMC/_kaniMC"))); // level 2
+    steer(p, {{260, 320}, {460, 120}, {9999, 300}});
+    EXPECT_FALSE(said("ふんづける")); // no crab touched on the way
+}
+
 // The postman's card; the booth's shelf gives the phone book, turned over in the item view; the card
 // into the telephone, a wrong number tried, then 1, 1, 7; the time heard asks for the clock, which
 // opens once the item view is closed, and its four wheels set to 1, 3, 5, 2.
@@ -926,6 +978,7 @@ void solveHotaru(Player& p) {
     p.h.tap(viewPath("HOTARU_KAKUDAI_1_MC/_lightMC"));
 }
 
+// clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
     {"ZARIGANI", 2, solveZarigani},
@@ -939,6 +992,7 @@ const std::vector<Row> kRows = {
     {"INU", 10, solveInu},
     {"HIMAWARI", 11, solveHimawari},
     {"HANABI", 12, solveHanabi},
+    {"SUIKAWARI", 13, solveSuikawari},
     {"TIME", 14, solveTime},
     {"DENSHA", 15, solveDensha},
     {"DAGASHI", 16, solveDagashi},
@@ -954,6 +1008,7 @@ const std::vector<Row> kRows = {
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},
 };
+// clang-format on
 
 ResultPop& result(Player& p) {
     return dynamic_cast<ResultPop&>(p.h.at("GameScene/_resultPop"));

@@ -102,6 +102,8 @@ const Case kCases[] = {
         {"himawari_ground", true, 11},
         {"hanabi_puzzle", true, 12},
         {"hanabi_search", true, 12},
+        {"suikawari_run", true, 15},
+        {"suikawari_level2", true, 15},
         {"time_puzzle", true, 15},
         {"time_phone", true, 15},
         {"densha_puzzle", true, 15},

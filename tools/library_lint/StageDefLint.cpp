@@ -296,6 +296,7 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
         for (const Show& s : step.show)
             c.child(s.name);
         sound(step.sound);
+        sound(step.music);
     }
     for (const Talk& t : def.talks) {
         c.when(t.when);
