@@ -109,7 +109,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .viewClose = ViewClose::CloseAll,
                        .noCloseAfterTalk = 1},
           .relations = {.cleared = {{.no = 13, .show = true}}}}},
-        {"BROOCH", {.itemView = {.taps = {{.item = 3, .replaceBy = 4}}}, .relations = {.after = {{20}}}}},
         {"TOKAI", {.dragScale = 0.6}},
         {"FISH", {.relations = {.cleared = {{12}}, .after = {{7}}}}},
         {"HIME", {.relations = {.cleared = {{12}}, .after = {{14}}}}},

@@ -978,6 +978,30 @@ void solveHotaru(Player& p) {
     p.h.tap(viewPath("HOTARU_KAKUDAI_1_MC/_lightMC"));
 }
 
+// Riku answers from the tree unseen; his net and cage taken, the cage's lid off for box glasses; the
+// stream looked into through them, the brooch netted out and given back to Yui.
+void solveBrooch(Player& p) {
+    tapStage(p, "/_char2HitAreaMC");
+    settle(p);
+    for (const char* item : {"/_stageItem2MC", "/_stageItem3MC"}) {
+        tapStage(p, item);
+        closeItemView(p);
+    }
+    showItem(p, 3);
+    p.h.tap(kDropArea); // the lid off: box glasses
+    settle(p);
+    EXPECT_GT(slotOf(p, 4), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p); // the glitter
+    dropAndRead(p, 4, viewPath("BROOCH_KAKUDAI_1_MC"));
+    dropItem(p, 2, viewPath("BROOCH_KAKUDAI_1_MC/_broochMC"));
+    readRemark(p);
+    gained(p, 1);
+    closeItemView(p);
+    dropItem(p, 1, stagePath(p, "/_char1HitAreaMC"));
+}
+
 // clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
@@ -1004,6 +1028,7 @@ const std::vector<Row> kRows = {
     {"SOAP", 27, solveSoap},
     {"JEWEL", 28, solveJewel},
     {"BON", 29, solveBon},
+    {"BROOCH", 30, solveBrooch},
     {"CAMERA", 32, solveCamera},
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},

@@ -126,6 +126,8 @@ const Case kCases[] = {
         {"jewel_puzzle", true, 28},
         {"bon_puzzle", true, 32},
         {"bon_walk", true, 32},
+        {"brooch_puzzle", true, 32},
+        {"brooch_stream", true, 32},
         {"camera_puzzle", true, 32},
         {"camera_pattern", true, 32},
         {"camera_answer", true, 32},

@@ -1,5 +1,7 @@
 #include "StageDefinitionFixture.h"
 
+#include "lib/SoundMaster.h"
+
 #include <string>
 #include <vector>
 
@@ -187,6 +189,141 @@ TEST_F(BonTest, TheGrandfathersTalksTakeTurnsAndTheStageTakesNoItem) {
     EXPECT_DOUBLE_EQ(at(*s, "_char2Scenario2MC").alpha(), 0);
     s->kyakuExit();
     EXPECT_EQ(s->getKyakuExitFlg(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// BROOCH (row 30) and its stream.
+class BroochTest : public BonTest {
+protected:
+    static constexpr int BROOCH_ROW = 30;
+
+    bool dropAt(KakudaiBaseMC& v, int no, rt::Point at) {
+        swipe->itemSet("BROOCH", no, 1);
+        swipe->setPosition(at);
+        return v.hitTestSwipeItem(*swipe);
+    }
+    static rt::Point centre(const rt::Node& node) {
+        const rt::Rect box = node.boundsIn(nullptr);
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+};
+
+// Yui answers every tap with her talk; Riku, up in the tree and unseen, answers on his invisible area
+// with his; only the brooch given to Yui is taken, and it solves the stage.
+TEST_F(BroochTest, RikusUnseenAreaTalksAndOnlyTheBroochGivenToYuiSolvesTheStage) {
+    auto s = stage("BROOCH", BROOCH_ROW);
+    rt::Node& riku = at(*s, "_char2HitAreaMC");
+    EXPECT_TRUE(riku.visible());
+    EXPECT_DOUBLE_EQ(riku.alpha(), 0);
+    for (int n = 0; n < 2; ++n) {
+        tapOn(at(*s, "_char1HitAreaMC"));
+        s->play_loop();
+        EXPECT_EQ(takeTalk(*s), "talk_1_1");
+        s->chengeStep("nazotoki");
+        tapOn(riku);
+        s->play_loop();
+        EXPECT_EQ(std::exchange(s->changeStep2Tag, ""), "talk_2_1");
+        s->chengeStep("nazotoki");
+    }
+    for (int item : {2, 3, 4}) {
+        swipe->itemSet("BROOCH", item, 1);
+        swipe->setPosition(centre(at(*s, "_char1HitAreaMC")));
+        EXPECT_FALSE(s->hitTestMC(*swipe)) << item;
+    }
+    swipe->itemSet("BROOCH", 1, 1);
+    swipe->setPosition(centre(at(*s, "_kakudai1HitAreaMC")));
+    EXPECT_FALSE(s->hitTestMC(*swipe));
+    EXPECT_EQ(s->clearDentatuFlg, 0);
+    swipe->setPosition(centre(at(*s, "_char1HitAreaMC")));
+    EXPECT_TRUE(s->hitTestMC(*swipe));
+    EXPECT_EQ(s->clearDentatuFlg, 1);
+    EXPECT_EQ(takeTalk(*s), "");
+}
+
+// The six pose calls: the cover comes with the fourth, as the music fades out, and goes with the fifth,
+// as the evening's music fades in; the after-story alone starts at the second call and does the same.
+TEST_F(BroochTest, TheCoverAndTheEveningsMusicComeWithTheFourthAndFifthPoseCalls) {
+    struct Step {
+        const char* clip; // nullptr: no pose
+        int frame;
+        bool covered;
+    };
+    const std::vector<Step> all = {{"_char1Scenario2MC", 2, false}, {"_char1Scenario3MC", 2, false},
+                                   {"_char2Scenario3MC", 2, false}, {nullptr, 0, true},
+                                   {"_char1Scenario3MC", 1, false}, {"_char2Scenario3MC", 1, false}};
+    for (bool after : {false, true}) {
+        SCOPED_TRACE(after ? "after-story alone" : "the whole story");
+        auto s = stage("BROOCH", BROOCH_ROW, after);
+        h.game().soundMaster->stopBGM(); // the first pass's evening music ended
+        const int evenings = countSound("BGM_SOTO_2");
+        for (std::size_t n = after ? 1 : 0; n < all.size(); ++n) {
+            s->changeChar();
+            const int frame = all[n].clip ? dynamic_cast<rt::Clip&>(at(*s, all[n].clip)).currentFrame() : 0;
+            EXPECT_EQ(frame, all[n].frame) << n;
+            EXPECT_EQ(at(*s, "_fadeMC").visible(), all[n].covered) << n;
+            EXPECT_EQ(countSound("BGM_SOTO_2"), evenings + (n >= 4 ? 1 : 0)) << n;
+        }
+        s->changeChar();
+        EXPECT_EQ(countSound("BGM_SOTO_2"), evenings + 1);
+        h.stage().removeChild(*s);
+    }
+}
+
+// The stream: before the glasses the boy remarks at each opening, the brooch takes no tap and the net
+// is refused without a sound; the glasses are taken anywhere on the water; then each tap on the brooch
+// is remarked on, the net is taken only on the brooch, the brooch leaves the water at the net's frame
+// and is given once, 14 frames after the net's last frame.
+TEST_F(BroochTest, TheGlassesAreTakenAnywhereAndTheBroochComesFourteenFramesAfterTheNet) {
+    auto v = view("BROOCH_KAKUDAI_1_MC");
+    h.stage().addChild(swipe);
+    rt::Node& brooch = at(*v, "_broochMC");
+    for (int n = 0; n < 2; ++n) {
+        v->open();
+        EXPECT_EQ(takeRemark(*v), "boku_talk_1_1");
+    }
+    EXPECT_FALSE(brooch.touchEnabled());
+    const int drips = countSound("SE_SUITEKI");
+    EXPECT_FALSE(dropAt(*v, 2, centre(brooch)));
+    EXPECT_EQ(countSound("SE_SUITEKI"), drips);
+    const rt::Rect water = v->boundsIn(nullptr);
+    EXPECT_TRUE(dropAt(*v, 4, {water.x + 20, water.y + 20})); // a corner, far from the brooch
+    EXPECT_EQ(countSound("SE_SUITEKI"), drips + 1);
+    EXPECT_EQ(v->currentFrame(), 2);
+    EXPECT_EQ(takeRemark(*v), "boku_talk_1_2");
+    v->open();
+    EXPECT_EQ(takeRemark(*v), "");
+    for (int n = 0; n < 2; ++n) {
+        tapOn(brooch);
+        EXPECT_EQ(takeRemark(*v), "boku_talk_1_3");
+    }
+    EXPECT_FALSE(dropAt(*v, 2, {water.x + 20, water.y + 20}));
+    EXPECT_TRUE(dropAt(*v, 2, centre(brooch)));
+    EXPECT_EQ(countSound("SE_SUITEKI"), drips + 2);
+    EXPECT_EQ(v->getAnimFlg(), 1);
+    auto& net = dynamic_cast<rt::Clip&>(at(*v, "_amiAnimMC"));
+    int goneAt = 0, lastAt = 0, givenAt = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        step(*v);
+        if (!goneAt && !brooch.visible()) goneAt = frame;
+        if (!lastAt && net.currentFrame() == net.totalFrames()) lastAt = frame;
+        if (v->getItemGetFlg() > 0) {
+            EXPECT_EQ(givenAt, 0) << "given twice";
+            givenAt = frame;
+            EXPECT_EQ(v->getItemGetFlg(), 1);
+            EXPECT_EQ(takeRemark(*v), "boku_talk_1_4");
+            EXPECT_EQ(v->getAnimFlg(), 0);
+            EXPECT_FALSE(net.visible());
+            v->setItemGetFlg(0);
+        } else if (frame < 26) {
+            EXPECT_EQ(v->getAnimFlg(), 1) << frame;
+        }
+    }
+    EXPECT_EQ(goneAt, 6);   // the net's frame BROOCH_VISIBLE, 8
+    EXPECT_EQ(lastAt, 12);  // its last, 14
+    EXPECT_EQ(givenAt, 26); // 14 frames later
 }
 
 } // namespace
