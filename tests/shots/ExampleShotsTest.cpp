@@ -138,6 +138,7 @@ const Case kCases[] = {
         {"kakigori_shaver", true, 35},
         {"kakigori_pattern", true, 35},
         {"kakigori_answer", true, 35},
+        {"mushi_butterflies", false},
         {"friend_lock", false},
         {"camera_lock", true, 32},
         {"kakigori_lock", true, 35},

@@ -72,15 +72,11 @@ TEST_F(CameraSumoKakigoriTest, TheCameraTalksAlwaysTheSameAndTakesNoDrop) {
 // The pose rows of the three stages call by call; an after-story alone starts at the row that acts on
 // a scenario-3 clip.
 TEST_F(CameraSumoKakigoriTest, PoseRowsGoInTurnAndAnAfterStoryAloneStartsOnTheLastScene) {
-    struct Pose {
-        const char* clip;
-        int frame;
-    };
     struct Case {
         const char* tag;
         int row;
         bool after;
-        std::vector<Pose> calls;
+        std::vector<PoseCall> calls;
     } const cases[] = {
         {"CAMERA",
          32,
@@ -102,10 +98,7 @@ TEST_F(CameraSumoKakigoriTest, PoseRowsGoInTurnAndAnAfterStoryAloneStartsOnTheLa
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.after ? " after-story" : ""));
         auto s = stage(c.tag, c.row, c.after);
-        for (const Pose& p : c.calls) {
-            s->changeChar();
-            EXPECT_EQ(dynamic_cast<rt::Clip&>(at(*s, p.clip)).currentFrame(), p.frame) << p.clip;
-        }
+        expectPoses(*s, c.calls);
         auto& s3 = dynamic_cast<rt::Clip&>(at(*s, "_char1Scenario3MC"));
         s3.showFrame(2);
         s->changeChar(); // past the list: nothing

@@ -9,6 +9,7 @@
 #include "stage/StageDriver.h"
 
 #include <utility>
+#include <vector>
 
 class StageDefinitionsTest : public StageTestBase {
 protected:
@@ -34,6 +35,18 @@ protected:
         return v;
     }
     static rt::Node& at(rt::Node& clip, const std::string& name) { return *clip.childByName(name); }
+    // One call of `changeChar` and the clip it should have sent to a frame.
+    struct PoseCall {
+        const char* clip;
+        int frame;
+    };
+    // Calls `changeChar` once a row and checks each row's clip stands on its frame.
+    static void expectPoses(StageDriver& s, const std::vector<PoseCall>& calls) {
+        for (const PoseCall& p : calls) {
+            s.changeChar();
+            EXPECT_EQ(dynamic_cast<rt::Clip&>(at(s, p.clip)).currentFrame(), p.frame) << p.clip;
+        }
+    }
     static std::string takeRemark(STAGE_BASE& s) { return std::exchange(s.changeStepBokuTag, ""); }
     static std::string takeTalk(STAGE_BASE& s) { return std::exchange(s.changeStep1Tag, ""); }
 

@@ -192,15 +192,11 @@ TEST_F(TimeDenshaTest, TimeTalksTheClockAndTheRain) {
 // The pose rows of both stages call by call, the after-story alone starting at row 2; DENSHA's last
 // row repeats.
 TEST_F(TimeDenshaTest, PoseRowsGoInTurnAndAnAfterStoryAloneStartsAtRowTwo) {
-    struct Pose {
-        const char* clip;
-        int frame;
-    };
     struct Case {
         const char* tag;
         int row;
         bool after;
-        std::vector<Pose> calls; // the clip each call moves, and its frame
+        std::vector<PoseCall> calls; // the clip each call moves, and its frame
     } const cases[] = {
         {"TIME",
          14,
@@ -223,10 +219,7 @@ TEST_F(TimeDenshaTest, PoseRowsGoInTurnAndAnAfterStoryAloneStartsAtRowTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.after ? " after-story" : ""));
         auto s = stage(c.tag, c.row, c.after);
-        for (const Pose& p : c.calls) {
-            s->changeChar();
-            EXPECT_EQ(dynamic_cast<rt::Clip&>(at(*s, p.clip)).currentFrame(), p.frame) << p.clip;
-        }
+        expectPoses(*s, c.calls);
         auto& s3 = dynamic_cast<rt::Clip&>(at(*s, "_char1Scenario3MC"));
         s3.showFrame(2);
         s->changeChar(); // past the list
