@@ -61,7 +61,6 @@ protected:
     virtual void onValue(int /*value*/) {}
 
     rt::Handle clip(const std::string& name) const; // a bound child; empty when not listed
-    int poseCalls() const { return charStep; }      // calls of `changeChar` that moved on
     void fadeIn(const char* name);                  // the enter fade of `charEnter` on that clip
     void setFlag(const char* name);
     void count(const char* name);              // adds 1
