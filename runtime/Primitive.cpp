@@ -154,17 +154,28 @@ bool Primitive::contains(Point p) const {
     if (fill && insideFill(*this, p)) return true;
     const bool closed = kind != Kind::Line;
     return (stroke || !closed) && strokeWidth > 0 &&
-           nearPolyline(p, outline([](double) { return kCurveSegments; }), closed, strokeWidth / 2);
+           nearPolyline(p, outline(kCurveSegments), closed, strokeWidth / 2);
 }
 
-std::vector<Point> Primitive::outline(const std::function<int(double radius)>& turnSegments) const {
+double Primitive::curveRadius() const {
+    switch (kind) {
+    case Kind::RoundRect:
+        return std::clamp(radius, 0.0, std::min(box.width, box.height) / 2);
+    case Kind::Ellipse:
+        return std::max(box.width, box.height) / 2;
+    default:
+        return 0;
+    }
+}
+
+std::vector<Point> Primitive::outline(int turnSegments) const {
     const Rect& b = box;
+    const int quarter = turnSegments / 4;
     switch (kind) {
     case Kind::Rect:
         return {{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
     case Kind::RoundRect: {
-        const double r = std::clamp(radius, 0.0, std::min(b.width, b.height) / 2);
-        const int quarter = turnSegments(r) / 4;
+        const double r = curveRadius();
         std::vector<Point> out;
         out.reserve(4 * static_cast<std::size_t>(quarter + 1));
         addArc(out, {b.right() - r, b.bottom() - r}, r, r, 0, quarter);
@@ -174,7 +185,6 @@ std::vector<Point> Primitive::outline(const std::function<int(double radius)>& t
         return out;
     }
     case Kind::Ellipse: {
-        const int quarter = turnSegments(std::max(b.width, b.height) / 2) / 4;
         std::vector<Point> out;
         out.reserve(4 * static_cast<std::size_t>(quarter + 1));
         for (int q = 0; q < 4; ++q)

@@ -7,7 +7,6 @@
 // its outline; a line is stroke only. Bounds are the geometry's box; lines add half their width.
 #include "runtime/Geometry.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,9 +31,12 @@ struct Primitive {
 
     Rect bounds() const;          // as described above
     bool contains(Point p) const; // the hit region described above, in the shape's space
-    // The outline in the shape's space: a closed polygon, or a line's polyline. A curve of radius r
-    // takes turnSegments(r) segments for a full turn (a multiple of 4, for quarter arcs).
-    std::vector<Point> outline(const std::function<int(double radius)>& turnSegments) const;
+    // The radius of the curves of the outline (rounded corners, an ellipse's longer half axis); 0 when
+    // the outline has none.
+    double curveRadius() const;
+    // The outline in the shape's space: a closed polygon, or a line's polyline. Its curves take
+    // `turnSegments` segments for a full turn (a multiple of 4, for quarter arcs).
+    std::vector<Point> outline(int turnSegments) const;
 
     friend bool operator==(const Primitive&, const Primitive&) = default;
 };

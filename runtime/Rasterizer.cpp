@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace rt {
@@ -21,37 +22,12 @@ double maxScale(const Matrix& m) {
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
-// The outline of a primitive in its own space, with curves flattened for the given scale.
-Rasterizer::Contour outline(const Primitive& p, double scale) {
-    return p.outline([scale](double radius) { return turnSegments(radius * scale); });
-}
-
-Rasterizer::Contour transformed(const Rasterizer::Contour& local, const Matrix& m) {
-    Rasterizer::Contour out;
-    out.reserve(local.size());
-    for (const Point& p : local)
-        out.push_back(m.apply(p));
-    return out;
-}
-
 // The band of one segment, wound the same way as the discs, so that the non-zero rule unites them.
 std::array<Point, 4> segmentBand(Point a, Point b, double half, const Matrix& m) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double nx = -(b.y - a.y) / length * half, ny = (b.x - a.x) / length * half;
     return {m.apply({a.x - nx, a.y - ny}), m.apply({b.x - nx, b.y - ny}), m.apply({b.x + nx, b.y + ny}),
             m.apply({a.x + nx, a.y + ny})};
-}
-
-// The points of a unit circle for a disc of `segments` segments, worked out once for all the discs of
-// a stroke (the same numbers each disc would compute).
-Rasterizer::Contour unitCircle(int segments) {
-    Rasterizer::Contour out;
-    out.reserve(static_cast<std::size_t>(segments));
-    for (int i = 0; i < segments; ++i) {
-        const double angle = 2 * std::numbers::pi * i / segments;
-        out.push_back({std::cos(angle), std::sin(angle)});
-    }
-    return out;
 }
 
 struct Crossing {
@@ -66,9 +42,18 @@ struct Run {
 // The runs of one row from its crossings (sorted here by x). A pixel whose centre is at or right of
 // a crossing that enters the fill is inside, one at a crossing that leaves it is not (half-open).
 void rowRuns(std::vector<Crossing>& crossings, Rasterizer::FillRule rule, int width, std::vector<Run>& runs) {
+    runs.clear();
+    if (crossings.size() == 2) {
+        // The usual row of a convex outline: inside between the two whatever the rule.
+        const bool swapped = crossings[1].x < crossings[0].x; // as the sort below orders them
+        const double l = crossings[swapped].x, r = crossings[!swapped].x;
+        const int x0 = static_cast<int>(std::clamp(std::ceil(l - 0.5), 0.0, static_cast<double>(width)));
+        const int x1 = static_cast<int>(std::clamp(std::ceil(r - 0.5), 0.0, static_cast<double>(width)));
+        if (x0 < x1) runs.push_back({x0, x1});
+        return;
+    }
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
-    runs.clear();
     int winding = 0;
     for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
         winding += rule == Rasterizer::FillRule::NonZero ? crossings[i].winding : 1;
@@ -91,33 +76,53 @@ void disc(Point centre, double half, const Rasterizer::Contour& unit, const Matr
 
 } // namespace
 
-Rasterizer::Area Rasterizer::fillArea(const Primitive& p, const Matrix& toPixels) {
-    Area area(p.kind == Primitive::Kind::Polygon ? FillRule::EvenOdd : FillRule::NonZero);
-    if (!p.fill || p.kind == Primitive::Kind::Line) return area;
-    if (p.kind != Primitive::Kind::Polygon && p.box.isEmpty()) return area;
-    area.add(transformed(outline(p, maxScale(toPixels)), toPixels));
-    return area;
+const Rasterizer::Contour& Rasterizer::Outline::of(const Primitive& p, double scale) {
+    const int segments = turnSegments(p.curveRadius() * scale);
+    if (segments != m_segments) {
+        m_points = p.outline(segments);
+        m_segments = segments;
+    }
+    return m_points;
 }
 
-Rasterizer::Area Rasterizer::strokeArea(const Primitive& p, const Matrix& toPixels) {
-    Area area(FillRule::NonZero);
+// The points of a unit circle for a disc of `segments` segments, for all the discs of a stroke.
+const Rasterizer::Contour& Rasterizer::Outline::unitCircle(int segments) {
+    if (segments == m_unitSegments) return m_unit;
+    m_unit.clear();
+    m_unit.reserve(static_cast<std::size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const double angle = 2 * std::numbers::pi * i / segments;
+        m_unit.push_back({std::cos(angle), std::sin(angle)});
+    }
+    m_unitSegments = segments;
+    return m_unit;
+}
+
+void Rasterizer::fillArea(const Primitive& p, const Matrix& toPixels, Outline& outline, Area& out) {
+    out.reset(p.kind == Primitive::Kind::Polygon ? FillRule::EvenOdd : FillRule::NonZero);
+    if (!p.fill || p.kind == Primitive::Kind::Line) return;
+    if (p.kind != Primitive::Kind::Polygon && p.box.isEmpty()) return;
+    out.add(outline.of(p, maxScale(toPixels)), toPixels);
+}
+
+void Rasterizer::strokeArea(const Primitive& p, const Matrix& toPixels, Outline& outline, Area& out) {
+    out.reset(FillRule::NonZero);
     const bool closed = p.kind != Primitive::Kind::Line;
-    if ((closed && !p.stroke) || p.strokeWidth <= 0) return area;
+    if ((closed && !p.stroke) || p.strokeWidth <= 0) return;
     const double scale = maxScale(toPixels);
-    const Contour line = outline(p, scale);
     const double half = p.strokeWidth / 2;
-    const Contour unit = unitCircle(turnSegments(half * scale));
-    Contour round;
+    const Contour& unit = outline.unitCircle(turnSegments(half * scale));
+    const Contour& line = outline.of(p, scale);
+    thread_local Contour round;
     const std::size_t n = line.size();
-    area.reserve(n * (unit.size() + 4));
+    out.reserve(n * (unit.size() + 4));
     for (std::size_t i = 0; i < n; ++i) {
         disc(line[i], half, unit, toPixels, round);
-        area.add(round);
+        out.add(round);
         if (i + 1 == n && !closed) break;
         const Point a = line[i], b = line[(i + 1) % n];
-        if (a != b) area.add(segmentBand(a, b, half, toPixels));
+        if (a != b) out.add(segmentBand(a, b, half, toPixels));
     }
-    return area;
 }
 
 namespace {
@@ -148,20 +153,43 @@ Rasterizer::Area::Area(const std::vector<Contour>& contours, FillRule rule) : m_
         add(c);
 }
 
+void Rasterizer::Area::reset(FillRule rule) {
+    m_rule = rule;
+    m_edges.clear();
+    m_bottom = 0;
+    m_spansWidth = m_spansHeight = -1;
+}
+
 void Rasterizer::Area::reserve(std::size_t edges) {
     m_edges.reserve(edges);
 }
 
+void Rasterizer::Area::addEdge(Point a, Point b) {
+    if (a.y == b.y) return;
+    const Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1};
+    if (!crossesRowCentre(e.y0, e.y1)) return; // no row would see it
+    m_edges.push_back(e);
+    m_bottom = std::max(m_bottom, e.y1);
+}
+
 void Rasterizer::Area::add(std::span<const Point> contour) {
-    for (std::size_t i = 0, n = contour.size(); i < n && n >= 3; ++i) {
-        const Point a = contour[i], b = contour[(i + 1) % n];
-        if (a.y == b.y) continue;
-        const Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1};
-        if (!crossesRowCentre(e.y0, e.y1)) continue; // no row would see it
-        m_edges.push_back(e);
-        m_bottom = std::max(m_bottom, e.y1);
-    }
+    for (std::size_t i = 0, n = contour.size(); i < n && n >= 3; ++i)
+        addEdge(contour[i], contour[(i + 1) % n]);
     m_spansWidth = m_spansHeight = -1;
+}
+
+void Rasterizer::Area::add(std::span<const Point> contour, const Matrix& m) {
+    m_spansWidth = m_spansHeight = -1;
+    const std::size_t n = contour.size();
+    if (n < 3) return;
+    const Point first = m.apply(contour[0]);
+    Point a = first;
+    for (std::size_t i = 1; i < n; ++i) {
+        const Point b = m.apply(contour[i]);
+        addEdge(a, b);
+        a = b;
+    }
+    addEdge(a, first);
 }
 
 const std::vector<Rasterizer::Span>& Rasterizer::Area::spans(int width, int height) const {
@@ -204,19 +232,30 @@ void Rasterizer::Area::scan(int width, int height) const {
         s.joining[static_cast<std::size_t>(s.at[static_cast<std::size_t>(s.rowOf[i] - firstRow)]++)] =
             &m_edges[i];
     s.active.clear();
+    m_spans.reserve(static_cast<std::size_t>(endRow - firstRow));
     // Between the rows where edges start and end, upright edges cross every row at the same x, so
     // the runs of the row before hold as they are: the rectangles of the game are worked out once.
     bool upright = false;
+    double leaving = std::numeric_limits<double>::infinity(); // the first end of an active edge
     for (int y = firstRow; y < endRow; ++y) {
         const double centre = y + 0.5;
         bool same = upright;
         const auto row = static_cast<std::size_t>(y - firstRow);
         if (s.rowStart[row] != s.rowStart[row + 1]) {
+            for (auto e = s.joining.begin() + s.rowStart[row]; e != s.joining.begin() + s.rowStart[row + 1];
+                 ++e)
+                leaving = std::min(leaving, (*e)->y1);
             s.active.insert(s.active.end(), s.joining.begin() + s.rowStart[row],
                             s.joining.begin() + s.rowStart[row + 1]);
             same = false;
         }
-        if (std::erase_if(s.active, [centre](const Edge* e) { return e->y1 <= centre; }) > 0) same = false;
+        if (leaving <= centre) {
+            std::erase_if(s.active, [centre](const Edge* e) { return e->y1 <= centre; });
+            leaving = std::numeric_limits<double>::infinity();
+            for (const Edge* e : s.active)
+                leaving = std::min(leaving, e->y1);
+            same = false;
+        }
         if (!same) {
             s.crossings.clear();
             upright = true;

@@ -27,14 +27,17 @@ public:
 
     // An area ready to fill: the edges of its contours, sorted from the top, and the runs they give
     // in a target. Building it is most of the cost of a small shape and scanning it most of the cost
-    // of a large one, so shapes keep theirs while nothing about them changes.
+    // of a large one, so shapes keep theirs while nothing about them changes, and make them again in
+    // the same memory when they move.
     class Area {
     public:
         Area() = default; // empty
         explicit Area(FillRule rule) : m_rule(rule) {}
         Area(const std::vector<Contour>& contours, FillRule rule);
+        void reset(FillRule rule); // empty again, keeping its memory
         void reserve(std::size_t edges);
-        void add(std::span<const Point> contour); // one more closed polygon
+        void add(std::span<const Point> contour);                  // one more closed polygon
+        void add(std::span<const Point> contour, const Matrix& m); // the same, its points mapped by m
         bool empty() const { return m_edges.empty(); }
         // Every run of pixels inside a width x height target, rows top first; scanned once for a
         // target size and kept.
@@ -45,6 +48,7 @@ public:
             double x0, y0, x1, y1; // y0 < y1
             int winding;           // +1 downwards, -1 upwards
         };
+        void addEdge(Point a, Point b);
         void scan(int width, int height) const;
 
         std::vector<Edge> m_edges;
@@ -55,11 +59,27 @@ public:
         mutable int m_spansHeight = -1;
     };
 
-    // The filled area of a primitive (empty for a line or an unfilled primitive); even-odd for
-    // polygons, as the hit tests use, non-zero for the rest.
-    static Area fillArea(const Primitive& primitive, const Matrix& toPixels);
-    // The stroke band of a primitive; a line always has one, others only with a stroke colour.
-    static Area strokeArea(const Primitive& primitive, const Matrix& toPixels);
+    // A primitive's outline in its own space, and the circle of its stroke's round joins and ends,
+    // kept while the scale of the transform gives their curves the same number of segments: a move
+    // or a turn maps the same points again.
+    class Outline {
+    public:
+        const Contour& of(const Primitive& primitive, double scale);
+        const Contour& unitCircle(int segments);
+
+    private:
+        Contour m_points;
+        int m_segments = -1; // for m_points; -1: not made
+        Contour m_unit;
+        int m_unitSegments = -1; // for m_unit
+    };
+
+    // The filled area of a primitive (empty for a line or an unfilled primitive), made in `out`;
+    // even-odd for polygons, as the hit tests use, non-zero for the rest.
+    static void fillArea(const Primitive& primitive, const Matrix& toPixels, Outline& outline, Area& out);
+    // The stroke band of a primitive, made in `out`; a line always has one, others only with a
+    // stroke colour.
+    static void strokeArea(const Primitive& primitive, const Matrix& toPixels, Outline& outline, Area& out);
 };
 
 } // namespace rt

@@ -103,6 +103,19 @@ RT_WIDE_LOOP void blendMaskedSpan(std::uint8_t* d, int count, Color c, int a, co
     blendOverOpaque<true>(d, count, c, a, mask);
 }
 
+// blend() of `count` pixels of their own colours over opaque pixels, as blendOverOpaque does one
+// colour: src holds each pixel's red, green and blue and its opacity (0..255) in place of alpha.
+RT_WIDE_LOOP void blendPixelsOverOpaque(std::uint8_t* d, const std::uint8_t* src, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint16_t w = src[i * 4 + 3];
+        const std::uint16_t keep = static_cast<std::uint16_t>(255 - w);
+        std::uint8_t* p = d + i * 4;
+        for (int k = 0; k < 3; ++k)
+            p[k] = static_cast<std::uint8_t>(
+                static_cast<std::uint16_t>(src[i * 4 + k] * w + p[k] * keep + 127) / 255);
+    }
+}
+
 // A paint's colour transform and opacity as tables over the 256 values of a channel, so that a
 // picture pays for them once, not for each of its pixels; the entries are the very numbers that
 // ColorTransform::apply and scaled() give.
@@ -114,11 +127,11 @@ struct PixelTables {
             const Color c =
                 plain ? Color{value, value, value, value} : paint.colors.apply({value, value, value, value});
             red[v] = c.r, green[v] = c.g, blue[v] = c.b;
-            alpha[v] = paint.alpha >= 1 ? v : scaled(v, paint.alpha);
+            alpha[v] = static_cast<std::uint8_t>(paint.alpha >= 1 ? v : scaled(v, paint.alpha));
         }
     }
     std::array<std::uint8_t, 256> red, green, blue;
-    std::array<int, 256> alpha; // a source alpha times the paint's opacity, 0..255
+    std::array<std::uint8_t, 256> alpha; // a source alpha times the paint's opacity
 };
 
 // The run from <= x < to of the columns where `inside(x)` holds, for a test that holds on one run of
@@ -181,6 +194,7 @@ private:
     void fillArea(const Rasterizer::Area& area, Color color, const Paint& paint);
     void fillSpan(int y, int x0, int x1, Color c, int alpha, const Coverage* clip);
     void drawPicture(const Picture& picture, const Paint& paint);
+    void blendPixels(std::uint8_t* d, const std::uint8_t* src, int count);
     void drawText(const TextField& field, const Paint& paint);
     void drawLabel(const Shape& shape, const Paint& paint);
     void drawGlyph(char32_t code, const TextFormat& format, Point pen, const Rect& cut, const Paint& paint);
@@ -286,7 +300,7 @@ void Painter::drawShape(const Shape& shape, const Paint& paint) {
 }
 
 void Painter::fillArea(const Rasterizer::Area& area, Color color, const Paint& paint) {
-    const Color c = paint.colors.apply(color);
+    const Color c = paint.colors.isIdentity() ? color : paint.colors.apply(color);
     const int alpha = scaled(c.a, paint.alpha);
     if (alpha <= 0 || area.empty()) return;
     for (const Rasterizer::Span& span : area.spans(width(), height()))
@@ -322,6 +336,8 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     const double w = bitmap->width(), h = bitmap->height();
     const std::uint8_t* source = bitmap->pixels().data();
     const PixelTables tables(paint);
+    thread_local std::vector<std::uint8_t> colours;
+    colours.resize(static_cast<std::size_t>(std::max(0, x1 - x0)) * 4);
     for (int y = y0; y < y1; ++y) {
         // The pixel centre (x + 0.5, y + 0.5) mapped back into the bitmap, one step per column.
         const Point start = back.apply({x0 + 0.5, y + 0.5});
@@ -332,21 +348,30 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
             const Point uv = at(x);
             return !(uv.x < 0 || uv.y < 0 || uv.x >= w || uv.y >= h);
         });
+        if (from >= to) continue;
         const std::uint8_t* clip =
             paint.clip ? paint.clip->data() + static_cast<std::size_t>(y) * width() : nullptr;
-        std::uint8_t* row = pixel(0, y);
-        for (int x = from; x < to; ++x) {
-            if (clip && !clip[x]) continue;
+        // The row's source pixels through the tables first, then blended in one pass.
+        std::uint8_t* c = colours.data();
+        for (int x = from; x < to; ++x, c += 4) {
             const Point uv = at(x);
             // 0 <= uv < the bitmap's size here: an int cast floors it, as a size_t cast would.
             const std::uint8_t* s =
                 source + (static_cast<std::ptrdiff_t>(static_cast<int>(uv.y)) * bitmap->width() +
                           static_cast<int>(uv.x)) *
                              4;
-            blend(row + static_cast<std::ptrdiff_t>(x) * 4,
-                  {tables.red[s[0]], tables.green[s[1]], tables.blue[s[2]], s[3]}, tables.alpha[s[3]]);
+            c[0] = tables.red[s[0]], c[1] = tables.green[s[1]], c[2] = tables.blue[s[2]];
+            c[3] = clip && !clip[x] ? 0 : tables.alpha[s[3]];
         }
+        blendPixels(pixel(from, y), colours.data(), to - from);
     }
+}
+
+// Pixels of their own colours and opacities (see blendPixelsOverOpaque) over `count` target pixels.
+void Painter::blendPixels(std::uint8_t* d, const std::uint8_t* src, int count) {
+    if (m_opaqueTarget || allOpaque(d, count)) return blendPixelsOverOpaque(d, src, count);
+    for (int i = 0; i < count; ++i, d += 4, src += 4)
+        blend(d, {src[0], src[1], src[2], 255}, src[3]);
 }
 
 void Painter::drawText(const TextField& field, const Paint& paint) {

@@ -9,12 +9,14 @@ Shape::Shape(std::vector<Primitive> primitives) : m_primitives(std::move(primiti
 void Shape::setPrimitives(std::vector<Primitive> primitives) {
     m_primitives = std::move(primitives);
     m_areasMatrix.reset();
+    m_outlines.clear();
     drawingChanged();
 }
 
 void Shape::addPrimitive(Primitive primitive) {
     m_primitives.push_back(std::move(primitive));
     m_areasMatrix.reset();
+    m_outlines.clear();
     drawingChanged();
 }
 
@@ -24,10 +26,11 @@ void Shape::setLabel(Label label) {
 
 const std::vector<Rasterizer::Area>& Shape::areas(const Matrix& toPixels) const {
     if (m_areasMatrix == toPixels) return m_areas;
-    m_areas.clear();
-    for (const Primitive& p : m_primitives) {
-        m_areas.push_back(Rasterizer::fillArea(p, toPixels));
-        m_areas.push_back(Rasterizer::strokeArea(p, toPixels));
+    m_areas.resize(2 * m_primitives.size());
+    m_outlines.resize(m_primitives.size());
+    for (std::size_t i = 0; i < m_primitives.size(); ++i) {
+        Rasterizer::fillArea(m_primitives[i], toPixels, m_outlines[i], m_areas[2 * i]);
+        Rasterizer::strokeArea(m_primitives[i], toPixels, m_outlines[i], m_areas[2 * i + 1]);
     }
     m_areasMatrix = toPixels;
     return m_areas;

@@ -37,7 +37,8 @@ public:
 
     // What the primitives cover under a transform to target pixels: the fill, then the stroke, of each
     // primitive in order. Kept while the primitives and the transform stay the same, so that a shape
-    // that does not move is not converted again for every frame.
+    // that does not move is not converted again for every frame; one that moves is converted again
+    // from the outlines it keeps, in the memory of the areas before.
     const std::vector<Rasterizer::Area>& areas(const Matrix& toPixels) const;
     bool hasAreas() const { return m_areasMatrix.has_value(); } // made for some transform
 
@@ -45,10 +46,11 @@ public:
     bool contentContains(Point local) const override; // union of the primitives' regions
 
 private:
-    std::vector<Primitive> m_primitives;           // drawn in order
-    Label m_label;                                 // placeholder text
-    mutable std::vector<Rasterizer::Area> m_areas; // cache of areas()
-    mutable std::optional<Matrix> m_areasMatrix;   // the transform m_areas is for; none: not made
+    std::vector<Primitive> m_primitives;                 // drawn in order
+    Label m_label;                                       // placeholder text
+    mutable std::vector<Rasterizer::Area> m_areas;       // cache of areas()
+    mutable std::vector<Rasterizer::Outline> m_outlines; // one a primitive, for m_areas
+    mutable std::optional<Matrix> m_areasMatrix;         // the transform m_areas is for; none: not made
 };
 
 } // namespace rt
