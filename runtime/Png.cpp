@@ -25,8 +25,8 @@ std::runtime_error failure(const std::filesystem::path& path, const std::string&
 // Writing: our own encoder, made for what the game writes (screenshots of flat colours and outlines,
 // written often). Rows are stored unfiltered and compressed as one deflate block of the fixed codes,
 // with only two kinds of match: the pixel before repeated, and the same bytes one row up. Measured on
-// the example screenshots of docs/shots (640 x 1120): about 3 ms a file where libpng's fastest
-// setting took 12, for files about 1.3 times as large (70 KB against 55 KB for the title).
+// the title screenshot of docs/shots (640 x 1120): about 3.7 ms a file where libpng's fastest setting
+// (level 1, rows unfiltered) took 8 to 9, for a file about 1.1 times as large (77 KB against 71 KB).
 
 // Bits written least significant first, as deflate wants them.
 class BitWriter {
