@@ -9,13 +9,16 @@
 #include <functional>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 class PngTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process's own folder: suites of other builds may run the same test at the same time.
         m_dir = std::filesystem::temp_directory_path() /
-                ("png-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("png-test-" + std::to_string(getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
     }
