@@ -1002,6 +1002,46 @@ void solveBrooch(Player& p) {
     dropItem(p, 1, stagePath(p, "/_char1HitAreaMC"));
 }
 
+// The box looked at (its remark), then Souta's hint about the envelope; the envelope opened in the item
+// view, the letter taken out with its memo, the memo unfolded and turned over to the number. The box's
+// padlock set to it, and the red bag taken out of the opened box.
+void solveFriend(Player& p) {
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p); // the remark at the entry
+    closeItemView(p);
+    tapStage(p, "/_char1HitAreaMC");
+    settle(p);
+    EXPECT_NE(p.scene().getLogTxt().find("よーく調べてごらん"), std::string::npos); // his hint, once
+    showItem(p, 1);
+    p.h.tap(kDropArea); // opened
+    settle(p);
+    EXPECT_EQ(p.pop().getItemNo(), 2);
+    p.h.tap(kDropArea); // the letter out, and the memo with it, shown as it is gained
+    settle(p);
+    EXPECT_EQ(p.pop().getItemNo(), 4);
+    EXPECT_GT(slotOf(p, 3), 0);
+    for (const int turnsInto : {5, 6}) {
+        p.h.tap(kDropArea);
+        settle(p);
+        EXPECT_EQ(p.pop().getItemNo(), turnsInto);
+    }
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p); // the remark at the entry, again
+    p.h.tap(viewPath("FRIEND_KAKUDAI_1_MC/_kagiHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    for (const auto& [wheel, turns] : {std::pair{1, 1}, {3, 1}, {4, 5}})
+        for (int turn = 0; turn < turns; ++turn) {
+            p.h.tap(viewPath("FRIEND_KAKUDAI_2_MC/_button" + std::to_string(wheel) + "MC"));
+            p.h.frames(2);
+        }
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 40));
+    settle(p);
+    const std::string bag = viewPath("FRIEND_KAKUDAI_1_MC/_presentMC");
+    ASSERT_TRUE(p.h.until([&] { return p.h.shown(bag) && p.pop().getAnimFlg() == 0; }, 60));
+    p.h.tap(bag);
+}
+
 // clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
@@ -1032,6 +1072,7 @@ const std::vector<Row> kRows = {
     {"CAMERA", 32, solveCamera},
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},
+    {"FRIEND", 39, solveFriend},
 };
 // clang-format on
 

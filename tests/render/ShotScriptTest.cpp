@@ -171,21 +171,21 @@ rt::Rect differingBox(const rt::Bitmap& a, const rt::Bitmap& b) {
             static_cast<double>(bottom - top + 1)};
 }
 
-// The view step's item view takes the script's touches: a tap on the first wheel of FRIEND's lock
-// changes that wheel's digit and nothing else; the play state holds the view's stage, whose items the
+// The view step's item view takes the script's touches: a tap on the first button of KAIDAN's lock
+// turns that button and nothing else; the play state holds the view's stage, whose items the
 // item view shows.
 TEST_F(ShotScriptRun, AViewOpensInTheItemViewAndTakesTheTaps) {
-    run("wait 30\nview FRIEND_KAKUDAI_2_MC\nwait 30\nshot before\ntap 185 550\nwait 8\nshot after\n");
+    run("wait 30\nview KAIDAN_KAKUDAI_4_MC\nwait 30\nshot before\ntap 170 460\nwait 8\nshot after\n");
     EXPECT_EQ(m_session->game().pro->getStageSelectNo(),
-              m_session->game()._tables->getStageNoByTag("FRIEND"));
+              m_session->game()._tables->getStageNoByTag("KAIDAN"));
     const rt::Rect changed =
         differingBox(rt::Png::read(m_out / "before.png"), rt::Png::read(m_out / "after.png"));
     EXPECT_GT(changed.width, 0);
-    const rt::Rect digit{159, 520, 52, 60}; // the first digit's window, view centre (320, 550)
-    EXPECT_GE(changed.x, digit.x);
-    EXPECT_GE(changed.y, digit.y);
-    EXPECT_LE(changed.x + changed.width, digit.x + digit.width);
-    EXPECT_LE(changed.y + changed.height, digit.y + digit.height);
+    const rt::Rect button{150, 440, 40, 40}; // the first button, view centre (320, 550)
+    EXPECT_GE(changed.x, button.x);
+    EXPECT_GE(changed.y, button.y);
+    EXPECT_LE(changed.x + changed.width, button.x + button.width);
+    EXPECT_LE(changed.y + changed.height, button.y + button.height);
 }
 
 TEST_F(ShotScriptRun, ADragThatLeavesTheButtonDoesNotPressIt) {
