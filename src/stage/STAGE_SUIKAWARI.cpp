@@ -203,8 +203,8 @@ private:
             if (rt::Node* button = dialog->childByName(name))
                 game->buttonManager->addEventListenerDownUp(
                     *button,
-                    rt::whileAlive(*this, [push](StageSuikawari& s,
-                                                 const rt::PointerEvent&) { s.buttonPushFlg = push; }),
+                    rt::whileAlive(*this, [way = push](StageSuikawari& s,
+                                                       const rt::PointerEvent&) { s.buttonPushFlg = way; }),
                     PRESS_SCALE);
     }
 
