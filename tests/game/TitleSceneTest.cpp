@@ -8,6 +8,7 @@
 #include "harness/Harness.h"
 #include "lib/Pro.h"
 #include "pop/SharePop.h"
+#include "runtime/TextField.h"
 #include "system/AdManager.h"
 #include "system/MySqlLite.h"
 #include "system/SceneController.h"
@@ -113,6 +114,25 @@ TEST(TitleScene, TheStripComesWithThreeSolvedStagesAndTheLayoutFollowsTheScreen)
         const auto& children = h.at("TitleScene").children();
         EXPECT_EQ(children.back()->name(), "_obiMC") << "the band stays on top";
         EXPECT_FALSE(children.back()->touchEnabled() && children.back()->touchChildren());
+    }
+}
+
+// A development run's test mode names itself on the title, centred; a release run (0) shows nothing.
+TEST(TitleScene, TheTestModeMarkerShowsOnlyInADevelopmentRun) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Harness h;
+        ASSERT_TRUE(h.reach("TitleScene"));
+        h.game().TEST_MODE = mode; // the development setting, read when a title is made
+        h.game().sceneController->toScene("SelectScene");
+        ASSERT_TRUE(h.reach("SelectScene"));
+        h.game().sceneController->toScene("TitleScene");
+        ASSERT_TRUE(h.reach("TitleScene"));
+        const auto& marker = dynamic_cast<const rt::TextField&>(h.at("TitleScene/_testModeTxt"));
+        EXPECT_EQ(marker.visible(), mode != 0);
+        if (mode == 0) continue;
+        EXPECT_EQ(marker.text(), "テストモード：" + std::to_string(mode));
+        EXPECT_DOUBLE_EQ(marker.x() + marker.width() / 2, 320);
     }
 }
 
