@@ -81,3 +81,75 @@ TEST(ZoomAreaTest, ARequestForAViewNoClassMakesIsLoggedAndChangesNothing) {
     EXPECT_TRUE(p.viewOpenAndStill());
     EXPECT_TRUE(h.shown("GameScene/_itemPop/_dialogMC/TOMATO_KAKUDAI_1_MC"));
 }
+
+namespace {
+
+const std::string DIALOG = "GameScene/_itemPop/_dialogMC/";
+
+void openArea(Player& p, const std::string& area) {
+    p.h.tap(stagePath(p, area));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.playToPuzzle(); // the boy's remark on opening, if any
+}
+
+// A close tapped while the view still changes is tapped again, as a player would.
+void closeView(Player& p) {
+    for (int attempt = 0; attempt < 3 && p.pop().getStat() != 0; ++attempt) {
+        ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+        p.h.tap(DIALOG + "_closeBtn");
+        p.h.until([&] { return p.pop().getStat() == 0; }, 30);
+    }
+    ASSERT_EQ(p.pop().getStat(), 0);
+}
+
+int slotsHolding(const Player& p, int no) {
+    int n = 0;
+    for (int slot = 1; slot <= 5; ++slot)
+        n += p.slot(slot).getItemStat() != 0 && p.slot(slot).getItemNo() == no;
+    return n;
+}
+
+} // namespace
+
+// YUKATA's stool view shows over the stage while open and is gone once closed; its area opens it again.
+TEST(ZoomAreaTest, AViewShowsWhileOpenAndItsAreaOpensItAgainAfterTheClose) {
+    Harness h;
+    Player p(h);
+    startPuzzle(p, 3);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        openArea(p, "/_kakudai3HitAreaMC");
+        EXPECT_TRUE(h.shown(DIALOG + "YUKATA_KAKUDAI_3_MC"));
+        closeView(p);
+        EXPECT_FALSE(h.shown(DIALOG + "YUKATA_KAKUDAI_3_MC"));
+        EXPECT_FALSE(h.shown(DIALOG));
+    }
+}
+
+// The key on YUKATA's shelf is given once: one slot holds it, and its place gives nothing more.
+TEST(ZoomAreaTest, AViewGivesItsItemOnce) {
+    Harness h;
+    Player p(h);
+    startPuzzle(p, 3);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    openArea(p, "/_kakudai3HitAreaMC");
+    h.tap(DIALOG + "YUKATA_KAKUDAI_3_MC"); // the stool put up
+    closeView(p);
+    openArea(p, "/_kakudai2HitAreaMC");
+    h.tap(DIALOG + "YUKATA_KAKUDAI_2_MC/_itemHitAreaMC");
+    h.frames(2);
+    p.playToPuzzle();
+    closeView(p);
+    EXPECT_EQ(slotsHolding(p, 1), 1);
+    h.tap(stagePath(p, "/_kakudai2HitAreaMC")); // the shelf again: its key is gone
+    h.frames(24);
+    p.playToPuzzle();
+    if (p.pop().getStat() != 0) {
+        h.tap(DIALOG + "YUKATA_KAKUDAI_2_MC/_itemHitAreaMC");
+        h.frames(2);
+        p.playToPuzzle();
+        closeView(p);
+    }
+    EXPECT_EQ(slotsHolding(p, 1), 1);
+}

@@ -45,21 +45,6 @@ TEST_F(KakudaiBaseMCTest, DefaultsRefuseEveryItemAndOfferNoBackLink) {
     EXPECT_TRUE(view->checkClosePop(1));
 }
 
-TEST_F(KakudaiBaseMCTest, OpenStateAndVisibility) {
-    view->changeStat(true);
-    EXPECT_EQ(view->getOpenStat(), 1);
-    view->changeStat(false);
-    EXPECT_EQ(view->getOpenStat(), 0);
-    view->changeVisible(false);
-    EXPECT_FALSE(view->visible());
-}
-
-TEST_F(KakudaiBaseMCTest, FlagRaisedTwiceIsSeenWithTheLastValue) {
-    view->setItemGetFlg(2);
-    view->setItemGetFlg(3);
-    EXPECT_EQ(view->getItemGetFlg(), 3);
-}
-
 TEST_F(KakudaiBaseMCTest, RemoveStopsClipsAndDropsBindings) {
     auto inner = std::make_shared<rt::Clip>();
     view->addChild(inner);
