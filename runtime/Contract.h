@@ -35,6 +35,7 @@ struct Contract {
     std::vector<std::string> sounds;   // sound names it plays ("SE_TAP")
     std::vector<std::string> symbols;  // symbols it instantiates by name
     std::vector<std::string> steps;    // dialogue steps of its own block it asks for by name ("talk_1_3")
+    std::string source; // the file that defines it, where the lint reports its names; "" = none
 };
 
 } // namespace rt

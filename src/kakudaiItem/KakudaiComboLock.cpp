@@ -62,7 +62,9 @@ rt::Contract KakudaiComboLock::contract(const ComboLockRow& row) {
     return c;
 }
 
-void KakudaiComboLock::regist(rt::Registry& registry, const ComboLockRow& row) {
+void KakudaiComboLock::regist(rt::Registry& registry, const ComboLockRow& row, const char* file) {
+    rt::Contract declared = contract(row);
+    declared.source = file;
     registry.add(
         row.symbol,
         [&row](const rt::Library& library, const std::any& context) {
@@ -71,7 +73,7 @@ void KakudaiComboLock::regist(rt::Registry& registry, const ComboLockRow& row) {
             view->init();
             return view;
         },
-        contract(row));
+        std::move(declared));
 }
 
 void KakudaiComboLock::init() {

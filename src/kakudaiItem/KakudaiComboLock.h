@@ -85,7 +85,8 @@ public:
     KakudaiComboLock(const std::any& context, const ComboLockRow& row);
     const char* kind() const override { return row.symbol; }
     static rt::Contract contract(const ComboLockRow& row);
-    static void regist(rt::Registry& registry, const ComboLockRow& row);
+    // `file` is the row's own, where the lint reports its names.
+    static void regist(rt::Registry& registry, const ComboLockRow& row, const char* file = __builtin_FILE());
 
     void play_loop() override;
     void _remove() override;

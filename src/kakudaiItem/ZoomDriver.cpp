@@ -58,6 +58,7 @@ rt::Contract ZoomDriver::contract(const ZoomDef& def) {
     });
     for (const auto& name : children)
         c.children.push_back({name, rt::ChildKind::Any});
+    if (def.file) c.source = def.file;
     return c;
 }
 

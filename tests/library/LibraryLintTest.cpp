@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 const std::string kPop = R"({"frames": 17, "labels": {"POP_OPEN": 2},
@@ -87,6 +90,25 @@ TEST(LibraryLintTest, ContractsAreCheckedAgainstTheSymbol) {
             EXPECT_EQ(problems[0], c.problem);
         }
     }
+}
+
+// A class whose contract names the file that defines it (a lock's row, a zoom view's definition) is
+// reported at the line of the wrong name there.
+TEST(LibraryLintTest, AContractWithItsSourceIsReportedAtTheLineOfTheName) {
+    const std::string here = "tests/library/LibraryLintTest.cpp";
+    const auto problems = problemsOf({.labels = {"POP_SHUT"}, .sounds = {"SE_TAPS"}, .source = __FILE__});
+    const auto lineOf = [&](const char* literal) {
+        std::ifstream in(std::filesystem::path(HINATA_ASSETS).parent_path() / here);
+        int no = 0;
+        for (std::string line; std::getline(in, line);)
+            if (++no && line.find(std::string("{\"") + literal + "\"}") != std::string::npos) return no;
+        return 0;
+    };
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], here + ":" + std::to_string(lineOf("POP_SHUT")) +
+                               ": class BasePop: no label 'POP_SHUT' in 'BasePop' (pop/BasePop.json)");
+    EXPECT_EQ(problems[1], here + ":" + std::to_string(lineOf("SE_TAPS")) +
+                               ": class BasePop: no sound 'SE_TAPS' in sounds.json; misspelt 'SE_TAP'?");
 }
 
 TEST(LibraryLintTest, InstantiatesEveryClassHeadless) {

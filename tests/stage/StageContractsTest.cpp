@@ -26,4 +26,14 @@ TEST_F(StageContractsTest, StagePlayClassesHoldAgainstTheLibrary) {
     }
 }
 
+// A lock's row and a zoom view's definition name their own file, so the lint reports a wrong name at
+// its line there.
+TEST_F(StageContractsTest, LocksAndZoomViewsNameTheFileThatDefinesThem) {
+    for (const char* view : {"HIMITSU_KAKUDAI_2_MC", "ZARIGANI_KAKUDAI_1_MC"}) {
+        SCOPED_TRACE(view);
+        const std::string source = h.game().registry().contract(view)->source;
+        EXPECT_TRUE(source.ends_with(std::string("src/kakudaiItem/") + view + ".cpp")) << source;
+    }
+}
+
 } // namespace

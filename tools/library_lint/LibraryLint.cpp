@@ -1,10 +1,12 @@
 #include "LibraryLint.h"
 
+#include "Source.h"
 #include "runtime/Node.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -70,6 +72,11 @@ std::vector<std::string> split(const std::string& path) {
     return out;
 }
 
+// "file:line: " of a name in the source that defines a class; "" when it names none.
+std::string at(const Source* source, const std::string& literal) {
+    return source ? source->at(literal) + ": " : "";
+}
+
 } // namespace
 
 LibraryLint::LibraryLint(const rt::Library& library, const rt::Registry& registry,
@@ -89,38 +96,44 @@ std::vector<std::string> LibraryLint::checkContracts() const {
 
 void LibraryLint::checkContract(const std::string& name, const rt::Contract& c,
                                 std::vector<std::string>& out) const {
+    const std::optional<Source> defined =
+        c.source.empty() ? std::nullopt : std::optional<Source>(Source(c.source.c_str()));
+    const Source* source = defined ? &*defined : nullptr;
     const std::string who = "class " + name + ": ";
     const std::string symbolName = c.symbol.empty() ? name : c.symbol;
     const rt::SymbolDef* symbol = m_library.symbol(symbolName);
     if (!symbol) {
-        out.push_back(who + "no symbol '" + symbolName + "' in the library" +
+        out.push_back(at(source, symbolName) + who + "no symbol '" + symbolName + "' in the library" +
                       hint(symbolName, m_library.symbolNames()));
         return;
     }
     for (const auto& child : c.children)
-        checkChild(name, *symbol, child, out);
-    checkTimeline(who, *symbol, c.frames, c.labels, out);
+        checkChild(name, *symbol, child, source, out);
+    checkTimeline(who, *symbol, c.frames, c.labels, source, out);
     for (const auto& picture : c.pictures)
         if (!m_library.hasPicture(picture))
-            out.push_back(who + "no picture '" + picture + "' in pictures.json" +
+            out.push_back(at(source, picture) + who + "no picture '" + picture + "' in pictures.json" +
                           hint(picture, m_library.pictureNames()));
     for (const auto& sound : c.sounds)
         if (!m_sounds.count(sound))
-            out.push_back(who + "no sound '" + sound + "' in sounds.json" + hint(sound, m_sounds));
+            out.push_back(at(source, sound) + who + "no sound '" + sound + "' in sounds.json" +
+                          hint(sound, m_sounds));
     for (const auto& other : c.symbols)
         if (!m_library.hasSymbol(other) && !m_registry.has(other))
-            out.push_back(who + "no symbol '" + other + "' in the library" +
+            out.push_back(at(source, other) + who + "no symbol '" + other + "' in the library" +
                           hint(other, m_library.symbolNames()));
 }
 
 // Walks a child path through symbol children, then compares the kind.
 void LibraryLint::checkChild(const std::string& name, const rt::SymbolDef& root,
-                             const rt::Contract::Child& child, std::vector<std::string>& out) const {
+                             const rt::Contract::Child& child, const Source* source,
+                             std::vector<std::string>& out) const {
+    const std::string where = at(source, child.path.substr(0, child.path.find('/')));
     const rt::SymbolDef* symbol = &root;
     const rt::ChildDef* found = nullptr;
     for (const auto& part : split(child.path)) {
         if (found && !(symbol = m_library.symbol(found->symbol))) {
-            out.push_back("class " + name + ": child '" + found->name + "' of '" + child.path +
+            out.push_back(where + "class " + name + ": child '" + found->name + "' of '" + child.path +
                           "' is not a symbol, so it has no child '" + part + "'");
             return;
         }
@@ -129,33 +142,35 @@ void LibraryLint::checkChild(const std::string& name, const rt::SymbolDef& root,
             std::vector<std::string> names;
             for (const auto& c : symbol->children)
                 names.push_back(c.name);
-            out.push_back("class " + name + ": no child '" + part + "' in '" + symbol->name + "' (" +
+            out.push_back(where + "class " + name + ": no child '" + part + "' in '" + symbol->name + "' (" +
                           symbol->file + ")" + hint(part, names));
             return;
         }
     }
     if (found && child.kind != rt::ChildKind::Any && child.kind != found->kind)
-        out.push_back("class " + name + ": child '" + child.path + "' is a " +
+        out.push_back(where + "class " + name + ": child '" + child.path + "' is a " +
                       rt::childKindName(found->kind) + ", the class needs a " +
                       rt::childKindName(child.kind) + " (" + found->source + ")");
     if (child.frames == 0 && child.labels.empty()) return;
     const rt::SymbolDef* childSymbol = found ? m_library.symbol(found->symbol) : nullptr;
     if (!childSymbol) {
-        out.push_back("class " + name + ": child '" + child.path + "' has no timeline of its own");
+        out.push_back(where + "class " + name + ": child '" + child.path + "' has no timeline of its own");
         return;
     }
     checkTimeline("class " + name + ": child '" + child.path + "' ", *childSymbol, child.frames, child.labels,
-                  out);
+                  source, out);
 }
 
 void LibraryLint::checkTimeline(const std::string& who, const rt::SymbolDef& symbol, int frames,
-                                const std::vector<std::string>& labels, std::vector<std::string>& out) const {
+                                const std::vector<std::string>& labels, const Source* source,
+                                std::vector<std::string>& out) const {
     const std::string where = "'" + symbol.name + "' (" + symbol.file + ")";
     if (frames > symbol.timeline.frames)
-        out.push_back(who + "goes to frame " + std::to_string(frames) + " but " + where + " has " +
-                      std::to_string(symbol.timeline.frames));
+        out.push_back(at(source, "") + who + "goes to frame " + std::to_string(frames) + " but " + where +
+                      " has " + std::to_string(symbol.timeline.frames));
     for (const auto& label : labels)
-        if (!symbol.timeline.labels.count(label)) out.push_back(who + "no label '" + label + "' in " + where);
+        if (!symbol.timeline.labels.count(label))
+            out.push_back(at(source, label) + who + "no label '" + label + "' in " + where);
 }
 
 std::vector<std::string> LibraryLint::instantiateAll() const {

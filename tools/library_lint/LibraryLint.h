@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class Source;
+
 class LibraryLint {
 public:
     LibraryLint(const rt::Library& library, const rt::Registry& registry, std::set<std::string> sounds);
@@ -32,13 +34,15 @@ public:
     std::vector<std::string> checkSourceTree(const std::string& folder, const std::string& shownRoot) const;
 
 private:
+    // A contract that names its source reports each problem at the line of the name in it.
     void checkContract(const std::string& name, const rt::Contract& contract,
                        std::vector<std::string>& out) const;
     void checkChild(const std::string& name, const rt::SymbolDef& symbol, const rt::Contract::Child& child,
-                    std::vector<std::string>& out) const;
+                    const Source* source, std::vector<std::string>& out) const;
     // Frames and labels that a class uses of one symbol's timeline.
     void checkTimeline(const std::string& who, const rt::SymbolDef& symbol, int frames,
-                       const std::vector<std::string>& labels, std::vector<std::string>& out) const;
+                       const std::vector<std::string>& labels, const Source* source,
+                       std::vector<std::string>& out) const;
     std::string checkName(const std::string& literal) const; // "" when fine or not a library name
 
     const rt::Library& m_library;       // loaded and valid

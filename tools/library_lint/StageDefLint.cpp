@@ -1,5 +1,6 @@
 #include "StageDefLint.h"
 
+#include "Source.h"
 #include "Tables.h"
 #include "kakudaiItem/KakudaiHubView.h"
 #include "kakudaiItem/ZoomDriver.h"
@@ -15,38 +16,6 @@
 namespace {
 
 using namespace stagedef;
-
-// The definition's source, to find the line a name is written on.
-class Source {
-public:
-    // The compiler may give `file` relative to the build folder; it is then read from the checkout.
-    explicit Source(const char* file) : shown(shownName(file)) {
-        std::ifstream in(file ? file : "");
-        if (!in) in.open(std::filesystem::path(HINATA_ASSETS).parent_path() / shown);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-    }
-    // "src/stage/STAGE_X.cpp:12" for the first line holding the literal; the file alone if none does.
-    std::string at(const std::string& literal) const {
-        const std::string quoted = "\"" + literal + "\"";
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].find(quoted) != std::string::npos) return shown + ":" + std::to_string(i + 1);
-        return shown;
-    }
-
-private:
-    static std::string shownName(const char* file) {
-        const std::string path = file ? file : "?";
-        std::size_t from = std::string::npos;
-        for (const char* folder : {"/src/", "/tests/"})
-            if (const auto at = path.rfind(folder);
-                at != std::string::npos && (from == std::string::npos || at > from))
-                from = at;
-        return from == std::string::npos ? path : path.substr(from + 1); // from the checkout's root
-    }
-    std::string shown;
-    std::vector<std::string> lines;
-};
 
 // Collects the problems of one definition.
 class Check {
