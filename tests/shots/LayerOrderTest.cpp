@@ -61,6 +61,23 @@ bool toThePuzzle(GameSession& s) {
     return false;
 }
 
+// Stage 1 chosen on the selection and its opening read by taps on the dialogue window until its
+// puzzle waits.
+bool fromTheSelectionToThePuzzle(GameSession& s) {
+    if (!tapPath(s, s.main(), "SelectScene/_page1/_wakuAnim1MC")) return false;
+    s.loop().frames(48);
+    for (int tap = 0; tap < 80; ++tap) {
+        const auto* scene = dynamic_cast<GameScene*>(rt::NodeDebug::find(s.main(), "GameScene").node);
+        const rt::Node* window = rt::NodeDebug::find(s.main(), "GameScene/_kaiwaWindowMC").node;
+        if (scene && window && scene->getStageStat() == GameScene::STEP_NAZOTOKI &&
+            (!window->visible() || window->x() >= 1000))
+            return true;
+        tapPath(s, s.main(), "GameScene/_kaiwaWindowMC/_hitAreaMC");
+        s.loop().frames(8);
+    }
+    return false;
+}
+
 // What is open, as one text: every pop-up of the scene, the overlay, the page shown.
 std::string openState(GameSession& s) {
     std::string state;
@@ -83,6 +100,8 @@ struct Row {
     bool damagedSave;                 // the save's error panel over the title
     int openTo;                       // 0: a new save played to stage 1's puzzle; else the selection
     std::vector<std::string> opening; // taps by path (from the application object) that open it
+    bool inStage = false;             // from the selection into stage 1's puzzle before the taps
+    const char* opener = nullptr;     // the button that opened it lies over it and closes it again
 };
 
 const Row kRows[] = {
@@ -97,6 +116,7 @@ const Row kRows[] = {
     {"the character list", false, 1, {"SelectScene/_charSelectBtn"}},
     {"the extra stories", false, 1, {"SelectScene/_addBtn"}},
     {"the save's error panel", true, 0, {}},
+    {"the menu", false, 1, {"GameScene/_menuBtn"}, true, "GameScene/_menuBtn"},
 };
 
 // The side buttons, the page dots and the arrows beside them, and the footer banner's panel.
@@ -124,6 +144,9 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
             if (row.openTo > 0) {
                 ShotScript::parse("wait 26\ntap 320 878\nwait 2\ntap 320 870\nwait 60\n", "selection")
                     .play(player);
+                if (row.inStage) {
+                    ASSERT_TRUE(fromTheSelectionToThePuzzle(session));
+                }
             } else if (!row.damagedSave) {
                 ASSERT_TRUE(toThePuzzle(session));
                 session.loop().frames(6);
@@ -144,7 +167,7 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
             ASSERT_FALSE(open.empty()) << "something is open";
             for (const char* path : kCovered)
                 if (rt::Node* node = rt::NodeDebug::find(session.main(), path).node;
-                    node && node->visible()) {
+                    node && node->visible() && !(row.opener && std::string(path) == row.opener)) {
                     SCOPED_TRACE(path);
                     tapCentre(session, *node);
                     EXPECT_EQ(openState(session), open);
