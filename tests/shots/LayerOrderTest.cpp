@@ -102,7 +102,19 @@ struct Row {
     std::vector<std::string> opening; // taps by path (from the application object) that open it
     bool inStage = false;             // from the selection into stage 1's puzzle before the taps
     const char* opener = nullptr;     // the button that opened it lies over it and closes it again
+    // An example script of docs/shots played instead, up to the comment line `until` (to its end if
+    // null); its taps are the stage's own points, so it plays on the stage's height only.
+    const char* script = nullptr;
+    const char* until = nullptr;
 };
+
+std::string exampleScript(const Row& row) {
+    std::ifstream in(std::string(HINATA_SHOTS) + "/" + row.script + ".txt");
+    std::string text;
+    for (std::string line; std::getline(in, line) && !(row.until && line == row.until);)
+        text += line + "\n";
+    return text;
+}
 
 const Row kRows[] = {
     {"the item view", false, 0, {}},
@@ -117,6 +129,15 @@ const Row kRows[] = {
     {"the extra stories", false, 1, {"SelectScene/_addBtn"}},
     {"the save's error panel", true, 0, {}},
     {"the menu", false, 1, {"GameScene/_menuBtn"}, true, "GameScene/_menuBtn"},
+    {"the result", false, 0, {}, false, nullptr, "tomato_result"},
+    {"the after-story offer",
+     false,
+     2,
+     {},
+     false,
+     nullptr,
+     "zarigani_offer_video",
+     "# The offer's video button."},
 };
 
 // The side buttons, the page dots and the arrows beside them, and the footer banner's panel.
@@ -128,6 +149,7 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
     const std::filesystem::path dir = TestProgram::ownTempDir("layer-order");
     for (const char* device : {"640x1120", "1080x2400"})
         for (const Row& row : kRows) {
+            if (row.script && std::string(device) != "640x1120") continue;
             SCOPED_TRACE(std::string(device) + ", " + row.name);
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir);
@@ -141,7 +163,11 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
             def.services = [browser](rt::Loop&) { return platform::Services{.browser = browser}; };
             GameSession session(def);
             SessionPlayer player(session);
-            if (row.openTo > 0) {
+            if (row.script) {
+                const std::string text = exampleScript(row);
+                ASSERT_FALSE(text.empty()) << row.script;
+                ShotScript::parse(text, row.script).play(player);
+            } else if (row.openTo > 0) {
                 ShotScript::parse("wait 26\ntap 320 878\nwait 2\ntap 320 870\nwait 60\n", "selection")
                     .play(player);
                 if (row.inStage) {
