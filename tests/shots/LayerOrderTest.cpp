@@ -1,6 +1,7 @@
 // What lies over the game covers the scene's side buttons, the footer banner and the selection's
 // page dots: with each pop-up, overlay and panel open, a tap on any of them does nothing (what is
-// open stays so, no other opens, no page turns) and a tap on the banner leaves for no browser, on a
+// open stays so, no other opens, no page turns) and a tap on the banner opens no page but the open
+// ad's own, on a
 // display of the stage's own height (1120) and on a tall one (1270). The game runs as game_shot runs
 // it, its banners linking to the ad server's pages, so a tap that reached a banner would open one.
 #include "GameScene.h"
@@ -17,6 +18,8 @@
 #include "pop/BasePop.h"
 #include "runtime/NodeDebug.h"
 #include "runtime/Stage.h"
+#include "system/AdManager.h"
+#include "system/BaseInterAdMC.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,7 @@ std::string openState(GameSession& s) {
         if (dynamic_cast<platform::DesktopVideoOverlay*>(child.get())) state += "overlay ";
         if (child->name() == "sqlErrorPanel" && child->visible()) state += "error panel ";
     }
+    if (s.game().adManager->interAdMC->dispFlg == 1) state += "interstitial ";
     if (auto* select = dynamic_cast<SelectScene*>(rt::NodeDebug::find(s.main(), "SelectScene").node))
         state += "page " + std::to_string(select->getPageNo());
     return state;
@@ -106,6 +110,7 @@ struct Row {
     // null); its taps are the stage's own points, so it plays on the stage's height only.
     const char* script = nullptr;
     const char* until = nullptr;
+    const char* ownPage = nullptr; // what is open is an ad whose own page a tap may open
 };
 
 std::string exampleScript(const Row& row) {
@@ -130,6 +135,7 @@ const Row kRows[] = {
     {"the save's error panel", true, 0, {}},
     {"the menu", false, 1, {"GameScene/_menuBtn"}, true, "GameScene/_menuBtn"},
     {"the result", false, 0, {}, false, nullptr, "tomato_result"},
+    {"the own interstitial", false, 1, {}, false, nullptr, "interstitial", nullptr, "/ad/click/rectangle"},
     {"the after-story offer",
      false,
      2,
@@ -202,7 +208,8 @@ TEST(LayerOrderTest, WhatIsOpenCoversTheSideButtonsTheBannerAndThePageDots) {
             rt::Node* banner = rt::NodeDebug::find(session.stage(), "WebViewLayer/WebViewPanel1").node;
             ASSERT_NE(banner, nullptr);
             tapCentre(session, *banner);
-            EXPECT_TRUE(browser->opened().empty()) << browser->opened().front();
+            for (const std::string& page : browser->opened())
+                EXPECT_TRUE(row.ownPage && page.ends_with(row.ownPage)) << page;
         }
     std::filesystem::remove_all(dir);
 }
