@@ -1,9 +1,9 @@
 // What lies over the game covers the scene's side buttons, the footer banner and the selection's
 // page dots: with each pop-up, overlay and panel open, a tap on any of them does nothing (what is
 // open stays so, no other opens, no page turns) and a tap on the banner opens no page but the open
-// ad's own, on a
-// display of the stage's own height (1120) and on a tall one (1270). The game runs as game_shot runs
-// it, its banners linking to the ad server's pages, so a tap that reached a banner would open one.
+// ad's own, on a display of the stage's own height (1120) and on a tall one (1270). The game runs as
+// game_shot runs it, its banners linking to the ad server's pages, so a tap that reached a banner
+// would open one.
 #include "GameScene.h"
 #include "GameSession.h"
 #include "Main.h"
