@@ -99,7 +99,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .noCloseAfterTalk = 1},
           .relations = {.cleared = {{.no = 13, .show = true}}}}},
         {"TOKAI", {.dragScale = 0.6}},
-        {"FISH", {.relations = {.cleared = {{12}}, .after = {{7}}}}},
         {"HIME", {.relations = {.cleared = {{12}}, .after = {{14}}}}},
         {"SOMEN", {.relations = {.after = {{13}}}}},
     };

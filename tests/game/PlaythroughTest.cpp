@@ -576,6 +576,42 @@ void solveCamera(Player& p) {
         }
 }
 
+// The diving catch: the start button, then each creature tapped once it swims clear of the screen's
+// edges and the side buttons; the right seaweed pushed aside for the hidden fish, the rock tapped for
+// the yellow fish, the bubbles for each eel.
+void catchInSight(Player& p, const std::string& creature) {
+    const std::string path = stagePath(p, "/_sumoguriMC/" + creature);
+    ASSERT_TRUE(p.h.until(
+        [&] {
+            const rt::Rect box = p.h.at(path).boundsIn(nullptr);
+            const bool inSight = box.x > 20 && box.x + box.width < 620;
+            const bool byTheButtons = box.x + box.width > 520 && box.y < 500;
+            return inSight && !byTheButtons;
+        },
+        400))
+        << creature;
+    p.h.tap(path);
+    p.h.frames(1);
+}
+
+void solveFish(Player& p) {
+    const auto tapDive = [&](const std::string& child, int wait) {
+        tapStage(p, "/_sumoguriMC/" + child);
+        p.h.frames(wait);
+    };
+    tapDive("_startMC/_startBtn", 2);
+    for (const char* creature : {"_fish1MC", "_fish2MC", "_fish3MC", "_blueFishMC", "_taiMC"})
+        catchInSight(p, creature);
+    tapDive("_kaisoRightMC", 2);
+    catchInSight(p, "_kakureFishMC");
+    tapDive("_iwaHitAreaMC", 14);
+    catchInSight(p, "_yellowFishMC");
+    for (int n = 1; n <= 3; ++n) {
+        tapDive("_anagoHitArea" + std::to_string(n) + "MC", 6);
+        catchInSight(p, "_anago" + std::to_string(n) + "MC");
+    }
+}
+
 // The flower bed answers before the clover; the clover from its patch to Kana; the bed's flower in
 // sight and the one under the grass, pushed aside; the four petals end on "きらい", the five on "すき".
 // A talk of Kana's read in the half second after that pauses the wait for the clear.
@@ -1070,6 +1106,7 @@ const std::vector<Row> kRows = {
     {"BON", 29, solveBon},
     {"BROOCH", 30, solveBrooch},
     {"CAMERA", 32, solveCamera},
+    {"FISH", 33, solveFish},
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},
     {"FRIEND", 39, solveFriend},
