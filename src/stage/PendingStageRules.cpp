@@ -20,18 +20,6 @@ using Number = StageRules::Number;
 using LiveTap = StageRules::LiveTap;
 using ViewClose = StageRules::ViewClose;
 
-// BIRD: the lid's lock opens the finder (view 2), which the item view shows instead of opening more.
-int birdFinder(Pop& pop) {
-    const int lid = Glue::lockFlg(pop, 1);
-    if (lid > 0) {
-        pop.blockOpen();
-        pop.buildView(2);
-        if (auto* finder = Glue::role<KakudaiHub>(pop, 2)) finder->gimicClear();
-        Glue::role<KakudaiLock>(pop, 1)->setGimicClearFlg(0);
-    }
-    return lid;
-}
-
 // YOYO: the gate (view 1) and the pinball (view 2) tell each other when they are ready.
 int yoyoPinball(Pop& pop) {
     if (!pop.builtView(1)) return 0;
@@ -59,7 +47,6 @@ const char* StageRules::pendingFile() {
 
 const std::vector<StageRules::Pending>& StageRules::pending() {
     static const std::vector<Pending> rows = {
-        {"BIRD", {.itemView = {.glue = birdFinder}, .relations = {.after = {{20}}}}},
         {"MUSHI",
          {.itemView = {.taps = {{.item = 3, .replaceBy = 4, .sound = "SE_CAN_OPEN"},
                                 {.item = 5, .replaceBy = 6},

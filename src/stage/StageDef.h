@@ -113,7 +113,11 @@ struct Drop {
 struct PoseCue {
     int call; // 1: the first call
     const char* sound = nullptr;
-    int fadeMusic = 0; // ms; 0: the music plays on
+    int fadeMusic = 0;           // ms; 0: the music plays on
+    const char* show = nullptr;  // a clip shown (a black-out)
+    const char* hide = nullptr;  // and one hidden
+    const char* music = nullptr; // music faded in over `musicFadeIn` ms
+    int musicFadeIn = 0;
 };
 
 // What `changeBehavior` does with a value; `once` names a flag that must be 0 and becomes 1.
@@ -124,6 +128,7 @@ struct Value {
     std::vector<const char*> show = {};
     const char* move = nullptr; // moved onto the position of `to`
     const char* to = nullptr;
+    Pose pose = {nullptr, 0}; // a clip sent to a frame
 };
 
 struct StageDef {

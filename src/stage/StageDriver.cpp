@@ -334,6 +334,8 @@ void StageDriver::changeBehavior(int flg) {
             auto to = clip(v.to).lock();
             if (mc && to) mc->setPosition({to->x(), to->y()});
         }
+        if (v.pose.name)
+            if (auto mc = clip(v.pose.name).as<rt::Clip>()) mc->showFrame(v.pose.frame);
         setFlag(v.once);
     }
     onValue(flg);
@@ -350,6 +352,10 @@ void StageDriver::changeChar() {
         if (cue.call != charStep) continue;
         playSound(cue.sound);
         if (cue.fadeMusic > 0 && game && game->soundMaster) game->soundMaster->stopFadeBGM(cue.fadeMusic);
+        if (cue.music && game && game->soundMaster)
+            game->soundMaster->playFadeBGM(cue.music, cue.musicFadeIn);
+        if (cue.show) showIf(clip(cue.show), true);
+        if (cue.hide) showIf(clip(cue.hide), false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Tables.h"
 #include "kakudaiItem/HIMAWARI_KAKUDAI_1_MC.h"
 #include "kakudaiItem/KakudaiBaseMC.h"
+#include "lib/MyUtil.h"
 #include "lib/Pro.h"
 #include "pop/DogaPop.h"
 #include "pop/ResultPop.h"
@@ -1078,6 +1079,45 @@ void solveFriend(Player& p) {
     p.h.tap(bag);
 }
 
+// The camera's finder looked through while dark; the lens cap taken off, which opens the camera on
+// the shelf; the finder panned left by its arrow held until the birds are in the window and the ball
+// slid onto the focus point, whose release solves the stage.
+void solveBird(Player& p) {
+    tapStage(p, "/_char1HitAreaMC");
+    settle(p);
+    const std::string finder = viewPath("BIRD_KAKUDAI_2_MC");
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("BIRD_KAKUDAI_1_MC/_toriHitAreaMC"));
+    readRemark(p); // dark
+    EXPECT_FALSE(p.h.shown(finder + "/_ballMC"));
+    EXPECT_DOUBLE_EQ(MyUtil::getGlobalPoint(p.h.at(finder)).x,
+                     320); // where the finder's touches are taken from
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn");
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("BIRD_KAKUDAI_1_MC/_futaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.h.at(finder + "/_ballMC").visible(); }, 10)); // woken unseen
+    EXPECT_EQ(dynamic_cast<const rt::Clip&>(p.h.at(stagePath(p, "/_subItem1MC"))).currentFrame(), 2);
+    p.h.tap(viewPath("BIRD_KAKUDAI_1_MC/_toriHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    const rt::Node& sharp = *p.h.at(finder + "/_photo2MC").children().front();
+    const rt::Point left = p.centre(finder + "/_leftBtn");
+    p.h.down(left);
+    ASSERT_TRUE(p.h.until([&] { return sharp.x() >= -264; }, 200));
+    p.h.up(left);
+    p.h.frames(2);
+    EXPECT_GE(sharp.x(), -270);
+    EXPECT_LE(sharp.x(), -240);
+    const rt::Node& bar = p.h.at(finder + "/_barMC");
+    const double focusPoint = static_cast<int>(bar.x() + 6 * static_cast<int>(bar.width() / 20));
+    const rt::Point ball = p.centre(finder + "/_ballMC");
+    p.h.down(ball);
+    p.h.frames(2);
+    p.h.move({320 + focusPoint, ball.y});
+    p.h.frames(2);
+    p.h.up({320 + focusPoint, ball.y});
+    p.h.frames(1);
+}
+
 // clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
@@ -1097,6 +1137,7 @@ const std::vector<Row> kRows = {
     {"DENSHA", 15, solveDensha},
     {"DAGASHI", 16, solveDagashi},
     {"HOTARU", 17, solveHotaru},
+    {"BIRD", 19, solveBird},
     {"OMAMAGOTO", 20, solveOmamagoto},
     {"KAIMONO", 21, solveKaimono},
     {"GUITER", 22, solveGuiter},

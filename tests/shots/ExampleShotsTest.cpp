@@ -111,6 +111,8 @@ const Case kCases[] = {
         {"dagashi_jelly", true, 19},
         {"hotaru_puzzle", true, 19},
         {"hotaru_notebook", true, 19},
+        {"bird_puzzle", true, 19},
+        {"bird_finder", true, 19},
         {"omamagoto_puzzle", true, 20},
         {"omamagoto_board", true, 20},
         {"omamagoto_answer", true, 20},

@@ -302,10 +302,15 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
         c.flag(d.sets);
         c.flag(d.counts);
     }
-    for (const PoseCue& cue : def.poseCues)
+    for (const PoseCue& cue : def.poseCues) {
         sound(cue.sound);
+        sound(cue.music);
+        c.child(cue.show);
+        c.child(cue.hide);
+    }
     for (const Value& v : def.values) {
         c.flag(v.once);
+        c.child(v.pose.name);
         for (const auto* names : {&v.hide, &v.show})
             for (const char* name : *names)
                 c.child(name);
