@@ -17,7 +17,6 @@ namespace {
 using Glue = ItemPopGlue;
 using Pop = ItemViewAccess;
 using Number = StageRules::Number;
-using LiveTap = StageRules::LiveTap;
 using ViewClose = StageRules::ViewClose;
 
 // YOYO: the gate (view 1) and the pinball (view 2) tell each other when they are ready.
@@ -55,15 +54,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .number = {.of = Number::Reached, .views = {1, 2, 3, 4, 5, 6, 7, 8}},
                        .insectCage = 1},
           .relations = {.cleared = {{13}}, .after = {{26}}}}},
-        {"TARO",
-         {.itemView = {.taps = {{.item = 3, .live = LiveTap::Plain}, {.item = 4, .talk = {1, 3}}},
-                       .combinations = {{.shown = 1, .dragged = 2, .gain = 6},
-                                        {.shown = 2, .dragged = 1, .gain = 6},
-                                        {.shown = 6, .dragged = 5, .gain = 7},
-                                        {.shown = 5, .dragged = 6, .gain = 7}},
-                       .live = {{.item = 3, .className = "TARO_RAMUNE_KAKUDAI_MC"}},
-                       .number = {.of = Number::Value, .views = {1}}},
-          .relations = {.cleared = {{2}, {4}}, .after = {{15}}}}},
         {"YOYO",
          {.openingGain = 1,
           .delayChangeIsSceneChange = true,

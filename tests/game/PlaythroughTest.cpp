@@ -978,6 +978,47 @@ void solveGuiter(Player& p) {
         }
 }
 
+// The branch under the tree and the tube from Daichi's bicycle make the slingshot; Daichi's ramune,
+// opened in the item view, gives its marble, and drunk up, the empty bottle, which goes back to him.
+// The loaded slingshot shot at the ball in the tree knocks it down, and the ball goes to Taro.
+void solveTaro(Player& p) {
+    tapStage(p, "/_stageItem1MC");
+    closeItemView(p);
+    takeInView(p, "/_kakudai2HitAreaMC", "TARO_KAKUDAI_2_MC/_itemHitAreaMC", 2);
+    showItem(p, 1);
+    dropAndRead(p, 2, kDropArea);
+    EXPECT_GT(slotOf(p, 6), 0);
+    closeItemView(p);
+    tapStage(p, "/_char2HitAreaMC");
+    settle(p);
+    gained(p, 3);
+    p.h.tap(kDropArea); // the marble pushed in, and taken out
+    readRemark(p);
+    gained(p, 5);
+    closeItemView(p);
+    showItem(p, 3);
+    for (int gulp = 0; gulp < 3; ++gulp) { // each gulp waits a moment for the next
+        p.h.tap(kDropArea);
+        p.h.frames(6);
+    }
+    ASSERT_TRUE(p.h.until([&] { return p.pop().getItemNo() == 4; }, 30));
+    p.h.tap(kDropArea); // the empty bottle: the boy's remark
+    readRemark(p);
+    closeItemView(p);
+    dropAndRead(p, 4, stagePath(p, "/_char2HitAreaMC"));
+    EXPECT_EQ(slotOf(p, 4), 0);
+    showItem(p, 6);
+    dropAndRead(p, 5, kDropArea);
+    EXPECT_GT(slotOf(p, 7), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    dropItem(p, 7, viewPath("TARO_KAKUDAI_1_MC/_ballHitAreaMC"));
+    gained(p, 8);
+    closeItemView(p);
+    EXPECT_FALSE(p.h.shown(stagePath(p, "/_subItem1MC")));
+    dropItem(p, 8, stagePath(p, "/_char1HitAreaMC"));
+}
+
 // The short pencil from under the desk and the holder beside the notebook, joined in the item view;
 // cover and page turned and the page beneath rubbed; the cabinet's lock pressed 8, 2, 1, 7 and the
 // flashlight taken from behind its door.
@@ -1141,6 +1182,7 @@ const std::vector<Row> kRows = {
     {"OMAMAGOTO", 20, solveOmamagoto},
     {"KAIMONO", 21, solveKaimono},
     {"GUITER", 22, solveGuiter},
+    {"TARO", 23, solveTaro},
     {"CLOVER", 25, solveClover},
     {"SOAP", 27, solveSoap},
     {"JEWEL", 28, solveJewel},
