@@ -5,6 +5,8 @@
 #include "lib/MyClickManager.h"
 #include "lib/Tutility.h"
 
+#include <memory>
+
 KakudaiBaseMC::KakudaiBaseMC(const std::any& context) : game(context) {}
 
 KakudaiBaseMC::~KakudaiBaseMC() = default;
@@ -38,6 +40,31 @@ void KakudaiBaseMC::playLocked(const rt::Handle& clip, const std::string& label,
 void KakudaiBaseMC::bindTap(rt::Node& area, std::function<void()> act) {
     if (!game || !game->myClickManager) return;
     game->myClickManager->addEventListener(area, [act = std::move(act)](const rt::PointerEvent&) { act(); });
+}
+
+// A release is delivered once for each release listener of the binding; the press's end is reported
+// once, and only moves of a press that began on the view.
+void KakudaiBaseMC::bindTouch(std::function<void(Touch, rt::Point)> act) {
+    if (!game || !game->myClickManager) return;
+    auto held = std::make_shared<bool>(false);
+    const auto on = [&act, held](Touch touch) {
+        return [act, held, touch](const rt::PointerEvent& e) {
+            if (touch != Touch::Down && !*held) return;
+            *held = touch == Touch::Down || touch == Touch::Move;
+            act(touch, e.stagePoint);
+        };
+    };
+    MyClickManager& clicks = *game->myClickManager;
+    clicks.addEventListenerDown(*this, on(Touch::Down));
+    clicks.addEventListenerMove(*this, on(Touch::Move));
+    clicks.addEventListenerUP(*this, on(Touch::Up));
+    clicks.addEventListenerOut(*this, on(Touch::Out));
+}
+
+bool KakudaiBaseMC::shows(const rt::Clip& clip, std::string_view label) {
+    if (label.empty()) return clip.currentFrame() == clip.totalFrames();
+    const int frame = clip.frameOfLabel(label);
+    return frame > 0 && frame == clip.currentFrame();
 }
 
 // Acts are taken out before they run, so that an act may start new timers and watches.

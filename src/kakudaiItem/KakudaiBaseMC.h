@@ -6,10 +6,12 @@
 // class registry and live until the game scene goes.
 #include "GameContext.h"
 #include "runtime/Clip.h"
+#include "runtime/Geometry.h"
 #include "runtime/Handle.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SwipeItemMC;
@@ -72,6 +74,19 @@ protected:
         });
     }
     void bindTap(rt::Node& area, std::function<void()> act);
+    // A press on the whole view: its start, each frame's move away from the press point, its release
+    // over the view and its leaving the view, each with the stage point.
+    enum class Touch { Down, Move, Up, Out };
+    // Binds the four to `act(view, touch, stage point)`; the binding holds the view's handle.
+    template <class View, class Act> void touchOn(Act act) {
+        bindTouch([self = handle(), act](Touch touch, rt::Point at) {
+            if (auto view = self.as<View>()) act(*view, touch, at);
+        });
+    }
+    void bindTouch(std::function<void(Touch, rt::Point)> act);
+    // `clip` stands on the frame labelled `label` ("" its last frame): a label's own frame, not those after
+    // it.
+    static bool shows(const rt::Clip& clip, std::string_view label);
     void runHelpers();
 
     GameRef game;

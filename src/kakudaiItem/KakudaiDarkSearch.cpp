@@ -1,7 +1,6 @@
 #include "kakudaiItem/KakudaiDarkSearch.h"
 
 #include "GameContext.h"
-#include "lib/MyClickManager.h"
 #include "lib/Tutility.h"
 #include "runtime/Library.h"
 #include "runtime/Registry.h"
@@ -52,23 +51,14 @@ void KakudaiDarkSearch::init() {
     rt::Node* light = childByName(LIGHT);
     if (picture && light) picture->setMask(light->handle());
     placeLight(OUT_OF_PICTURE);
-    if (!game || !game->myClickManager) return;
-    const auto bind = [this](Move move) {
-        return [self = handle(), move](const rt::PointerEvent& e) {
-            if (auto view = self.as<KakudaiDarkSearch>()) view->onTouch(move, e.stagePoint);
-        };
-    };
-    MyClickManager& touch = *game->myClickManager;
-    touch.addEventListenerDown(*this, bind(DOWN));
-    touch.addEventListenerMove(*this, bind(MOVE));
-    touch.addEventListenerUP(*this, bind(UP));
-    touch.addEventListenerOut(*this, bind(OUT));
+    touchOn<KakudaiDarkSearch>(
+        [](KakudaiDarkSearch& view, Touch touch, rt::Point at) { view.onTouch(touch, at); });
 }
 
 // Down and move carry the light point; up and out only say the finger went.
-void KakudaiDarkSearch::onTouch(Move move, rt::Point stagePoint) {
-    moveFlg = move;
-    if (move != DOWN && move != MOVE) return;
+void KakudaiDarkSearch::onTouch(Touch touch, rt::Point stagePoint) {
+    moveFlg = touch;
+    if (touch != Touch::Down && touch != Touch::Move) return;
     const rt::Point local = globalToLocal(stagePoint);
     lightPoint = {local.x, local.y - LIGHT_ABOVE};
 }
@@ -94,10 +84,10 @@ bool KakudaiDarkSearch::findsPiece() const {
 
 void KakudaiDarkSearch::play_loop() {
     KakudaiBaseMC::play_loop();
-    const Move move = std::exchange(moveFlg, NONE);
-    if (animStat == STEP_TAIKI && (move == DOWN || move == MOVE)) {
+    const std::optional<Touch> move = std::exchange(moveFlg, std::nullopt);
+    if (animStat == STEP_TAIKI && (move == Touch::Down || move == Touch::Move)) {
         placeLight(lightPoint);
-        if (move == MOVE && findsPiece()) {
+        if (move == Touch::Move && findsPiece()) {
             delayCnt = 0;
             animStat = STEP_DELAY;
             animFlg = 1;

@@ -13,6 +13,7 @@
 #include "runtime/Contract.h"
 #include "runtime/Geometry.h"
 
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -48,18 +49,17 @@ public:
     static bool lightFinds(rt::Point point, rt::Point piece, double width, double height);
 
 private:
-    enum Move { NONE, DOWN, MOVE, UP, OUT };
-    void onTouch(Move move, rt::Point stagePoint);
+    void onTouch(Touch touch, rt::Point stagePoint);
     void placeLight(rt::Point at);
     bool findsPiece() const;
 
-    std::string className;    // HANABI_KAKUDAI_2_MC or _3_
-    int remarkA, remarkB;     // the find's remark
-    int setLightFlgValue = 0; // the light of view 1: 0 off, 1 on
-    int lightTwiceFlg = 0;    // 1 after the first opening with the light on
-    int kamikazariGetFlg = 0; // 1 once the piece has been found
-    rt::Point lightPoint;     // in the view's own space
-    Move moveFlg = NONE;      // the last touch since the last frame
+    std::string className;        // HANABI_KAKUDAI_2_MC or _3_
+    int remarkA, remarkB;         // the find's remark
+    int setLightFlgValue = 0;     // the light of view 1: 0 off, 1 on
+    int lightTwiceFlg = 0;        // 1 after the first opening with the light on
+    int kamikazariGetFlg = 0;     // 1 once the piece has been found
+    rt::Point lightPoint;         // in the view's own space
+    std::optional<Touch> moveFlg; // the last touch since the last frame
     int animStat = STEP_ANTEN;
     int delayCnt = 0;
 };

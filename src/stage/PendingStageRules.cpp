@@ -2,39 +2,15 @@
 // moves from here into its definition (`.rules = {...}` of its StageDef) and leaves this table; a
 // test refuses a stage that has both. Nothing else reads these rows: `StageRules::of` answers from
 // here until the stage registers its own.
-#include "kakudaiItem/KakudaiHub.h"
-#include "kakudaiItem/KakudaiLock.h"
-#include "kakudaiItem/KakudaiPinball.h"
-#include "kakudaiItem/KakudaiPinballGate.h"
 #include "lib/StageRules.h"
-#include "pop/ItemPopGlue.h"
 
 // GCC 12 at -O3 takes the empty vectors of this long braced table for uninitialized ones.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace {
 
-using Glue = ItemPopGlue;
-using Pop = ItemViewAccess;
 using Number = StageRules::Number;
 using ViewClose = StageRules::ViewClose;
-
-// YOYO: the gate (view 1) and the pinball (view 2) tell each other when they are ready.
-int yoyoPinball(Pop& pop) {
-    if (!pop.builtView(1)) return 0;
-    pop.buildView(2);
-    auto* gate = Glue::role<KakudaiPinballGate>(pop, 1);
-    auto* pinball = Glue::role<KakudaiPinball>(pop, 2);
-    if (gate && gate->getPinBallJunbiFlg() > 0) {
-        gate->setPinBallJunbiFlg(0);
-        if (pinball) pinball->changeStepTaiki();
-    }
-    if (pinball && pinball->getYoyoJunbiFlg() > 0) {
-        if (gate) gate->setYoyoJunbiFlg(pinball->getYoyoJunbiFlg());
-        pinball->setYoyoJunbiFlg(0);
-    }
-    return 0;
-}
 
 const StageRules::HandOver HUB_1_BY_LOCK_2 = {.lock = 2, .hubs = {1}, .focus = 1};
 
@@ -54,12 +30,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .number = {.of = Number::Reached, .views = {1, 2, 3, 4, 5, 6, 7, 8}},
                        .insectCage = 1},
           .relations = {.cleared = {{13}}, .after = {{26}}}}},
-        {"YOYO",
-         {.openingGain = 1,
-          .delayChangeIsSceneChange = true,
-          .scenarioBgm = "BGM_MATSURI",
-          .itemView = {.glue = yoyoPinball},
-          .relations = {.cleared = {{.no = 28, .show = true}}}}},
         {"BBQ",
          {.itemView = {.number = {.of = Number::Lock, .views = {1}}},
           .relations = {.cleared = {{16}, {17}, {18}}}}},

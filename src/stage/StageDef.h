@@ -109,7 +109,7 @@ struct Drop {
     When when = {};               // the row applies while it holds (a count before this drop)
 };
 
-// What a call of `changeChar` does besides its poses: a sound, or the music faded out.
+// What a call of `changeChar` does besides its poses: a sound, the music faded out, every sound stopped.
 struct PoseCue {
     int call; // 1: the first call
     const char* sound = nullptr;
@@ -118,6 +118,7 @@ struct PoseCue {
     const char* hide = nullptr;  // and one hidden
     const char* music = nullptr; // music faded in over `musicFadeIn` ms
     int musicFadeIn = 0;
+    bool stopSounds = false; // every sound effect stopped first, a looping one too
 };
 
 // What `changeBehavior` does with a value; `once` names a flag that must be 0 and becomes 1.

@@ -350,6 +350,7 @@ void StageDriver::changeChar() {
     ++charStep;
     for (const PoseCue& cue : def.poseCues) {
         if (cue.call != charStep) continue;
+        if (cue.stopSounds && game && game->soundMaster) game->soundMaster->stopSEAll();
         playSound(cue.sound);
         if (cue.fadeMusic > 0 && game && game->soundMaster) game->soundMaster->stopFadeBGM(cue.fadeMusic);
         if (cue.music && game && game->soundMaster)

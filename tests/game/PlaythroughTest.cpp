@@ -964,6 +964,48 @@ void solveBon(Player& p) {
     wipeStone(p, "_haka1HitAreaMC", "BON_KAKUDAI_2_MC");
 }
 
+// The pinball's stick pressed, pulled down by `by` points in two moves and let go; the run is waited for.
+void shoot(Player& p, double by) {
+    rt::Point finger = p.centre(viewPath("YOYO_KAKUDAI_2_MC/_stickMC"));
+    p.h.down(finger);
+    p.h.frames(1);
+    for (int move = 0; move < 2; ++move) {
+        finger.y += by / 2;
+        p.h.move(finger);
+        p.h.frames(1);
+    }
+    p.h.up(finger);
+    p.h.frames(2);
+}
+
+// The pool refused before the pinball; the money given to the keeper; a weak shot rolls back, a strong
+// one wins; back at the stall the pool opens, and the yo-yos of the sign's colours are fished in turn.
+void solveYoyo(Player& p) {
+    const std::string stall = viewPath("YOYO_KAKUDAI_1_MC/");
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(stall + "_kakudaiHitArea2MC");
+    readRemark(p);
+    dropAndRead(p, 1, stall + "_charHitAreaMC");
+    EXPECT_EQ(slotOf(p, 1), 0);
+    p.h.tap(stall + "_kakudaiHitArea1MC");
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    shoot(p, 40);
+    p.h.frames(40);
+    EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI); // no win
+    shoot(p, 100);
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 120));
+    settle(p); // the ball in the prize hole, and the keeper
+    p.h.tap("GameScene/_itemPop/_dialogMC/_kakudaiBackBtn");
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap(stall + "_kakudaiHitArea2MC");
+    readRemark(p); // the pool's opening remark
+    for (int n = 1; n <= 4; ++n) {
+        p.h.tap(viewPath("YOYO_KAKUDAI_3_MC/_yoyoAnimMC/_hitArea" + std::to_string(n) + "MC"));
+        p.h.frames(1);
+    }
+    p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 120); // the string, the lift
+}
+
 // Shinji's first talk gives the sheet music; its notes set the tuner's balls to 2, 1, 3 and 4.
 void solveGuiter(Player& p) {
     tapStage(p, "/_char1HitAreaMC");
@@ -1188,6 +1230,7 @@ const std::vector<Row> kRows = {
     {"JEWEL", 28, solveJewel},
     {"BON", 29, solveBon},
     {"BROOCH", 30, solveBrooch},
+    {"YOYO", 31, solveYoyo},
     {"CAMERA", 32, solveCamera},
     {"FISH", 33, solveFish},
     {"SUMO", 34, solveSumo},
