@@ -138,6 +138,7 @@ const Case kCases[] = {
         {"yoyo_puzzle", true, 32},
         {"yoyo_pinball", true, 32},
         {"yoyo_fishing", true, 32},
+        {"yoyo_answer", true, 32},
         {"camera_puzzle", true, 32},
         {"camera_pattern", true, 32},
         {"camera_answer", true, 32},
