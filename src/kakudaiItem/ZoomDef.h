@@ -24,6 +24,7 @@ struct Then {
     const char* remark = nullptr; // "boku_talk_1_1"
     int gain = 0;                 // item gained
     int open = 0;                 // zoom view of the same stage asked for
+    int insect = 0;               // insect caught: into the insect cage (`itemOpenFlg`), the view reached
     const char* set = nullptr;    // a field set to `value`
     int value = 1;
     std::vector<const char*> hide = {};

@@ -132,6 +132,10 @@ void ZoomDriver::act(const Then& then) {
     }
     if (then.gain > 0) itemGetFlg = then.gain;
     if (then.open > 0) kakudaiFlg = then.open;
+    if (then.insect > 0) {
+        itemOpenFlg = then.insect;
+        stageDentatuFlg = 1;
+    }
     if (then.set) fields[then.set] = then.value;
     for (const char* name : then.hide)
         if (rt::Node* mc = childByName(name)) mc->setVisible(false);

@@ -22,14 +22,6 @@ const char* StageRules::pendingFile() {
 
 const std::vector<StageRules::Pending>& StageRules::pending() {
     static const std::vector<Pending> rows = {
-        {"MUSHI",
-         {.itemView = {.taps = {{.item = 3, .replaceBy = 4, .sound = "SE_CAN_OPEN"},
-                                {.item = 5, .replaceBy = 6},
-                                {.item = 6, .replaceBy = 5}},
-                       .live = {{.item = 1, .className = "MUSHI_KAGO_KAKUDAI_MC"}},
-                       .number = {.of = Number::Reached, .views = {1, 2, 3, 4, 5, 6, 7, 8}},
-                       .insectCage = 1},
-          .relations = {.cleared = {{13}}, .after = {{26}}}}},
         {"BBQ",
          {.itemView = {.number = {.of = Number::Lock, .views = {1}}},
           .relations = {.cleared = {{16}, {17}, {18}}}}},

@@ -143,6 +143,7 @@ struct StageDef {
     std::vector<Tap> taps = {};
     std::vector<Drop> drops = {};
     std::vector<Value> values = {};
+    const char* valueFlag = nullptr;           // the flag that holds the last value `changeBehavior` got
     std::vector<std::vector<Pose>> poses = {}; // one list per call of `changeChar`
     std::vector<PoseCue> poseCues = {};
     int replayPose = 0;                      // the first call played by a replay of the after-story

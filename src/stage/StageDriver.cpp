@@ -323,6 +323,7 @@ bool StageDriver::hitTestMC(SwipeItemMC& _mc) {
 }
 
 void StageDriver::changeBehavior(int flg) {
+    if (def.valueFlag) flags[def.valueFlag] = flg;
     for (const Value& v : def.values) {
         if (v.value != flg || (v.once && flag(v.once) != 0)) continue;
         for (const char* name : v.hide)

@@ -1201,6 +1201,64 @@ void solveBird(Player& p) {
     p.h.frames(1);
 }
 
+// Riku asked twice (the cage, then the picture book); the pencil case opened and looked into for the
+// coin; the coin in the vending machine and its juice button; the can opened in the item view; the sap
+// poured on the tree, the view left and opened again for the stag beetle; the butterflies by their
+// spots; the ladybird; the cage with the three held up to Riku.
+void tapInView(Player& p, const std::string& thing) {
+    p.h.tap(viewPath(thing));
+    settle(p);
+}
+
+void solveMushi(Player& p) {
+    tapStage(p, "/_kakudai3HitAreaMC"); // before the first talk: a remark and no view
+    settle(p);
+    EXPECT_EQ(p.pop().getStat(), 0);
+    for (int lent : {1, 5}) {
+        tapStage(p, "/_char1HitAreaMC");
+        settle(p); // the talk, with the item view showing what he lends
+        EXPECT_GT(slotOf(p, lent), 0);
+        closeItemView(p);
+    }
+    openView(p, "/_kakudai6HitAreaMC");
+    settle(p);                                         // the remark at the entry
+    tapInView(p, "MUSHI_KAKUDAI_6_MC/_itemHitAreaMC"); // the zip
+    tapInView(p, "MUSHI_KAKUDAI_6_MC/_itemHitAreaMC");
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.find(viewPath("MUSHI_KAKUDAI_7_MC")) && p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("MUSHI_KAKUDAI_7_MC/_okaneMC"));
+    gained(p, 2);
+    closeItemView(p);
+    openView(p, "/_kakudai3HitAreaMC");
+    dropItem(p, 2, viewPath("MUSHI_KAKUDAI_3_MC/_coinHitAreaMC"));
+    p.h.frames(30); // the machine lights
+    p.h.tap(viewPath("MUSHI_KAKUDAI_3_MC/_button2MC"));
+    gained(p, 3);
+    p.h.tap(kDropArea); // the can opened
+    settle(p);
+    EXPECT_GT(slotOf(p, 4), 0);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    dropItem(p, 4, viewPath("MUSHI_KAKUDAI_1_MC/_juekiHitAreaMC"));
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("MUSHI_KAKUDAI_1_MC/_kuwagataMC"));
+    gained(p, 1); // the cage shown with the beetle in it
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    for (int no = 1; no <= 6; ++no) {
+        p.h.tap(viewPath("MUSHI_KAKUDAI_2_MC/_butterfly" + std::to_string(no) + "MC"));
+        p.h.frames(2);
+    }
+    readRemark(p);
+    closeItemView(p);
+    openView(p, "/_kakudai4HitAreaMC");
+    p.h.tap(viewPath("MUSHI_KAKUDAI_4_MC/_tentomushiMC"));
+    settle(p);
+    closeItemView(p);
+    dropItem(p, 1, stagePath(p, "/_char1TalkMC"));
+}
+
 // clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
@@ -1235,6 +1293,7 @@ const std::vector<Row> kRows = {
     {"FISH", 33, solveFish},
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},
+    {"MUSHI", 36, solveMushi},
     {"FRIEND", 39, solveFriend},
 };
 // clang-format on

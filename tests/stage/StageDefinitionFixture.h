@@ -48,6 +48,11 @@ protected:
         }
     }
     static std::string takeRemark(STAGE_BASE& s) { return std::exchange(s.changeStepBokuTag, ""); }
+    static std::string takeRemark(KakudaiBaseMC& v) {
+        std::string tag = v.getChangeStepBokuTag();
+        v.setChangeStepBokuTag("");
+        return tag;
+    }
     static std::string takeTalk(STAGE_BASE& s) { return std::exchange(s.changeStep1Tag, ""); }
 
     std::shared_ptr<SwipeItemMC> swipe = SwipeItemMC::create(h.game().library(), h.game().registryContext());
