@@ -755,6 +755,29 @@ void finishInView(Player& p, const std::string& hotspot, int half, const std::st
     closeItemView(p);
 }
 
+// Momo's three talks of her taste read; on the board the straw hat worn and then swapped for the
+// ribbon, the yukata refused on the head, then the one-piece and the sandals.
+void dress(Player& p, const std::string& piece, const std::string& place) {
+    const std::string board = stagePath(p, "/_kisekaeGameMC/");
+    p.h.drag(p.centre(board + piece), p.centre(board + place));
+    p.h.frames(2);
+}
+
+void solveHime(Player& p) {
+    for (int talk = 0; talk < 3; ++talk) {
+        tapStage(p, "/_char1HitAreaMC");
+        settle(p);
+    }
+    tapStage(p, "/_kisekaeHitAreaMC");
+    dress(p, "_swipeItem1_3MC", "_hitArea1MC");
+    dress(p, "_swipeItem2_2MC", "_hitArea1MC");
+    dress(p, "_swipeItem1_2MC", "_hitArea1MC");
+    dress(p, "_swipeItem2_3MC", "_hitArea2MC");
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_kisekaeGameMC/_swipeItem1_3MC"))); // the hat back on its shelf
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_kisekaeGameMC/_swipeItem2_2MC")));
+    dress(p, "_swipeItem3_2MC", "_hitArea3MC");
+}
+
 void solveOmamagoto(Player& p) {
     takeInView(p, "/_kakudai3HitAreaMC", "OMAMAGOTO_KAKUDAI_3_MC/_itemHitAreaMC", 1);
     takeInView(p, "/_kakudai1HitAreaMC", "OMAMAGOTO_KAKUDAI_1_MC/_nasuMC", 2);
@@ -1278,6 +1301,7 @@ const std::vector<Row> kRows = {
     {"DENSHA", 15, solveDensha},
     {"DAGASHI", 16, solveDagashi},
     {"HOTARU", 17, solveHotaru},
+    {"HIME", 18, solveHime},
     {"BIRD", 19, solveBird},
     {"OMAMAGOTO", 20, solveOmamagoto},
     {"KAIMONO", 21, solveKaimono},

@@ -8,6 +8,8 @@
 #include "mc/SwipeItemMC.h"
 #include "stage/StageDriver.h"
 
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,15 @@ protected:
         return v;
     }
     static rt::Node& at(rt::Node& clip, const std::string& name) { return *clip.childByName(name); }
+    // A child of `root` by its path of names ("_suikawariMC/_playerMC").
+    static rt::Node& byPath(rt::Node& root, const std::string& path) {
+        rt::Node* n = &root;
+        std::istringstream names(path);
+        for (std::string name; n && std::getline(names, name, '/');)
+            n = n->childByName(name);
+        EXPECT_TRUE(n) << path;
+        return n ? *n : root;
+    }
     // One call of `changeChar` and the clip it should have sent to a frame.
     struct PoseCall {
         const char* clip;

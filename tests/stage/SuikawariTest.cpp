@@ -25,15 +25,7 @@ protected:
     }
 
 public: // the set-ups of the table's cases place things on the sand
-    // A child of the stage by its path of names ("_suikawariMC/_playerMC").
-    rt::Node& node(const std::string& path) const {
-        rt::Node* n = s.get();
-        std::istringstream names(path);
-        for (std::string name; n && std::getline(names, name, '/');)
-            n = n->childByName(name);
-        EXPECT_TRUE(n) << path;
-        return *n;
-    }
+    rt::Node& node(const std::string& path) const { return byPath(*s, path); }
     rt::Node& player() const { return node("_suikawariMC/_playerMC"); }
     rt::Node& kani() const { return node("_suikawariMC/_kaniMC"); }
     rt::Node& yadokari(int n) const { return node("_suikawariMC/_yadokari" + std::to_string(n) + "MC"); }
