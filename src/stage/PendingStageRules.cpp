@@ -38,7 +38,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .noCloseAfterTalk = 1},
           .relations = {.cleared = {{.no = 13, .show = true}}}}},
         {"TOKAI", {.dragScale = 0.6}},
-        {"SOMEN", {.relations = {.after = {{13}}}}},
     };
     return rows;
 }

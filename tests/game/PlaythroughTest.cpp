@@ -6,6 +6,8 @@
 #include "Tables.h"
 #include "kakudaiItem/HIMAWARI_KAKUDAI_1_MC.h"
 #include "kakudaiItem/KakudaiBaseMC.h"
+#include "kakudaiItem/SOMEN_KAKUDAI_1_MC.h"
+#include "kakudaiItem/SOMEN_KAKUDAI_2_MC.h"
 #include "lib/MyUtil.h"
 #include "lib/Pro.h"
 #include "pop/DogaPop.h"
@@ -644,6 +646,43 @@ void solveClover(Player& p) {
     readRemark(p);
     p.h.frames(2);
     EXPECT_EQ(p.scene().getStageStat(), GameScene::STEP_NAZOTOKI); // the talk paused the wait
+}
+
+// The grandmother's first talk, read as the puzzle begins, hands over the saw; Daichi's talk read as
+// well. Eleven strokes, each a touch of its own down on the saw and 70 points on, cut the bamboo. After
+// the fade Daichi starts the noodles, and each is tapped a few frames before it reaches the red ring;
+// a miss waits for the next.
+void solveSomen(Player& p) {
+    MyUtil::seedRandom(26);
+    const std::string saw = stagePath(p, "/_sheetKakudaiMC");
+    p.h.frames(1); // the frame after the talk's "gimicStart"
+    EXPECT_TRUE(p.h.shown(saw));
+    tapStage(p, "/_char2HitAreaMC");
+    settle(p);
+    EXPECT_NE(p.scene().getLogTxt().find("節を取って"), std::string::npos);
+    for (int n = 0; n < SOMEN_KAKUDAI_1_MC::CUT_MAX; ++n) {
+        const rt::Point at = p.centre(saw + "/_nokogiriMC");
+        p.h.drag(at, {at.x, at.y + (n % 2 ? -70 : 70)});
+    }
+    const auto& noodles = dynamic_cast<SOMEN_KAKUDAI_2_MC&>(p.h.at(stagePath(p, "/_somenKakudaiMC")));
+    readUntil(p, [&] {
+        return noodles.getAnimStat() == SOMEN_KAKUDAI_2_MC::STEP_TAIKI &&
+               p.scene().getStageStat() == GameScene::STEP_NAZOTOKI;
+    });
+    const auto& flow = dynamic_cast<const rt::Clip&>(p.h.at(stagePath(p, "/_somenKakudaiMC/_somenAnimMC")));
+    for (int tries = 0; tries < 40 && noodles.getAnimStat() != SOMEN_KAKUDAI_2_MC::STEP_END; ++tries) {
+        const std::string colour = std::to_string(noodles.getSomenColor());
+        const int start = flow.frameOfLabel("START_" + colour);
+        const int middle =
+            start + static_cast<int>(0.605 * (flow.frameOfLabel("END_" + colour) - start) + 0.5);
+        ASSERT_TRUE(p.h.until([&] { return flow.currentFrame() == middle - 6; }, 200));
+        p.h.tap(stagePath(p, "/_somenKakudaiMC"));
+        ASSERT_TRUE(
+            p.h.until([&] { return noodles.getAnimStat() != SOMEN_KAKUDAI_2_MC::STEP_CATCH_ANIM; }, 40));
+        ASSERT_TRUE(
+            p.h.until([&] { return noodles.getAnimStat() != SOMEN_KAKUDAI_2_MC::STEP_CLEAR_ANIM; }, 40));
+    }
+    EXPECT_EQ(noodles.getLightNum(), SOMEN_KAKUDAI_2_MC::LIGHT_MAX);
 }
 
 // Souta fed the yogurt sweet and the baked sweet from the shelf and the jelly freed from the box
@@ -1308,6 +1347,7 @@ const std::vector<Row> kRows = {
     {"GUITER", 22, solveGuiter},
     {"TARO", 23, solveTaro},
     {"CLOVER", 25, solveClover},
+    {"SOMEN", 26, solveSomen},
     {"SOAP", 27, solveSoap},
     {"JEWEL", 28, solveJewel},
     {"BON", 29, solveBon},

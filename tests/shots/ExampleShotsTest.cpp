@@ -131,6 +131,8 @@ const Case kCases[] = {
         {"friend_answer", true, 39},
         {"clover_puzzle", true, 28},
         {"clover_bed", true, 28},
+        {"somen_saw", true, 28},
+        {"somen_noodles", true, 28},
         {"soap_puzzle", true, 28},
         {"soap_basin", true, 28},
         {"jewel_puzzle", true, 28},
