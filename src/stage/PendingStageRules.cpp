@@ -37,7 +37,6 @@ const std::vector<StageRules::Pending>& StageRules::pending() {
                        .viewClose = ViewClose::CloseAll,
                        .noCloseAfterTalk = 1},
           .relations = {.cleared = {{.no = 13, .show = true}}}}},
-        {"TOKAI", {.dragScale = 0.6}},
     };
     return rows;
 }

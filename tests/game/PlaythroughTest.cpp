@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -1123,6 +1124,27 @@ void solveTaro(Player& p) {
     dropItem(p, 8, stagePath(p, "/_char1HitAreaMC"));
 }
 
+// Ayame's first talk hands over her luggage; on the truck bed five swipes slide the loads aside
+// (the rice right, the tomatoes up, the cabbages left, the bucket left and up), and the luggage goes
+// into the place they free.
+void solveTokai(Player& p) {
+    tapStage(p, "/_char1HitAreaMC");
+    settle(p);
+    gained(p, 1);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    for (const auto& [load, dx, dy] :
+         {std::tuple{5, 80, 0}, {2, 0, -80}, {4, -80, 0}, {6, -80, 0}, {6, 0, -80}}) {
+        const rt::Point from =
+            p.centre(viewPath("TOKAI_KAKUDAI_1_MC/_moveItem" + std::to_string(load) + "MC"));
+        p.h.down(from);
+        p.h.frames(2);
+        p.h.up({from.x + dx, from.y + dy});
+        p.h.frames(8);
+    }
+    dropItem(p, 1, viewPath("TOKAI_KAKUDAI_1_MC/_swipeHitAreaMC"));
+}
+
 // The short pencil from under the desk and the holder beside the notebook, joined in the item view;
 // cover and page turned and the page beneath rubbed; the cabinet's lock pressed 8, 2, 1, 7 and the
 // flashlight taken from behind its door.
@@ -1346,6 +1368,7 @@ const std::vector<Row> kRows = {
     {"KAIMONO", 21, solveKaimono},
     {"GUITER", 22, solveGuiter},
     {"TARO", 23, solveTaro},
+    {"TOKAI", 24, solveTokai},
     {"CLOVER", 25, solveClover},
     {"SOMEN", 26, solveSomen},
     {"SOAP", 27, solveSoap},
