@@ -160,15 +160,17 @@ TEST(MyOptIn, ThePushRegistrationIsMadeOncePerInstallation) {
             Harness first(def);
             first.frames(30);
         }
-        Harness h(def);
-        h.frames(30);
-        EXPECT_EQ(push->subscriptions, c.subscriptions);
-        EXPECT_EQ(h.game().myOptIn->pushCnt, c.pushCnt);
-        Log regist;
-        for (const auto& sent : h.http())
-            if (const std::size_t at = sent.request.url.find("/APN/regist.php?"); at != std::string::npos)
-                regist.push_back(sent.request.url.substr(at + 16));
-        EXPECT_EQ(regist, c.regist[0] ? Log{c.regist} : Log{});
+        { // the game ends, and its save is written, before its folder goes
+            Harness h(def);
+            h.frames(30);
+            EXPECT_EQ(push->subscriptions, c.subscriptions);
+            EXPECT_EQ(h.game().myOptIn->pushCnt, c.pushCnt);
+            Log regist;
+            for (const auto& sent : h.http())
+                if (const std::size_t at = sent.request.url.find("/APN/regist.php?"); at != std::string::npos)
+                    regist.push_back(sent.request.url.substr(at + 16));
+            EXPECT_EQ(regist, c.regist[0] ? Log{c.regist} : Log{});
+        }
         std::filesystem::remove_all(folder);
     }
 }
