@@ -1,5 +1,7 @@
 #include "runtime/Bitmap.h"
 
+#include "runtime/WideLoop.h"
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -14,8 +16,9 @@ std::size_t byteCount(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-// Writes `count` copies of c from `d` on as 32-bit words (a loop the compiler turns into wide stores).
-void fillPixels(std::uint8_t* d, std::size_t count, Color c) {
+// Writes `count` copies of c from `d` on as 32-bit words (a loop the compiler turns into wide stores,
+// the wider ones where the processor has them).
+RT_WIDE_LOOP void fillPixels(std::uint8_t* d, std::size_t count, Color c) {
     const std::uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
     std::uint32_t word;
     std::memcpy(&word, bytes, sizeof word);

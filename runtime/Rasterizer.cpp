@@ -1,5 +1,7 @@
 #include "runtime/Rasterizer.h"
 
+#include "runtime/WideLoop.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -164,7 +166,7 @@ void Rasterizer::Area::reserve(std::size_t edges) {
     m_edges.reserve(edges);
 }
 
-void Rasterizer::Area::addEdge(Point a, Point b) {
+inline void Rasterizer::Area::addEdge(Point a, Point b) {
     if (a.y == b.y) return;
     const Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1};
     if (!crossesRowCentre(e.y0, e.y1)) return; // no row would see it
@@ -172,13 +174,14 @@ void Rasterizer::Area::addEdge(Point a, Point b) {
     m_bottom = std::max(m_bottom, e.y1);
 }
 
-void Rasterizer::Area::add(std::span<const Point> contour) {
+// Compiled wide, as the scan is: an edge is kept only when a row would see it, which rounds its ends.
+RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour) {
     for (std::size_t i = 0, n = contour.size(); i < n && n >= 3; ++i)
         addEdge(contour[i], contour[(i + 1) % n]);
     m_spansWidth = m_spansHeight = -1;
 }
 
-void Rasterizer::Area::add(std::span<const Point> contour, const Matrix& m) {
+RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Matrix& m) {
     m_spansWidth = m_spansHeight = -1;
     const std::size_t n = contour.size();
     if (n < 3) return;
@@ -197,7 +200,8 @@ const std::vector<Rasterizer::Span>& Rasterizer::Area::spans(int width, int heig
     return m_spans;
 }
 
-void Rasterizer::Area::scan(int width, int height) const {
+// Compiled wide: most of a scan is rounding crossings to whole pixels.
+RT_WIDE_LOOP void Rasterizer::Area::scan(int width, int height) const {
     m_spans.clear();
     m_spansWidth = width;
     m_spansHeight = height;

@@ -8,6 +8,7 @@
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "runtime/Utf8.h"
+#include "runtime/WideLoop.h"
 
 #include <algorithm>
 #include <array>
@@ -83,18 +84,8 @@ template <bool Masked>
     }
 }
 
-// The span blends, compiled for AVX2 as well as for plain x86-64 where the compiler can make both; the
-// wider one is chosen once, when the program starts, on a processor that has it. Elsewhere the loop
-// is compiled for the target as it is. The same integer arithmetic either way, so the same pixels.
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define RT_WIDE_LOOP [[gnu::target_clones("avx2", "default")]]
-#endif
-#endif
-#ifndef RT_WIDE_LOOP
-#define RT_WIDE_LOOP
-#endif
-
+// The span blends are compiled wide too (see RT_WIDE_LOOP): the same integer arithmetic either way,
+// so the same pixels.
 RT_WIDE_LOOP void blendSpan(std::uint8_t* d, int count, Color c, int a) {
     blendOverOpaque<false>(d, count, c, a, nullptr);
 }
@@ -336,8 +327,18 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     const double w = bitmap->width(), h = bitmap->height();
     const std::uint8_t* source = bitmap->pixels().data();
     const PixelTables tables(paint);
+    // A picture neither turned nor sheared maps every row of the target to one row of the bitmap and
+    // each column to the same column on every row: the columns are worked out for the first row drawn
+    // and kept. Pixels that the tables give back as they are, not masked, in columns one after
+    // another, are blended from the bitmap's row itself.
+    const bool upright = back.b == 0 && back.c == 0;
+    const bool plain = paint.colors.isIdentity() && paint.alpha >= 1 && !paint.clip;
     thread_local std::vector<std::uint8_t> colours;
+    thread_local std::vector<int> columns; // for an upright picture: the bitmap's column, from `from` on
     colours.resize(static_cast<std::size_t>(std::max(0, x1 - x0)) * 4);
+    int columnsFrom = -1, columnsTo = -1; // the target columns `columns` holds
+    double columnsStart = 0;              // for the row start mapped back to this
+    bool straight = false;                // they are one after another
     for (int y = y0; y < y1; ++y) {
         // The pixel centre (x + 0.5, y + 0.5) mapped back into the bitmap, one step per column.
         const Point start = back.apply({x0 + 0.5, y + 0.5});
@@ -351,15 +352,38 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
         if (from >= to) continue;
         const std::uint8_t* clip =
             paint.clip ? paint.clip->data() + static_cast<std::size_t>(y) * width() : nullptr;
+        // 0 <= uv < the bitmap's size here: an int cast floors it, as a size_t cast would. Upright, uv.y
+        // is start.y on the whole row.
+        const std::uint8_t* uprightRow =
+            upright ? source + static_cast<std::ptrdiff_t>(static_cast<int>(start.y)) * bitmap->width() * 4
+                    : nullptr;
+        const auto texel = [&](int x) {
+            if (upright)
+                return uprightRow +
+                       static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(x - from)]) * 4;
+            const Point uv = at(x);
+            return source + (static_cast<std::ptrdiff_t>(static_cast<int>(uv.y)) * bitmap->width() +
+                             static_cast<int>(uv.x)) *
+                                4;
+        };
+        if (upright && (from != columnsFrom || to != columnsTo || start.x != columnsStart)) {
+            columns.resize(static_cast<std::size_t>(to - from));
+            straight = true;
+            for (int x = from; x < to; ++x) {
+                columns[static_cast<std::size_t>(x - from)] = static_cast<int>(at(x).x);
+                straight &= x == from || columns[static_cast<std::size_t>(x - from)] ==
+                                             columns[static_cast<std::size_t>(x - from - 1)] + 1;
+            }
+            columnsFrom = from, columnsTo = to, columnsStart = start.x;
+        }
+        if (upright && plain && straight) {
+            blendPixels(pixel(from, y), texel(from), to - from);
+            continue;
+        }
         // The row's source pixels through the tables first, then blended in one pass.
         std::uint8_t* c = colours.data();
         for (int x = from; x < to; ++x, c += 4) {
-            const Point uv = at(x);
-            // 0 <= uv < the bitmap's size here: an int cast floors it, as a size_t cast would.
-            const std::uint8_t* s =
-                source + (static_cast<std::ptrdiff_t>(static_cast<int>(uv.y)) * bitmap->width() +
-                          static_cast<int>(uv.x)) *
-                             4;
+            const std::uint8_t* s = texel(x);
             c[0] = tables.red[s[0]], c[1] = tables.green[s[1]], c[2] = tables.blue[s[2]];
             c[3] = clip && !clip[x] ? 0 : tables.alpha[s[3]];
         }
