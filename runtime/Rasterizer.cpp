@@ -41,9 +41,11 @@ struct Run {
     int x0, x1;
 };
 
-// The runs of one row from its crossings (sorted here by x). A pixel whose centre is at or right of
-// a crossing that enters the fill is inside, one at a crossing that leaves it is not (half-open).
-void rowRuns(std::vector<Crossing>& crossings, Rasterizer::FillRule rule, int width, std::vector<Run>& runs) {
+// The runs of one row from its crossings (sorted here by x), inlined into the wide scan. A pixel whose centre
+// is at or right of a crossing that enters the fill is inside, one at a crossing that leaves it is not
+// (half-open).
+[[gnu::always_inline]] inline void rowRuns(std::vector<Crossing>& crossings, Rasterizer::FillRule rule,
+                                           int width, std::vector<Run>& runs) {
     runs.clear();
     if (crossings.size() == 2) {
         // The usual row of a convex outline: inside between the two whatever the rule.
