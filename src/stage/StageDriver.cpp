@@ -282,6 +282,7 @@ void StageDriver::chooseTalk(int charNo) {
 }
 
 void StageDriver::onArea(const std::string& area, const std::function<void()>& fallback) {
+    if (onTap(area)) return;
     for (const Tap& tap : def.taps) {
         if (area != tap.area || !applies(tap.when)) continue;
         playSound(tap.sound);

@@ -59,6 +59,8 @@ protected:
     virtual void onStep(const std::string& /*step*/) {}
     virtual void onFrame() {}
     virtual void onValue(int /*value*/) {}
+    // A tap on a bound touch area; true when the stage took it, instead of its rows and the default.
+    virtual bool onTap(const std::string& /*area*/) { return false; }
 
     rt::Handle clip(const std::string& name) const; // a bound child; empty when not listed
     void fadeIn(const char* name);                  // the enter fade of `charEnter` on that clip

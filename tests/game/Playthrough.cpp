@@ -13,6 +13,7 @@
 #include "pop/DogaPop.h"
 #include "pop/ResultPop.h"
 #include "runtime/TextField.h"
+#include "stage/STAGE_BASE.h"
 #include "system/VideoRewardBase.h"
 
 #include <algorithm>
@@ -1335,6 +1336,45 @@ void solveMushi(Player& p) {
     dropItem(p, 1, stagePath(p, "/_char1TalkMC"));
 }
 
+// The charcoal fanned until it burns; then the grill, each piece tapped as soon as smoke rises from
+// it: six pieces, the boy's remark with the fade, then twelve.
+void grillWhileSmoking(Player& p, const std::function<bool()>& done) {
+    const std::string grill = stagePath(p, "/_bbqKakudaiMC");
+    for (int i = 0; i < 8000 && !done(); ++i) {
+        for (int no = 1; no <= 12; ++no) {
+            const std::string n = std::to_string(no);
+            if (p.h.shown(grill + "/_hitArea" + n + "MC") &&
+                p.h.shown(grill + "/_food" + n + "MC/_kemuriMC")) {
+                p.h.tap(grill + "/_hitArea" + n + "MC");
+                break;
+            }
+        }
+        p.h.frames(1);
+    }
+    ASSERT_TRUE(done());
+}
+
+void solveBbq(Player& p) {
+    tapStage(p, "/_kakudai1HitAreaMC");
+    readRemark(p); // the charcoal is still black
+    const std::string embers = viewPath("BBQ_KAKUDAI_1_MC/_swipeAreaMC");
+    const int strokes = dynamic_cast<const rt::Clip&>(p.h.at(embers)).totalFrames();
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        p.h.tap(embers);
+        p.h.frames(2);
+    }
+    readRemark(p); // the fire is lit
+    closeItemView(p);
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_subItem1MC")));
+    tapStage(p, "/_kakudai1HitAreaMC");
+    readRemark(p); // the mother's talk over the grill
+    const auto talking = [&] { return p.scene().getStageStat() == GameScene::STEP_TALK; };
+    grillWhileSmoking(p, talking);
+    settle(p);
+    const auto& stage = dynamic_cast<const STAGE_BASE&>(p.h.at(stagePath(p)));
+    grillWhileSmoking(p, [&] { return stage.clearDentatuFlg > 0 || talking(); });
+}
+
 // clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
@@ -1373,6 +1413,7 @@ const std::vector<Row> kRows = {
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},
     {"MUSHI", 36, solveMushi},
+    {"BBQ", 38, solveBbq},
     {"FRIEND", 39, solveFriend},
 };
 // clang-format on

@@ -153,6 +153,8 @@ const Case kCases[] = {
         {"fish_puzzle", true, 33},
         {"fish_dive", true, 33},
         {"fish_answer", true, 33},
+        {"bbq_puzzle", true, 38},
+        {"bbq_grill", true, 38},
         {"sumo_puzzle", true, 34},
         {"sumo_match", true, 34},
         {"sumo_answer", true, 34},
