@@ -22,9 +22,6 @@ const char* StageRules::pendingFile() {
 
 const std::vector<StageRules::Pending>& StageRules::pending() {
     static const std::vector<Pending> rows = {
-        {"KAIDAN",
-         {.itemView = {.taps = {{.item = 2, .replaceBy = 3}, {.item = 4, .replaceBy = 5}},
-                       .handOver = {.lock = 4, .hubs = {2, 3}, .focus = 3}}}},
         {"TAKARA",
          {.openingGain = 2,
           .stepsInClosingDialogue = true,

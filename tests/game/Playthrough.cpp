@@ -1375,6 +1375,51 @@ void solveBbq(Player& p) {
     grillWhileSmoking(p, [&] { return stage.clearDentatuFlg > 0 || talking(); });
 }
 
+// The item `no` just gained, tapped in the item view into item `becomes`; the view closed.
+void turnGained(Player& p, int no, int becomes) {
+    gained(p, no);
+    p.h.tap(kDropArea);
+    settle(p);
+    EXPECT_GT(slotOf(p, becomes), 0);
+    closeItemView(p);
+}
+
+// The bottle picked up and opened in the item view; the map taken from the notice board and unfolded;
+// the water poured into the teacup, which brings out the box; its lock set to the map's marks; after
+// the hand-over the thong taken from the open box and given to the priest.
+void solveKaidan(Player& p) {
+    tapStage(p, "/_stageItemMC");
+    turnGained(p, 4, 5); // the cap off
+    openView(p, "/_kakudai1HitAreaMC");
+    p.h.tap(viewPath("KAIDAN_KAKUDAI_1_MC/_mapMC"));
+    turnGained(p, 2, 3); // unfolded
+    openView(p, "/_kakudai2HitAreaMC");
+    dropItem(p, 5, viewPath("KAIDAN_KAKUDAI_2_MC/_yunomiMC"));
+    // The box comes out under the cover, and its remark when the cover has faded out.
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 120));
+    settle(p);
+    p.h.tap(viewPath("KAIDAN_KAKUDAI_2_MC/_hakoMC"));
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.find(viewPath("KAIDAN_KAKUDAI_3_MC")) && p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("KAIDAN_KAKUDAI_3_MC/_kagiHitAreaMC"));
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.find(viewPath("KAIDAN_KAKUDAI_4_MC")) && p.viewOpenAndStill(); }, 60));
+    const int marks[] = {4, 1, 4, 1, 4, 2, 1, 2, 3, 3, 3};
+    for (int button = 1; button <= 11; ++button)
+        for (int turn = 1; turn < marks[button - 1]; ++turn) {
+            p.h.tap(viewPath("KAIDAN_KAKUDAI_4_MC/_button" + std::to_string(button) + "MC"));
+            p.h.frames(2);
+        }
+    readRemark(p); // open
+    ASSERT_TRUE(
+        p.h.until([&] { return p.h.find(viewPath("KAIDAN_KAKUDAI_3_MC")) && p.viewOpenAndStill(); }, 60));
+    p.h.frames(20); // the lid opens
+    p.h.tap(viewPath("KAIDAN_KAKUDAI_3_MC/_hanaoMC"));
+    gained(p, 1);
+    closeItemView(p);
+    dropItem(p, 1, stagePath(p, "/_char1HitAreaMC"));
+}
+
 // clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
@@ -1413,6 +1458,7 @@ const std::vector<Row> kRows = {
     {"SUMO", 34, solveSumo},
     {"KAKIGORI", 35, solveKakigori},
     {"MUSHI", 36, solveMushi},
+    {"KAIDAN", 37, solveKaidan},
     {"BBQ", 38, solveBbq},
     {"FRIEND", 39, solveFriend},
 };

@@ -5,12 +5,14 @@
 #include "harness/TestProgram.h"
 #include "lib/Pro.h"
 #include "runtime/Png.h"
+#include "shots/ShotSave.h"
 #include "system/SceneController.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -99,6 +101,9 @@ protected:
             "shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_out);
         std::filesystem::create_directories(m_out / "save");
+        open();
+    }
+    void open() {
         GameSessionDef def;
         def.saveFolder = m_out / "save";
         def.replayable = true;
@@ -171,11 +176,21 @@ rt::Rect differingBox(const rt::Bitmap& a, const rt::Bitmap& b) {
             static_cast<double>(bottom - top + 1)};
 }
 
-// The view step's item view takes the script's touches: a tap on the first button of KAIDAN's lock
-// turns that button and nothing else; the play state holds the view's stage, whose items the
-// item view shows.
-TEST_F(ShotScriptRun, AViewOpensInTheItemViewAndTakesTheTaps) {
-    run("wait 30\nview KAIDAN_KAKUDAI_4_MC\nwait 30\nshot before\ntap 170 460\nwait 8\nshot after\n");
+// The item view of a played stage takes the script's touches: a tap on the first button of KAIDAN's
+// lock, reached as docs/shots/kaidan_lock.txt reaches it, turns that button and nothing else; the play
+// state holds the stage, whose items the item view shows.
+TEST_F(ShotScriptRun, TheItemViewOfAPlayedStageTakesTheTaps) {
+    m_session.reset();
+    ShotSave::finishTutorial(m_out / "save", 37);
+    open();
+    std::ifstream file(std::filesystem::path(HINATA_SHOTS) / "kaidan_lock.txt");
+    const std::string played{std::istreambuf_iterator<char>(file), {}};
+    // Here the launch's ad is not answered and covers the title for 3 s; the script goes on from the
+    // title's start button.
+    const std::size_t start = played.find("tap 320 870\n"), lock = played.find("tap 170 460\n");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(lock, std::string::npos);
+    run("wait 90\n" + played.substr(start, lock - start) + "shot before\ntap 170 460\nwait 8\nshot after\n");
     EXPECT_EQ(m_session->game().pro->getStageSelectNo(),
               m_session->game()._tables->getStageNoByTag("KAIDAN"));
     const rt::Rect changed =
