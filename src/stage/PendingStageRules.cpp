@@ -4,9 +4,6 @@
 // here until the stage registers its own.
 #include "lib/StageRules.h"
 
-// GCC 12 at -O3 takes the empty vectors of this long braced table for uninitialized ones.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 namespace {
 
 using Number = StageRules::Number;
