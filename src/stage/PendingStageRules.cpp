@@ -7,7 +7,6 @@
 namespace {
 
 using Number = StageRules::Number;
-using ViewClose = StageRules::ViewClose;
 
 const StageRules::HandOver HUB_1_BY_LOCK_2 = {.lock = 2, .hubs = {1}, .focus = 1};
 
@@ -18,16 +17,6 @@ const char* StageRules::pendingFile() {
 }
 
 const std::vector<StageRules::Pending>& StageRules::pending() {
-    static const std::vector<Pending> rows = {
-        {"TAKARA",
-         {.openingGain = 2,
-          .stepsInClosingDialogue = true,
-          .delayChangeIsSceneChange = true,
-          .itemView = {.number = {.of = Number::Reached, .views = {1}},
-                       .handOver = {.lock = 4, .hubs = {3}, .focus = 3},
-                       .viewClose = ViewClose::CloseAll,
-                       .noCloseAfterTalk = 1},
-          .relations = {.cleared = {{.no = 13, .show = true}}}}},
-    };
+    static const std::vector<Pending> rows = {};
     return rows;
 }

@@ -15,12 +15,8 @@ namespace {
 TEST(HanabiFireworks, TheAfterStorysShowOpensInTheSkyAndKeepsToFourSounds) {
     Harness h;
     Player p(h);
-    ASSERT_TRUE(p.reach("TitleScene"));
     constexpr int HANABI_ROW = 12;
-    h.game().pro->setSelectStageNo(HANABI_ROW);
-    h.game().pro->setCheckAfterFlg(true);
-    h.game().sceneController->toScene("GameScene");
-    ASSERT_TRUE(p.reach("GameScene"));
+    ASSERT_TRUE(p.startStage(HANABI_ROW, true));
     p.playTo(GameScene::STEP_SCENARIO_3);
     const std::string red = "GameScene/_gameAreaMC/STAGE_HANABI/_hanabiRedAnim";
     for (int i = 0; i < 600 && !h.shown(red); ++i) {

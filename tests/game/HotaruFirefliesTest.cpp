@@ -40,12 +40,8 @@ bool anyMoved(const std::vector<rt::Point>& before, const std::vector<rt::Point>
 TEST(HotaruFireflies, TheyGlowUpInTheDarkAndKeepDriftingThroughTheClosingFade) {
     Harness h;
     Player p(h);
-    ASSERT_TRUE(p.reach("TitleScene"));
     constexpr int HOTARU_ROW = 17;
-    h.game().pro->setSelectStageNo(HOTARU_ROW);
-    h.game().pro->setCheckAfterFlg(true);
-    h.game().sceneController->toScene("GameScene");
-    ASSERT_TRUE(p.reach("GameScene"));
+    ASSERT_TRUE(p.startStage(HOTARU_ROW, true));
     p.playTo(GameScene::STEP_SCENARIO_3);
     ASSERT_EQ(fireflies(h).size(), 20u);
     const auto lit = [&] { return fireflies(h).front()->alpha() >= 1; };

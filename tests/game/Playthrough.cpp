@@ -388,8 +388,8 @@ void solveHimawari(Player& p) {
 // lets the light be moved: a stroke that stops short finds nothing, one onto the piece finds it. The
 // ornament and the shell put together in the item view, and the mended ornament handed to Haruka.
 // A remark that comes some frames after the touch, read to its end.
-void readRemark(Player& p) {
-    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 30));
+void readRemark(Player& p, int frames = 30) {
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, frames));
     settle(p);
 }
 
@@ -1420,6 +1420,55 @@ void solveKaidan(Player& p) {
     dropItem(p, 1, stagePath(p, "/_char1HitAreaMC"));
 }
 
+// TAKARA to the box in the tree: the branch picked up knocks the nut down (view 2), the nut given to
+// the bird (view 1) leaves the box there, and the box is tapped: the boy's remark on it begins.
+void takaraToTheBox(Player& p) {
+    ASSERT_GT(slotOf(p, 2), 0);    // the letter from the bottle, there from the start
+    tapStage(p, "/_stageItem1MC"); // the branch
+    closeItemView(p);
+    openView(p, "/_kakudai2HitAreaMC");
+    dropItem(p, 3, viewPath("TAKARA_KAKUDAI_2_MC/_kinomiHitAreaMC"));
+    gained(p, 1);
+    closeItemView(p);
+    openView(p, "/_kakudai1HitAreaMC");
+    settle(p); // the bird in the way
+    dropItem(p, 1, viewPath("TAKARA_KAKUDAI_1_MC/_kinomiHitAreaMC"));
+    readRemark(p, 90); // the bird flies off with the nut, a cover over and away
+    const std::string box = viewPath("TAKARA_KAKUDAI_1_MC/_boxMC");
+    ASSERT_TRUE(p.h.until([&] { return p.h.shown(box) && p.pop().getAnimFlg() == 0; }, 60));
+    p.h.tap(box);
+    ASSERT_TRUE(p.h.until([&] { return p.scene().getStageStat() == GameScene::STEP_TALK; }, 30));
+}
+
+// The box's remark closes the item view and has the box brought down on the stage. Grandfather's talk
+// then opens his box (view 3); its four dials (view 4) swiped to the letter's 4-1-7-2, and the marble
+// taken.
+void solveTakara(Player& p) {
+    takaraToTheBox(p);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    readUntil(p, [&] { return p.pop().getStat() == 0; }); // the remark ends and the view closes itself
+    readRemark(p, 90); // under a cover the box is brought down, and the boy shows it to grandfather
+    EXPECT_TRUE(p.h.shown(stagePath(p, "/_boxMC")));
+    tapStage(p, "/_char1HitAreaMC");
+    readRemark(p); // his talk ends by asking for the box's view, which opens once the talk has gone
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    p.h.tap(viewPath("TAKARA_KAKUDAI_3_MC/_kagiHitAreaMC"));
+    ASSERT_TRUE(p.h.until([&] { return p.viewOpenAndStill(); }, 60));
+    for (const auto& [dial, swipes, dy] : {std::tuple{1, 4, -50}, {2, 1, -50}, {3, 3, 50}, {4, 2, -50}})
+        for (int n = 0; n < swipes; ++n) {
+            const rt::Point from =
+                p.centre(viewPath("TAKARA_KAKUDAI_4_MC/_hitArea" + std::to_string(dial) + "MC"));
+            p.h.down(from);
+            p.h.frames(2);
+            p.h.up({from.x, from.y + dy});
+            p.h.frames(2);
+        }
+    readRemark(p, 60); // the lock clicks once the dials have stopped
+    const std::string marble = viewPath("TAKARA_KAKUDAI_3_MC/_presentMC");
+    ASSERT_TRUE(p.h.until([&] { return p.h.shown(marble) && p.pop().getAnimFlg() == 0; }, 90));
+    p.h.tap(marble);
+}
+
 // clang-format off
 const std::vector<Row> kRows = {
     {"TOMATO", 1, solveTomato},
@@ -1461,6 +1510,7 @@ const std::vector<Row> kRows = {
     {"KAIDAN", 37, solveKaidan},
     {"BBQ", 38, solveBbq},
     {"FRIEND", 39, solveFriend},
+    {"TAKARA", 40, solveTakara},
 };
 // clang-format on
 

@@ -39,13 +39,8 @@ TEST(PlaythroughTest, EveryListedStageIsPlayedFromTheTitleToItsClearAndTheClears
         SCOPED_TRACE(row.tag);
         EXPECT_EQ(h.game().pro->getStageStatFlg(row.stageNo), Tables::STEP_CLEAR);
     }
-    // The first stage the table does not play is opened by the clears; its unlock plays once its page
-    // is shown.
-    int next = 1;
-    while (std::any_of(kRows.begin(), kRows.end(),
-                       [&](const PlaythroughRow& row) { return row.stageNo == next; }))
-        ++next;
-    EXPECT_GE(h.game().pro->getStageStatFlg(next), Tables::STEP_KAIHO_TAIKI);
+    // The table holds every stage of the stage table, so no stage is left for the clears to open.
+    EXPECT_EQ(static_cast<int>(kRows.size()), h.game()._tables->getStageNum());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "GameScene.h"
 
 #include "harness/Harness.h"
+#include "lib/Pro.h"
 #include "mc/ItemWakuMC.h"
 #include "pop/ItemPop.h"
 #include "system/MySqlLite.h"
@@ -58,6 +59,15 @@ public:
     explicit Player(Harness& harness) : h(harness) {}
 
     bool reach(const std::string& cls) { return h.reach(cls); }
+    // From the title straight into stage `stageNo` as the selection starts it; `afterStoryAlone`: its
+    // after-story replayed alone. False when a scene never came.
+    bool startStage(int stageNo, bool afterStoryAlone = false) {
+        if (!reach("TitleScene")) return false;
+        h.game().pro->setSelectStageNo(stageNo);
+        if (afterStoryAlone) h.game().pro->setCheckAfterFlg(true);
+        h.game().sceneController->toScene("GameScene");
+        return reach("GameScene");
+    }
     GameScene& scene() const { return dynamic_cast<GameScene&>(h.at("GameScene")); }
     ItemPop& pop() const { return dynamic_cast<ItemPop&>(h.at("GameScene/_itemPop")); }
     ItemWakuMC& slot(int n) const {

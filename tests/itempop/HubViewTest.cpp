@@ -1,6 +1,7 @@
 #include "kakudaiItem/KAIDAN_KAKUDAI_2_MC.h"
 #include "kakudaiItem/KakudaiComboLock.h"
 #include "kakudaiItem/KakudaiHubView.h"
+#include "kakudaiItem/KakudaiLock.h"
 
 #include "ItemPopFixture.h"
 #include "LockCases.h"
@@ -95,7 +96,8 @@ protected:
     const HubCase& c = GetParam();
     StageViews s{c.stage, c.stageNo};
     void SetUp() override {
-        if (!lockOf(c.stage)) s.f.addView(c.stage, c.lock, c.hub); // a stand-in for a lock not built yet
+        const std::string lock = std::string(c.stage) + "_KAKUDAI_" + std::to_string(c.lock) + "_MC";
+        if (!s.f.h().game().registry().has(lock)) s.f.addView(c.stage, c.lock, c.hub); // a lock not built yet
         if (c.parent) s.focus(c.parent);
         s.focus(c.hub);
         s.follow(c.hub, c.area, c.lock);
@@ -105,8 +107,8 @@ protected:
         if (const LockCase* lock = lockOf(c.stage)) {
             s.solve(c.lock, *lock);
             s.frames(lock->resultAt);
-        } else {
-            dynamic_cast<FixtureView&>(s.view(c.lock)).gimicClearFlg = 1;
+        } else { // a stand-in, or a lock played by swipes: its solved flag raised as it raises it
+            dynamic_cast<KakudaiLock&>(s.view(c.lock)).setGimicClearFlg(1);
             s.frames(1);
         }
     }
