@@ -345,10 +345,12 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
         const auto at = [&](int x) {
             return Point{start.x + (x - x0) * back.a, start.y + (x - x0) * back.b};
         };
-        const auto [from, to] = insideRun(x0, x1, [&](int x) {
+        // Named, not bound: clang does not let a lambda capture a structured binding.
+        const std::pair<int, int> run = insideRun(x0, x1, [&](int x) {
             const Point uv = at(x);
             return !(uv.x < 0 || uv.y < 0 || uv.x >= w || uv.y >= h);
         });
+        const int from = run.first, to = run.second;
         if (from >= to) continue;
         const std::uint8_t* clip =
             paint.clip ? paint.clip->data() + static_cast<std::size_t>(y) * width() : nullptr;

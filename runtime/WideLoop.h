@@ -4,10 +4,9 @@
 // Elsewhere the function is compiled for the target as it is. AVX2 brings no fused multiply-add, so
 // floating-point results are the very same doubles either way (rounding to whole numbers, for one,
 // becomes a single instruction, where plain x86-64 has to work it out).
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
+// GCC only: clang wants the attribute on a member's first declaration too, in the class.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define RT_WIDE_LOOP [[gnu::target_clones("avx2", "default")]]
-#endif
 #endif
 #ifndef RT_WIDE_LOOP
 #define RT_WIDE_LOOP
