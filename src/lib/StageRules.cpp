@@ -21,8 +21,6 @@ Rows& rows() {
 // registers them once on a registry of its own, which the definitions' rows outlive.
 void registerOnce() {
     static const bool done = [] {
-        for (const auto& p : StageRules::pending())
-            StageRules::add(p.stage, p.row);
         rt::Registry classes;
         registerGeneratedClasses(classes);
         return true;

@@ -2,9 +2,8 @@
 // What the shared stage-play code does differently for one stage: the game scene, its dialogue,
 // title, ending and puzzle, the item clips, the play state and the item view (its taps on the item
 // shown, combinations, live items and the number it gives the stage clip). One `Row` a stage, held
-// by the stage's own definition (`StageDef::rules`, src/stage/STAGE_<TAG>.cpp); a stage not built yet
-// keeps its row in the pending table (src/stage/PendingStageRules.cpp) until its file is written.
-// A stage without a row follows the defaults (`Row{}`).
+// by the stage's own definition (`StageDef::rules`, src/stage/STAGE_<TAG>.cpp). A stage without a row
+// follows the defaults (`Row{}`).
 //
 // `of(tag)` answers from the registered definitions; shared code asks it and never compares a tag
 // itself. Rows are fixed for the run, so a returned reference stays valid.
@@ -162,12 +161,4 @@ public:
     static const Row& of(std::string_view stage);
     // Called by the registration of a stage's definition; the row must live for the run.
     static void add(std::string_view stage, const Row& row);
-
-    // The rows of the stages not built yet, and the file that holds them.
-    struct Pending {
-        const char* stage;
-        Row row;
-    };
-    static const std::vector<Pending>& pending();
-    static const char* pendingFile();
 };

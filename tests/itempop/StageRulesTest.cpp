@@ -1,6 +1,7 @@
 #include "lib/StageRules.h"
 
-#include "GameClasses.h"
+#include "Tables.h"
+#include "harness/Harness.h"
 #include "pop/ItemPopRules.h"
 #include "runtime/Registry.h"
 
@@ -37,14 +38,14 @@ TEST(StageRules, TheOpeningGainIsTheItemViewsSilentGain) {
     }
 }
 
-// A stage's rules live in one place: once its class is written, its row is in its definition and
-// no longer in the pending table.
-TEST(StageRules, NoBuiltStageKeepsAPendingRow) {
-    rt::Registry classes;
-    registerGameClasses(classes);
-    for (const auto& pending : StageRules::pending()) {
-        SCOPED_TRACE(pending.stage);
-        EXPECT_FALSE(classes.has(std::string("STAGE_") + pending.stage));
-        EXPECT_EQ(&StageRules::of(pending.stage), &pending.row);
+// Every stage of the table plays from a definition of its own, which holds its rules: no stage is
+// left to the defaults for want of its file.
+TEST(StageRules, EveryStageOfTheTableHasItsOwnDefinition) {
+    Harness h;
+    Tables& tables = *h.game()._tables;
+    ASSERT_EQ(tables.getStageNum(), 40);
+    for (int no = 1; no <= tables.getStageNum(); ++no) {
+        SCOPED_TRACE(tables.getStageTag(no));
+        EXPECT_TRUE(h.game().registry().has("STAGE_" + tables.getStageTag(no)));
     }
 }

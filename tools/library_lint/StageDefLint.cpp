@@ -121,8 +121,6 @@ std::vector<std::string> StageDefLint::check(Tables& tables) const {
         for (auto& problem : check(tables, view->definition()))
             out.push_back(std::move(problem));
     }
-    for (const auto& pending : StageRules::pending())
-        checkRules(tables, pending.stage, pending.row, StageRules::pendingFile(), out);
     return out;
 }
 
@@ -331,7 +329,6 @@ std::vector<std::string> StageDefLint::check(Tables& tables, const StageDef& def
 // A number has no literal of its own: it is reported at the stage's tag.
 void StageDefLint::checkRules(Tables& tables, const char* tag, const StageRules::Row& rules, const char* file,
                               std::vector<std::string>& out) const {
-    const bool pending = file == StageRules::pendingFile();
     const Source source(file);
     const int stageNo = tables.getStageNoByTag(tag);
     const std::string who = std::string("STAGE_") + tag;
@@ -344,10 +341,8 @@ void StageDefLint::checkRules(Tables& tables, const char* tag, const StageRules:
             problem(tag,
                     "item " + std::to_string(no) + " has no name in the row of " + tag + " in stageData.txt");
     };
-    // A stage not built yet has placeholder dialogue: its talks are checked once its row is in its
-    // definition.
     const auto key = [&](const char* k, bool remark, bool written) {
-        if (!k || pending) return;
+        if (!k) return;
         const KeyNumbers n = remark ? remarkNumbers(k) : talkNumbers(k);
         if (n.a == 0 || tables.getScenarioArr(stageNo, k).empty())
             problem(written ? k : tag, std::string("no ") + (remark ? "remark" : "talk") + " '" + k +

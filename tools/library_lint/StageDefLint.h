@@ -4,9 +4,8 @@
 // lists is placed in the stage's symbol, every name a rule uses is a listed child, a placed child of the
 // standard kinds (which the driver binds unlisted) or a declared flag, every talk and remark key has its
 // step in the stage's block of scenarioData.txt, every item has a name in the stage's row and every sound
-// is in sounds.json, and so are the names and items of its rules (`StageDef::rules`) and of the
-// pending rows of the stages not built yet. A problem names the definition's file and the line of the
-// literal, and the name:
+// is in sounds.json, and so are the names and items of its rules (`StageDef::rules`). A problem names the
+// definition's file and the line of the literal, and the name:
 //     src/stage/STAGE_ZARIGANI.cpp:31: STAGE_ZARIGANI: no talk 'talk_1_3' in block ZARIGANI of
 //     scenarioData.txt
 #include "lib/StageRules.h"
