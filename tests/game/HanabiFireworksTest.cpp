@@ -2,10 +2,7 @@
 
 #include "lib/Pro.h"
 #include "runtime/Clip.h"
-#include "runtime/Png.h"
-
-#include <cstdlib>
-#include <filesystem>
+#include "select/KeptShot.h"
 
 namespace {
 
@@ -28,16 +25,7 @@ TEST(HanabiFireworks, TheAfterStorysShowOpensInTheSkyAndKeepsToFourSounds) {
     }
     ASSERT_TRUE(h.shown(red)) << "the show did not start";
     h.frames(30); // the first burst open and the second rising
-    const std::filesystem::path kept =
-        std::filesystem::path(HINATA_ASSETS) / ".." / "docs" / "shots" / "hanabi_fireworks.png";
-    const rt::Bitmap shot = h.screenshot();
-    if (std::getenv("HINATA_UPDATE_GOLDEN")) {
-        rt::Png::write(shot, kept);
-    } else {
-        const rt::Bitmap expected = rt::Png::read(kept);
-        ASSERT_EQ(shot.width(), expected.width());
-        EXPECT_TRUE(shot.pixels() == expected.pixels()) << "differs from " << kept;
-    }
+    compareOrKeep(h.screenshot(), "hanabi_fireworks");
     h.frames(24 * 20); // many passes of the show: four sounds in all
     EXPECT_EQ(h.soundStarts("SE_HANABI_HYU") + h.soundStarts("SE_HANABI_DOKAN"), 4);
 }

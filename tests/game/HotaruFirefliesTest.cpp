@@ -3,10 +3,8 @@
 #include "lib/Pro.h"
 #include "mc/ItemHotaruMC.h"
 #include "pop/ResultPop.h"
-#include "runtime/Png.h"
+#include "select/KeptShot.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -53,16 +51,7 @@ TEST(HotaruFireflies, TheyGlowUpInTheDarkAndKeepDriftingThroughTheClosingFade) {
             h.frames(1);
     }
     ASSERT_TRUE(lit()) << "the fireflies never glowed up";
-    const std::filesystem::path kept =
-        std::filesystem::path(HINATA_ASSETS) / ".." / "docs" / "shots" / "hotaru_fireflies.png";
-    const rt::Bitmap shot = h.screenshot();
-    if (std::getenv("HINATA_UPDATE_GOLDEN")) {
-        rt::Png::write(shot, kept);
-    } else {
-        const rt::Bitmap expected = rt::Png::read(kept);
-        ASSERT_EQ(shot.width(), expected.width());
-        EXPECT_TRUE(shot.pixels() == expected.pixels()) << "differs from " << kept;
-    }
+    compareOrKeep(h.screenshot(), "hotaru_fireflies");
     const auto& result = dynamic_cast<const ResultPop&>(h.at("GameScene/_resultPop"));
     const auto closing = [&] {
         return p.scene().getStageStat() == GameScene::STEP_END && result.getStat() != 1;
