@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -96,7 +98,13 @@ RT_WIDE_LOOP void blendMaskedSpan(std::uint8_t* d, int count, Color c, int a, co
 
 // blend() of `count` pixels of their own colours over opaque pixels, as blendOverOpaque does one
 // colour: src holds each pixel's red, green and blue and its opacity (0..255) in place of alpha.
+// A run of opaque pixels (most rows of most pictures) replaces the target's: each pixel is written
+// as it comes, its 255 being the target's alpha already.
 RT_WIDE_LOOP void blendPixelsOverOpaque(std::uint8_t* d, const std::uint8_t* src, int count) {
+    if (allOpaque(src, count)) {
+        std::memcpy(d, src, static_cast<std::size_t>(count) * 4);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const std::uint16_t w = src[i * 4 + 3];
         const std::uint16_t keep = static_cast<std::uint16_t>(255 - w);
@@ -107,11 +115,22 @@ RT_WIDE_LOOP void blendPixelsOverOpaque(std::uint8_t* d, const std::uint8_t* src
     }
 }
 
-// A paint's colour transform and opacity as tables over the 256 values of a channel, so that a
-// picture pays for them once, not for each of its pixels; the entries are the very numbers that
-// ColorTransform::apply and scaled() give.
+// Where in a bitmap `width` pixels wide each of `count` pixel centres falls, in pixels from its first,
+// for the centres of columns k0, k0 + 1... of a row mapped back to `start` plus k times `step`:
+// int() floors them, as they are inside. Compiled wide; each point is the same double as when mapped
+// on its own.
+RT_WIDE_LOOP void sourceOffsets(int* out, int count, Point start, Point step, int k0, int width) {
+    for (int i = 0; i < count; ++i) {
+        const double k = k0 + i;
+        out[i] = static_cast<int>(start.y + k * step.y) * width + static_cast<int>(start.x + k * step.x);
+    }
+}
+
+// A paint's colour transform and opacity as tables over the 256 values of a channel, so that the
+// pictures of a frame drawn with that paint pay for them once, not for each of their pixels; the
+// entries are the very numbers that ColorTransform::apply and scaled() give.
 struct PixelTables {
-    explicit PixelTables(const Paint& paint) {
+    explicit PixelTables(const Paint& paint) : colors(paint.colors), opacity(paint.alpha) {
         const bool plain = paint.colors.isIdentity(); // apply() gives each value back
         for (int v = 0; v < 256; ++v) {
             const auto value = static_cast<std::uint8_t>(v);
@@ -121,6 +140,10 @@ struct PixelTables {
             alpha[v] = static_cast<std::uint8_t>(paint.alpha >= 1 ? v : scaled(v, paint.alpha));
         }
     }
+    bool isFor(const Paint& paint) const { return colors == paint.colors && opacity == paint.alpha; }
+
+    ColorTransform colors; // what they were made for
+    double opacity;
     std::array<std::uint8_t, 256> red, green, blue;
     std::array<std::uint8_t, 256> alpha; // a source alpha times the paint's opacity
 };
@@ -134,6 +157,47 @@ template <class Inside> std::pair<int, int> insideRun(int from, int to, const In
     while (to > from && !inside(to - 1))
         --to;
     return {from, to};
+}
+
+// insideRun() from where the run is thought to lie, [nearFrom, nearTo): the tests are made around
+// those two columns, not on every column outside. A poor guess costs tests, never a wrong run.
+template <class Inside>
+std::pair<int, int> insideRunNear(int from, int to, int nearFrom, int nearTo, const Inside& inside) {
+    int first = std::clamp(nearFrom, from, to);
+    if (first < to && inside(first)) {
+        while (first > from && inside(first - 1))
+            --first;
+    } else {
+        const int guess = first;
+        while (first < to && !inside(first))
+            ++first;
+        if (first == to) return insideRun(from, guess, inside); // all of it before the guess, if any
+    }
+    int end = std::clamp(nearTo, first + 1, to); // inside(first) holds
+    if (inside(end - 1)) {
+        while (end < to && inside(end))
+            ++end;
+    } else {
+        while (!inside(end - 1))
+            --end;
+    }
+    return {first, end};
+}
+
+// The columns k (from 0) of a row whose points start + k * step are thought to fall in 0 <= u < w and
+// 0 <= v < h, as doubles; for insideRunNear().
+std::pair<double, double> columnsInside(Point start, Point step, double w, double h, double count) {
+    double lo = 0, hi = count;
+    const auto limit = [&](double s, double a, double size) {
+        if (a == 0) return;
+        const double k0 = -s / a, k1 = (size - s) / a;
+        lo = std::max(lo, std::min(k0, k1));
+        hi = std::min(hi, std::max(k0, k1));
+    };
+    limit(start.x, step.x, w);
+    limit(start.y, step.y, h);
+    lo = std::min(lo, count); // within 0..count, so that they convert to int
+    return {std::ceil(lo), std::ceil(std::clamp(hi, lo, count))};
 }
 
 Rasterizer::Contour boxContour(const Rect& r, const Matrix& m) {
@@ -185,6 +249,7 @@ private:
     void fillArea(const Rasterizer::Area& area, Color color, const Paint& paint);
     void fillSpan(int y, int x0, int x1, Color c, int alpha, const Coverage* clip);
     void drawPicture(const Picture& picture, const Paint& paint);
+    const PixelTables& tablesFor(const Paint& paint);
     void blendPixels(std::uint8_t* d, const std::uint8_t* src, int count);
     void drawText(const TextField& field, const Paint& paint);
     void drawLabel(const Shape& shape, const Paint& paint);
@@ -194,12 +259,13 @@ private:
 
     const FreeTypeFont& m_font;
     Bitmap& m_target;
-    Matrix m_origin;               // root space to target pixels
-    std::set<const Node*> m_masks; // nodes masking others: not drawn
-    bool m_showNames;              // draw debugging labels
-    bool m_opaqueTarget;           // every target pixel is opaque, and drawing keeps it so
-    const Node* m_cover = nullptr; // until drawing reaches it, nothing is drawn (see findCover)
-    int m_prepareBudget = 64;      // primitives beneath the cover still to convert this frame
+    Matrix m_origin;                  // root space to target pixels
+    std::set<const Node*> m_masks;    // nodes masking others: not drawn
+    bool m_showNames;                 // draw debugging labels
+    bool m_opaqueTarget;              // every target pixel is opaque, and drawing keeps it so
+    const Node* m_cover = nullptr;    // until drawing reaches it, nothing is drawn (see findCover)
+    int m_prepareBudget = 64;         // primitives beneath the cover still to convert this frame
+    std::deque<PixelTables> m_tables; // made this frame: pictures mostly share a few paints
 };
 
 // The paint of a node under its parent's; none when nothing of the node can be seen (hidden, serving
@@ -326,7 +392,7 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     const Matrix back = paint.toPixels.inverted();
     const double w = bitmap->width(), h = bitmap->height();
     const std::uint8_t* source = bitmap->pixels().data();
-    const PixelTables tables(paint);
+    const PixelTables& tables = tablesFor(paint);
     // A picture neither turned nor sheared maps every row of the target to one row of the bitmap and
     // each column to the same column on every row: the columns are worked out for the first row drawn
     // and kept. Pixels that the tables give back as they are, not masked, in columns one after
@@ -335,6 +401,7 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     const bool plain = paint.colors.isIdentity() && paint.alpha >= 1 && !paint.clip;
     thread_local std::vector<std::uint8_t> colours;
     thread_local std::vector<int> columns; // for an upright picture: the bitmap's column, from `from` on
+    thread_local std::vector<int> offsets; // for a turned one: the row's pixels, from the bitmap's first
     colours.resize(static_cast<std::size_t>(std::max(0, x1 - x0)) * 4);
     int columnsFrom = -1, columnsTo = -1; // the target columns `columns` holds
     double columnsStart = 0;              // for the row start mapped back to this
@@ -345,11 +412,13 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
         const auto at = [&](int x) {
             return Point{start.x + (x - x0) * back.a, start.y + (x - x0) * back.b};
         };
+        const std::pair<double, double> near = columnsInside(start, {back.a, back.b}, w, h, x1 - x0);
         // Named, not bound: clang does not let a lambda capture a structured binding.
-        const std::pair<int, int> run = insideRun(x0, x1, [&](int x) {
-            const Point uv = at(x);
-            return !(uv.x < 0 || uv.y < 0 || uv.x >= w || uv.y >= h);
-        });
+        const std::pair<int, int> run = insideRunNear(
+            x0, x1, x0 + static_cast<int>(near.first), x0 + static_cast<int>(near.second), [&](int x) {
+                const Point uv = at(x);
+                return !(uv.x < 0 || uv.y < 0 || uv.x >= w || uv.y >= h);
+            });
         const int from = run.first, to = run.second;
         if (from >= to) continue;
         const std::uint8_t* clip =
@@ -359,15 +428,10 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
         const std::uint8_t* uprightRow =
             upright ? source + static_cast<std::ptrdiff_t>(static_cast<int>(start.y)) * bitmap->width() * 4
                     : nullptr;
-        const auto texel = [&](int x) {
-            if (upright)
-                return uprightRow +
-                       static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(x - from)]) * 4;
-            const Point uv = at(x);
-            return source + (static_cast<std::ptrdiff_t>(static_cast<int>(uv.y)) * bitmap->width() +
-                             static_cast<int>(uv.x)) *
-                                4;
-        };
+        if (!upright) {
+            offsets.resize(static_cast<std::size_t>(to - from));
+            sourceOffsets(offsets.data(), to - from, start, {back.a, back.b}, from - x0, bitmap->width());
+        }
         if (upright && (from != columnsFrom || to != columnsTo || start.x != columnsStart)) {
             columns.resize(static_cast<std::size_t>(to - from));
             straight = true;
@@ -378,19 +442,35 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
             }
             columnsFrom = from, columnsTo = to, columnsStart = start.x;
         }
+        const int* row = upright ? columns.data() : offsets.data();
+        const auto texel = [&](int x) {
+            return (upright ? uprightRow : source) + static_cast<std::ptrdiff_t>(row[x - from]) * 4;
+        };
         if (upright && plain && straight) {
             blendPixels(pixel(from, y), texel(from), to - from);
             continue;
         }
         // The row's source pixels through the tables first, then blended in one pass.
         std::uint8_t* c = colours.data();
-        for (int x = from; x < to; ++x, c += 4) {
-            const std::uint8_t* s = texel(x);
-            c[0] = tables.red[s[0]], c[1] = tables.green[s[1]], c[2] = tables.blue[s[2]];
-            c[3] = clip && !clip[x] ? 0 : tables.alpha[s[3]];
+        if (plain) {
+            for (int x = from; x < to; ++x, c += 4)
+                std::memcpy(c, texel(x), 4);
+        } else {
+            for (int x = from; x < to; ++x, c += 4) {
+                const std::uint8_t* s = texel(x);
+                const std::uint8_t out[4] = {tables.red[s[0]], tables.green[s[1]], tables.blue[s[2]],
+                                             clip && !clip[x] ? std::uint8_t{0} : tables.alpha[s[3]]};
+                std::memcpy(c, out, 4); // one store, not four
+            }
         }
         blendPixels(pixel(from, y), colours.data(), to - from);
     }
+}
+
+const PixelTables& Painter::tablesFor(const Paint& paint) {
+    const auto made = std::find_if(m_tables.begin(), m_tables.end(),
+                                   [&](const PixelTables& tables) { return tables.isFor(paint); });
+    return made != m_tables.end() ? *made : m_tables.emplace_back(paint);
 }
 
 // Pixels of their own colours and opacities (see blendPixelsOverOpaque) over `count` target pixels.

@@ -231,6 +231,48 @@ TEST_F(RendererTest, PicturesSampleTheirNearestPixel) {
     expectProbes(draw(*picture), {{25, 5, c00}, {25, 15, c10}, {15, 5, c01}, {31, 5, kWhite}});
 }
 
+// Every pixel of a picture shows the bitmap pixel under its centre, however the picture is turned,
+// scaled and placed, plain or re-coloured (angles and offsets keep centres off the bitmap's pixel
+// edges, so that rounding never decides).
+TEST_F(RendererTest, EveryPixelOfATurnedPictureShowsTheBitmapPixelUnderItsCentre) {
+    auto bitmap = std::make_shared<rt::Bitmap>(13, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 13; ++x)
+            bitmap->setPixel(x, y,
+                             {static_cast<std::uint8_t>(x * 19), static_cast<std::uint8_t>(y * 27),
+                              static_cast<std::uint8_t>(40 + x * y), 255});
+    struct Case {
+        double degrees, scale, x, y;
+    };
+    const Case cases[] = {{0, 1.3, 20.37, 21.61},   {7, 2.1, 20.13, 12.77},   {33, 1, 30.41, 8.29},
+                          {95, 3.3, 50.71, 10.17},  {133, 0.7, 40.33, 30.9},  {181, 1.9, 52.23, 48.37},
+                          {271, 2.7, 10.31, 57.13}, {-17, 4.1, -10.43, 5.11}, {47, 5.3, 70.11, -20.37}};
+    for (const Case& c : cases) {
+        for (const double lightness : {0.0, -0.3}) {
+            auto picture = std::make_shared<rt::Picture>(bitmap, "TEST_BMP");
+            picture->setPosition({c.x, c.y});
+            picture->setScale(c.scale);
+            picture->setRotation(c.degrees);
+            picture->setColorTransform(rt::ColorTransform::lightness(lightness));
+            const rt::Bitmap image = draw(*picture, 64);
+            const rt::Matrix back = picture->globalMatrix().inverted();
+            int wrong = 0;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const rt::Point uv = back.apply({x + 0.5, y + 0.5});
+                    const bool inside = uv.x >= 0 && uv.y >= 0 && uv.x < 13 && uv.y < 9;
+                    const rt::Color want = inside ? picture->colorTransform().apply(bitmap->pixel(
+                                                        static_cast<int>(uv.x), static_cast<int>(uv.y)))
+                                                  : kWhite;
+                    wrong += image.pixel(x, y) != want;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "turned " << c.degrees << ", scale " << c.scale << ", lightness "
+                                << lightness;
+        }
+    }
+}
+
 TEST_F(RendererTest, TextIsDrawnInsideItsGlyphBoxesAndCutAtTheField) {
     rt::TextFieldDef def;
     def.width = 100;
