@@ -15,6 +15,7 @@ namespace {
 
 // The fixture tables: TOMATO (row 1, line 2) with two items, two talks and an after-story; NASU
 // (row 2, line 3) with one item, no after-story and a block that lacks the talk_1_2 its row counts.
+// Its characters: slots 1 and 2, and the boy (slot 34, line 4), the only one with a cleared look.
 const std::vector<std::string> kPictures = {"ANS_TOMATO_BMP",    "ANS_NASU_BMP",      "DOGA_TOMATO_BMP",
                                             "ITEM_TOMATO_1_BMP", "ITEM_TOMATO_2_BMP", "ITEM_NASU_1_BMP",
                                             "HAKO_DUMMY_BMP",    "CHAR_DUMMY_BMP"};
@@ -159,6 +160,7 @@ TEST(TableNamesLintTest, CountsTheStagesCheckedInFull) {
 }
 
 // Photos fall back to a dummy, so they warn and never fail; a family not drawn at all is one line.
+// Only the boy's slot is asked for a cleared look: the partly drawn set gives the others none.
 TEST(TableNamesLintTest, MissingPhotosOnlyWarn) {
     const auto none = findingsOf({kTomato});
     EXPECT_TRUE(none.problems.empty());
@@ -166,11 +168,10 @@ TEST(TableNamesLintTest, MissingPhotosOnlyWarn) {
         none.warnings,
         (std::vector<std::string>{
             "warning: spStageData.txt:2: ADD_ADD01_BMP: no photo in pictures.json; HAKO_DUMMY_BMP is shown",
-            "warning: charData.txt: no CHAR_<slot>_BMP photo drawn for any of its 2 rows; CHAR_DUMMY_BMP is "
+            "warning: charData.txt: no CHAR_<slot>_BMP photo drawn for any of its 3 rows; CHAR_DUMMY_BMP is "
             "shown",
-            "warning: charData.txt: no CHAR_<slot>_CLEAR_BMP photo drawn for any of its 2 rows; "
-            "CHAR_DUMMY_BMP is shown",
-            "warning: charData.txt: no CHAR_GRAY_<slot>_BMP photo drawn for any of its 2 rows; "
+            "warning: charData.txt:4: CHAR_34_CLEAR_BMP: no photo in pictures.json; CHAR_DUMMY_BMP is shown",
+            "warning: charData.txt: no CHAR_GRAY_<slot>_BMP photo drawn for any of its 3 rows; "
             "CHAR_DUMMY_BMP is shown",
             "warning: stageData.txt: no PHOTO_CLEAR_<TAG>_BMP photo drawn for any of its 2 rows; "
             "HAKO_DUMMY_BMP is shown",
@@ -181,8 +182,8 @@ TEST(TableNamesLintTest, MissingPhotosOnlyWarn) {
     const auto partly = findingsOf(
         {kTomato,
          {},
-         {"ADD_ADD01_BMP", "CHAR_1_BMP", "CHAR_2_BMP", "CHAR_1_CLEAR_BMP", "CHAR_2_CLEAR_BMP",
-          "CHAR_GRAY_1_BMP", "CHAR_GRAY_2_BMP", "PHOTO_CLEAR_TOMATO_BMP", "PHOTO_CLEAR_NASU_BMP",
+         {"ADD_ADD01_BMP", "CHAR_1_BMP", "CHAR_2_BMP", "CHAR_34_BMP", "CHAR_34_CLEAR_BMP", "CHAR_GRAY_1_BMP",
+          "CHAR_GRAY_2_BMP", "CHAR_GRAY_34_BMP", "PHOTO_CLEAR_TOMATO_BMP", "PHOTO_CLEAR_NASU_BMP",
           "PHOTO_GRAY_TOMATO_BMP", "PHOTO_GRAY_NASU_BMP", "PHOTO_KAIHO_TOMATO_BMP", "PHOTO_KAIHO_NASO_BMP"}});
     EXPECT_TRUE(partly.problems.empty());
     EXPECT_EQ(partly.warnings,

@@ -1,6 +1,7 @@
 #include "TableNamesLint.h"
 
 #include "Tables.h"
+#include "mc/CharPhotoMC.h"
 #include "pop/ItemPopRules.h"
 
 #include <map>
@@ -149,7 +150,8 @@ void TableNamesLint::wantPhotos(Tables& tables, std::vector<Wanted>& out) const 
         const char* suffix;
     };
     const Photo stagePhotos[] = {{"PHOTO_KAIHO_", "_BMP"}, {"PHOTO_CLEAR_", "_BMP"}, {"PHOTO_GRAY_", "_BMP"}};
-    const Photo charPhotos[] = {{"CHAR_", "_BMP"}, {"CHAR_", "_CLEAR_BMP"}, {"CHAR_GRAY_", "_BMP"}};
+    const Photo charPhotos[] = {{"CHAR_", "_BMP"}, {"CHAR_GRAY_", "_BMP"}};
+    const Photo boyClearPhoto = {"CHAR_", "_CLEAR_BMP"}; // only the boy's slot changes look
     const auto want = [&](const std::string& where, const Photo& photo, const std::string& key,
                           const char* keyKind, const char* dummy) {
         out.push_back({where, photo.prefix + key + photo.suffix, "photo in pictures.json",
@@ -163,10 +165,14 @@ void TableNamesLint::wantPhotos(Tables& tables, std::vector<Wanted>& out) const 
     for (int addNo = 1; addNo <= tables.getAddNum(); ++addNo)
         want(lineOf("spStageData.txt", addNo), {"ADD_", "_BMP"}, tables.getAddStageTag(addNo), "<tag>",
              "HAKO_DUMMY_BMP");
-    for (int charNo = 1; charNo <= tables.getCharNum(); ++charNo)
+    for (int charNo = 1; charNo <= tables.getCharNum(); ++charNo) {
+        const int slot = tables.getCharSaveKanriNo(charNo);
         for (const Photo& photo : charPhotos)
-            want(lineOf("charData.txt", charNo), photo, std::to_string(tables.getCharSaveKanriNo(charNo)),
-                 "<slot>", "CHAR_DUMMY_BMP");
+            want(lineOf("charData.txt", charNo), photo, std::to_string(slot), "<slot>", "CHAR_DUMMY_BMP");
+        if (slot == CharPhotoMC::BOY_SLOT)
+            want(lineOf("charData.txt", charNo), boyClearPhoto, std::to_string(slot), "<slot>",
+                 "CHAR_DUMMY_BMP");
+    }
 }
 
 bool TableNamesLint::exists(const Wanted& wanted) const {
