@@ -32,44 +32,6 @@ std::array<Point, 4> segmentBand(Point a, Point b, double half, const Matrix& m)
             m.apply({a.x + nx, a.y + ny})};
 }
 
-struct Crossing {
-    double x;
-    int winding;
-};
-
-struct Run {
-    int x0, x1;
-};
-
-// The runs of one row from its crossings (sorted here by x), inlined into the wide scan. A pixel whose centre
-// is at or right of a crossing that enters the fill is inside, one at a crossing that leaves it is not
-// (half-open).
-[[gnu::always_inline]] inline void rowRuns(std::vector<Crossing>& crossings, Rasterizer::FillRule rule,
-                                           int width, std::vector<Run>& runs) {
-    runs.clear();
-    if (crossings.size() == 2) {
-        // The usual row of a convex outline: inside between the two whatever the rule.
-        const bool swapped = crossings[1].x < crossings[0].x; // as the sort below orders them
-        const double l = crossings[swapped].x, r = crossings[!swapped].x;
-        const int x0 = static_cast<int>(std::clamp(std::ceil(l - 0.5), 0.0, static_cast<double>(width)));
-        const int x1 = static_cast<int>(std::clamp(std::ceil(r - 0.5), 0.0, static_cast<double>(width)));
-        if (x0 < x1) runs.push_back({x0, x1});
-        return;
-    }
-    std::sort(crossings.begin(), crossings.end(),
-              [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
-    int winding = 0;
-    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
-        winding += rule == Rasterizer::FillRule::NonZero ? crossings[i].winding : 1;
-        const bool inside = rule == Rasterizer::FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
-        if (!inside) continue;
-        const double from = std::ceil(crossings[i].x - 0.5), to = std::ceil(crossings[i + 1].x - 0.5);
-        const int x0 = static_cast<int>(std::clamp(from, 0.0, static_cast<double>(width)));
-        const int x1 = static_cast<int>(std::clamp(to, 0.0, static_cast<double>(width)));
-        if (x0 < x1) runs.push_back({x0, x1});
-    }
-}
-
 // A disc of radius `half` around `centre`, mapped through m, into `out`.
 void disc(Point centre, double half, const Rasterizer::Contour& unit, const Matrix& m,
           Rasterizer::Contour& out) {
@@ -139,15 +101,59 @@ double firstRowAt(double top) {
     return row;
 }
 
-// Whether a pixel centre lies in top <= y + 0.5 < bottom: an edge is in a row's crossings when it
-// does (the short edges of small curves often reach none).
-bool crossesRowCentre(double top, double bottom) {
-    return !(std::abs(top) < 1e9) || firstRowAt(top) + 0.5 < bottom;
+// A row as a whole number, rows far beyond any target held at +-1e9 (where none is scanned).
+int rowIndex(double row) {
+    return row >= 1e9 ? 1'000'000'000 : row > -1e9 ? static_cast<int>(row) : -1'000'000'000;
 }
 
-// The first row in 0..end that an edge from `top` down is seen in (end: none in the target).
-int joinRow(double top, int end) {
-    return static_cast<int>(std::clamp(firstRowAt(top), 0.0, static_cast<double>(end)));
+// The pixel whose centre is at or right of the crossing at x, held to the target's 0..width.
+int column(double x, int width) {
+    return static_cast<int>(std::clamp(std::ceil(x - 0.5), 0.0, static_cast<double>(width)));
+}
+
+// Four rows side by side, for the wide divisions.
+using Doubles = double __attribute__((vector_size(32)));
+using Columns = int __attribute__((vector_size(16)));
+
+// The columns of rows y..y + 3 of an edge, each the very column() of its crossing: held to
+// 0..width first, as whole numbers hold still under both, the crossing less a half is then rounded
+// up from its conversion to int, which rounds down what is at 0 or above.
+[[gnu::always_inline]] inline Columns columns(double x0, double y0, double dx, double dy, int y, int width) {
+    const Doubles centre = Doubles{0.5, 1.5, 2.5, 3.5} + y;
+    Doubles held = x0 + (centre - y0) * dx / dy - 0.5;
+    held = held < 0.0 ? 0.0 : held;
+    const double right = width;
+    held = right < held ? right : held;
+    const Columns down = __builtin_convertvector(held, Columns);
+    return down - __builtin_convertvector(__builtin_convertvector(down, Doubles) < held, Columns);
+}
+
+// Where an edge crosses a row: the pixel there, and how it counts to the rule.
+struct Crossing {
+    int x, winding;
+};
+
+// The runs of one row from its crossings, sorted here by pixel. A pixel whose centre is at or right of
+// a crossing that enters the fill is inside, one at a crossing that leaves it is not (half-open).
+// Crossings on the same pixel may come in either order: the runs between them are empty.
+[[gnu::always_inline]] inline Rasterizer::Span* rowRuns(Crossing* from, Crossing* to, bool nonZero, int y,
+                                                        Rasterizer::Span* out) {
+    if (to - from == 2) {
+        // The usual row of a convex outline: inside between the two whatever the rule.
+        const int x0 = std::min(from[0].x, from[1].x), x1 = std::max(from[0].x, from[1].x);
+        if (x0 < x1) *out++ = {y, x0, x1};
+        return out;
+    }
+    for (Crossing* c = from + 1; c < to; ++c) // few: an insertion sort
+        for (Crossing* d = c; d > from && d[0].x < d[-1].x; --d)
+            std::swap(d[0], d[-1]);
+    int winding = 0;
+    for (Crossing* c = from; c + 1 < to; ++c) {
+        winding += c->winding;
+        const bool inside = nonZero ? winding != 0 : (winding & 1) != 0;
+        if (inside && c[0].x < c[1].x) *out++ = {y, c[0].x, c[1].x};
+    }
+    return out;
 }
 
 } // namespace
@@ -160,7 +166,7 @@ Rasterizer::Area::Area(const std::vector<Contour>& contours, FillRule rule) : m_
 void Rasterizer::Area::reset(FillRule rule) {
     m_rule = rule;
     m_edges.clear();
-    m_bottom = 0;
+    m_extent = {};
     m_spansWidth = m_spansHeight = -1;
 }
 
@@ -168,113 +174,129 @@ void Rasterizer::Area::reserve(std::size_t edges) {
     m_edges.reserve(edges);
 }
 
-inline void Rasterizer::Area::addEdge(Point a, Point b) {
+// An edge is kept only when a pixel centre lies in top <= y + 0.5 < bottom, where rows see it (the
+// short edges of small curves often reach none). The extent is the caller's own copy, which the
+// compiler can keep in registers while the edges are written.
+inline void Rasterizer::Area::addEdge(Point a, Point b, std::vector<Edge>& edges, Extent& extent) {
     if (a.y == b.y) return;
-    const Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1};
-    if (!crossesRowCentre(e.y0, e.y1)) return; // no row would see it
-    m_edges.push_back(e);
-    m_bottom = std::max(m_bottom, e.y1);
+    const int winding = a.y < b.y ? 1 : -1;
+    if (winding < 0) std::swap(a, b);
+    const double top = firstRowAt(a.y);
+    if (std::abs(a.y) < 1e9 && !(top + 0.5 < b.y)) return;
+    const int row = rowIndex(top);
+    edges.push_back({a.x, a.y, b.x, b.y, row, winding});
+    extent.top = std::min(extent.top, row);
+    extent.bottom = std::max(extent.bottom, b.y);
 }
 
 // Compiled wide, as the scan is: an edge is kept only when a row would see it, which rounds its ends.
 RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour) {
-    for (std::size_t i = 0, n = contour.size(); i < n && n >= 3; ++i)
-        addEdge(contour[i], contour[(i + 1) % n]);
     m_spansWidth = m_spansHeight = -1;
+    const std::size_t n = contour.size();
+    if (n < 3) return;
+    Extent extent = m_extent;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        addEdge(contour[i], contour[i + 1], m_edges, extent);
+    addEdge(contour[n - 1], contour[0], m_edges, extent);
+    m_extent = extent;
 }
 
 RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Matrix& m) {
     m_spansWidth = m_spansHeight = -1;
     const std::size_t n = contour.size();
     if (n < 3) return;
+    Extent extent = m_extent;
     const Point first = m.apply(contour[0]);
     Point a = first;
     for (std::size_t i = 1; i < n; ++i) {
         const Point b = m.apply(contour[i]);
-        addEdge(a, b);
+        addEdge(a, b, m_edges, extent);
         a = b;
     }
-    addEdge(a, first);
+    addEdge(a, first, m_edges, extent);
+    m_extent = extent;
 }
 
-const std::vector<Rasterizer::Span>& Rasterizer::Area::spans(int width, int height) const {
+std::span<const Rasterizer::Span> Rasterizer::Area::spans(int width, int height) const {
     if (m_spansWidth != width || m_spansHeight != height) scan(width, height);
-    return m_spans;
+    return {m_spans.data(), m_spanCount};
 }
 
-// Compiled wide: most of a scan is rounding crossings to whole pixels.
+// Compiled wide: most of a scan is working out crossings and rounding them to whole pixels. The
+// crossings of every row are worked out edge by edge into the row's place (a counting sort over the
+// rows the area spans), then each row's runs from its own.
 RT_WIDE_LOOP void Rasterizer::Area::scan(int width, int height) const {
-    m_spans.clear();
+    m_spanCount = 0;
     m_spansWidth = width;
     m_spansHeight = height;
     if (m_edges.empty() || width <= 0 || height <= 0) return;
-    const int endRow = std::min(height, static_cast<int>(std::ceil(m_bottom)));
-    if (endRow <= 0) return;
     // What a scan works in, kept from one scan to the next: shapes are scanned again on every frame
     // that moves them, and making these vectors anew each time cost more than filling them.
+    struct Rows {
+        int top, bottom; // an edge crosses rows top <= y < bottom
+    };
     struct Scratch {
-        std::vector<int> rowStart, rowOf, at;
-        std::vector<const Edge*> joining, active;
+        std::vector<Rows> rows;  // of each edge
+        std::vector<int> rowEnd; // by row from the first: where the row's crossings end
         std::vector<Crossing> crossings;
-        std::vector<Run> runs;
     };
     thread_local Scratch s;
-    // The edges in the order of the rows where they join (a counting sort over the rows the area
-    // spans): the order of edges that join on the same row does not change the row's runs.
-    s.rowOf.resize(m_edges.size());
-    int firstRow = endRow;
+    const int endRow = std::min(height, static_cast<int>(std::ceil(m_extent.bottom)));
+    if (endRow <= 0) return;
+    const int firstRow = std::clamp(m_extent.top, 0, endRow);
+    // How many edges each row crosses: +1 on the row where an edge joins, -1 where it leaves, summed.
+    s.rowEnd.assign(static_cast<std::size_t>(endRow - firstRow) + 1, 0);
+    int* const rowEnd = s.rowEnd.data();
+    if (s.rows.size() < m_edges.size()) s.rows.resize(m_edges.size());
     for (std::size_t i = 0; i < m_edges.size(); ++i) {
-        s.rowOf[i] = joinRow(m_edges[i].y0, endRow);
-        firstRow = std::min(firstRow, s.rowOf[i]);
+        const Rows r{std::max(m_edges[i].top, 0), std::min(rowIndex(firstRowAt(m_edges[i].y1)), endRow)};
+        s.rows[i] = r;
+        if (r.top >= r.bottom) continue;
+        ++rowEnd[r.top - firstRow];
+        --rowEnd[r.bottom - firstRow];
     }
-    s.rowStart.assign(static_cast<std::size_t>(endRow - firstRow) + 2, 0);
-    for (std::size_t i = 0; i < m_edges.size(); ++i)
-        ++s.rowStart[static_cast<std::size_t>(s.rowOf[i] - firstRow) + 1];
-    for (std::size_t r = 1; r < s.rowStart.size(); ++r)
-        s.rowStart[r] += s.rowStart[r - 1];
-    s.joining.resize(m_edges.size());
-    s.at.assign(s.rowStart.begin(), s.rowStart.end() - 1);
-    for (std::size_t i = 0; i < m_edges.size(); ++i)
-        s.joining[static_cast<std::size_t>(s.at[static_cast<std::size_t>(s.rowOf[i] - firstRow)]++)] =
-            &m_edges[i];
-    s.active.clear();
-    m_spans.reserve(static_cast<std::size_t>(endRow - firstRow));
-    // Between the rows where edges start and end, upright edges cross every row at the same x, so
-    // the runs of the row before hold as they are: the rectangles of the game are worked out once.
-    bool upright = false;
-    double leaving = std::numeric_limits<double>::infinity(); // the first end of an active edge
-    for (int y = firstRow; y < endRow; ++y) {
-        const double centre = y + 0.5;
-        bool same = upright;
-        const auto row = static_cast<std::size_t>(y - firstRow);
-        if (s.rowStart[row] != s.rowStart[row + 1]) {
-            for (auto e = s.joining.begin() + s.rowStart[row]; e != s.joining.begin() + s.rowStart[row + 1];
-                 ++e)
-                leaving = std::min(leaving, (*e)->y1);
-            s.active.insert(s.active.end(), s.joining.begin() + s.rowStart[row],
-                            s.joining.begin() + s.rowStart[row + 1]);
-            same = false;
-        }
-        if (leaving <= centre) {
-            std::erase_if(s.active, [centre](const Edge* e) { return e->y1 <= centre; });
-            leaving = std::numeric_limits<double>::infinity();
-            for (const Edge* e : s.active)
-                leaving = std::min(leaving, e->y1);
-            same = false;
-        }
-        if (!same) {
-            s.crossings.clear();
-            upright = true;
-            for (const Edge* e : s.active) {
-                s.crossings.push_back(
-                    {e->x0 + (centre - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->winding});
-                upright &= e->x0 == e->x1;
-            }
-            rowRuns(s.crossings, m_rule, width, s.runs);
-        }
-        for (const Run& run : s.runs)
-            m_spans.push_back({y, run.x0, run.x1});
+    int total = 0;
+    for (int row = 0, crossing = 0; row < endRow - firstRow; ++row) {
+        crossing += rowEnd[row];
+        rowEnd[row] = total; // the start of the row for now, its end once its crossings are in
+        total += crossing;
     }
+    if (s.crossings.size() < static_cast<std::size_t>(total))
+        s.crossings.resize(static_cast<std::size_t>(total));
+    Crossing* const crossings = s.crossings.data();
+    const bool nonZero = m_rule == FillRule::NonZero;
+    for (std::size_t i = 0; i < m_edges.size(); ++i) {
+        const Edge& e = m_edges[i];
+        const auto [top, bottom] = s.rows[i];
+        if (top >= bottom) continue;
+        const int winding = nonZero ? e.winding : 1;
+        int* at = rowEnd + (top - firstRow);
+        if (e.x0 == e.x1 && std::abs(e.y0) < 1e9) {
+            // Upright: on every row the crossing below gives the same pixel.
+            const int x = column(e.x0 + (top + 0.5 - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), width);
+            for (int y = top; y < bottom; ++y)
+                crossings[(*at++)++] = {x, winding};
+            continue;
+        }
+        const double dx = e.x1 - e.x0, dy = e.y1 - e.y0;
+        int y = top;
+        for (; y + 4 <= bottom; y += 4) {
+            const Columns x = columns(e.x0, e.y0, dx, dy, y, width);
+            for (int k = 0; k < 4; ++k)
+                crossings[(*at++)++] = {x[k], winding};
+        }
+        for (; y < bottom; ++y) {
+            const double centre = y + 0.5;
+            crossings[(*at++)++] = {column(e.x0 + (centre - e.y0) * dx / dy, width), winding};
+        }
+    }
+    // A row of k crossings has at most k - 1 runs.
+    if (m_spans.size() < static_cast<std::size_t>(total)) m_spans.resize(static_cast<std::size_t>(total));
+    Span* out = m_spans.data();
+    for (int y = firstRow, from = 0; y < endRow; from = rowEnd[y++ - firstRow])
+        if (rowEnd[y - firstRow] - from >= 2)
+            out = rowRuns(crossings + from, crossings + rowEnd[y - firstRow], nonZero, y, out);
+    m_spanCount = static_cast<std::size_t>(out - m_spans.data());
 }
 
 } // namespace rt

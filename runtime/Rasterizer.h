@@ -11,6 +11,7 @@
 #include "runtime/Geometry.h"
 #include "runtime/Primitive.h"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -40,22 +41,28 @@ public:
         void add(std::span<const Point> contour, const Matrix& m); // the same, its points mapped by m
         bool empty() const { return m_edges.empty(); }
         // Every run of pixels inside a width x height target, rows top first; scanned once for a
-        // target size and kept.
-        const std::vector<Span>& spans(int width, int height) const;
+        // target size and kept until the area changes.
+        std::span<const Span> spans(int width, int height) const;
 
     private:
         struct Edge {
             double x0, y0, x1, y1; // y0 < y1
+            int top;               // the first row it crosses (at y + 0.5)
             int winding;           // +1 downwards, -1 upwards
         };
-        void addEdge(Point a, Point b);
+        struct Extent {
+            int top = std::numeric_limits<int>::max(); // the first row of an edge
+            double bottom = 0;                         // the lowest edge end
+        };
+        static void addEdge(Point a, Point b, std::vector<Edge>& edges, Extent& extent);
         void scan(int width, int height) const;
 
         std::vector<Edge> m_edges;
-        double m_bottom = 0; // the lowest edge end
+        Extent m_extent;
         FillRule m_rule = FillRule::NonZero;
-        mutable std::vector<Span> m_spans; // cache of spans()
-        mutable int m_spansWidth = -1;     // the target size m_spans is for; -1: not scanned
+        mutable std::vector<Span> m_spans; // cache of spans(): its first m_spanCount; only grows
+        mutable std::size_t m_spanCount = 0;
+        mutable int m_spansWidth = -1; // the target size m_spans is for; -1: not scanned
         mutable int m_spansHeight = -1;
     };
 
