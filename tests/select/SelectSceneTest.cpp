@@ -1,6 +1,7 @@
 #include "SelectScene.h"
 
 #include "SelectTestGame.h"
+#include "harness/TestProgram.h"
 #include "mc/SelectWakuBaseMC.h"
 #include "pop/HatenaPop.h"
 #include "pop/ReviewPop.h"
@@ -9,6 +10,9 @@
 #include "system/MySqlLite.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -76,19 +80,45 @@ TEST(SelectSceneTest, EachFrameShowsItsStagesStateBeforeTheArrivalAnimations) {
     }
 }
 
+// The shipped assets with stage 40's photos left out of the picture list.
+std::filesystem::path assetsWithoutStageFortysPhotos() {
+    namespace fs = std::filesystem;
+    const fs::path root = TestProgram::ownTempDir("select-missing-photo");
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(HINATA_ASSETS, root / "assets", fs::copy_options::recursive);
+    const fs::path list = root / "assets" / "pictures" / "pictures.json";
+    std::ifstream in(list);
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (line.find("\"PHOTO_") == std::string::npos || line.find("_TAKARA_BMP\"") == std::string::npos)
+            kept += line + "\n";
+    in.close();
+    std::ofstream(list) << kept;
+    return root / "assets";
+}
+
 TEST(SelectSceneTest, StageFortyShowsFourAndZeroAndAMissingPhotoIsTheStandBy) {
-    SelectTestGame g;
-    ASSERT_TRUE(g.reach("TitleScene"));
-    g.h.game().pro->setSelectStageNo(40);
-    ASSERT_TRUE(g.enter());
-    const std::string frame = SelectionPlayer::framePath(40) + "/_dialogMC";
-    EXPECT_EQ(g.h.text(frame + "/_noZyuTxt"), "4");
-    EXPECT_EQ(g.h.text(frame + "/_noItiTxt"), "0");
-    const rt::Node& b = g.h.at(g.box(40));
-    const auto& shown = *dynamic_cast<const rt::Picture&>(*b.childAt(b.numChildren() - 1)).bitmap();
-    const auto dummy = g.h.game().library().picture("HAKO_DUMMY_BMP");
-    ASSERT_NE(dummy, nullptr);
-    EXPECT_EQ(shown.pixels(), dummy->pixels());
+    const std::filesystem::path assets = assetsWithoutStageFortysPhotos();
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "photos left out" : "shipped");
+        HarnessDef def;
+        if (missing) def.adjust = [&](MainDef& main) { main.assets = assets; };
+        SelectTestGame g(def);
+        ASSERT_TRUE(g.reach("TitleScene"));
+        g.h.game().pro->setSelectStageNo(40);
+        ASSERT_TRUE(g.enter());
+        const std::string frame = SelectionPlayer::framePath(40) + "/_dialogMC";
+        EXPECT_EQ(g.h.text(frame + "/_noZyuTxt"), "4");
+        EXPECT_EQ(g.h.text(frame + "/_noItiTxt"), "0");
+        const rt::Node& b = g.h.at(g.box(40));
+        const auto& shown = *dynamic_cast<const rt::Picture&>(*b.childAt(b.numChildren() - 1)).bitmap();
+        const auto expected =
+            g.h.game().library().picture(missing ? "HAKO_DUMMY_BMP" : "PHOTO_GRAY_TAKARA_BMP");
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(shown.pixels(), expected->pixels());
+    }
+    std::filesystem::remove_all(assets.parent_path());
 }
 
 // The page counts as open on the frame its first frame stands on its open pose; a turn closes the
