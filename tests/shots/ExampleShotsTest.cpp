@@ -63,6 +63,7 @@ const Case kCases[] = {
         {"curtain", false},
         {"selection", true},
         {"selection_confirm", true, 4},
+        {"selection_late", true, 16, false, 14},
         {"chars_profile", true, 4, false, 0, true},
         {"add_list", true, 4, false, 0, true},
         {"add_condi", true, 4, false, 0, true},
