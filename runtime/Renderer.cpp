@@ -60,12 +60,18 @@ int scaled(int channel, double alpha) {
     d[3] = static_cast<std::uint8_t>((total + 127) / 255);
 }
 
-// Whether all `count` pixels from d on are opaque.
+// Whether all `count` pixels from d on are opaque: the pixels are and-ed together as whole words, a
+// loop the compiler makes wide, and the alpha byte of the result looked at.
 bool allOpaque(const std::uint8_t* d, int count) {
-    bool opaque = true;
-    for (int i = 0; i < count; ++i)
-        opaque &= d[i * 4 + 3] == 255;
-    return opaque;
+    std::uint32_t all = ~0u;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, d + static_cast<std::ptrdiff_t>(i) * 4, sizeof word);
+        all &= word;
+    }
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &all, sizeof bytes);
+    return bytes[3] == 255;
 }
 
 // blend() of colour c at opacity a (1..255) over `count` opaque pixels, each pixel's opacity taken
@@ -126,6 +132,14 @@ RT_WIDE_LOOP void sourceOffsets(int* out, int count, Point start, Point step, in
     }
 }
 
+// A pixel word's red, green and blue bytes, without its alpha.
+const std::uint32_t kColourOnly = [] {
+    const std::uint8_t bytes[4] = {255, 255, 255, 0};
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}();
+
 // A paint's colour transform and opacity as tables over the 256 values of a channel, so that the
 // pictures of a frame drawn with that paint pay for them once, not for each of their pixels; the
 // entries are the very numbers that ColorTransform::apply and scaled() give.
@@ -136,16 +150,26 @@ struct PixelTables {
             const auto value = static_cast<std::uint8_t>(v);
             const Color c =
                 plain ? Color{value, value, value, value} : paint.colors.apply({value, value, value, value});
-            red[v] = c.r, green[v] = c.g, blue[v] = c.b;
-            alpha[v] = static_cast<std::uint8_t>(paint.alpha >= 1 ? v : scaled(v, paint.alpha));
+            const auto a = static_cast<std::uint8_t>(paint.alpha >= 1 ? v : scaled(v, paint.alpha));
+            const std::uint8_t values[4] = {c.r, c.g, c.b, a};
+            for (int k = 0; k < 4; ++k) {
+                std::uint8_t bytes[4] = {};
+                bytes[k] = values[k];
+                std::memcpy(&channel[k][static_cast<std::size_t>(v)], bytes, 4);
+            }
         }
     }
     bool isFor(const Paint& paint) const { return colors == paint.colors && opacity == paint.alpha; }
+    // The pixel that the four bytes at s become, as a word.
+    std::uint32_t operator()(const std::uint8_t* s) const {
+        return channel[0][s[0]] | channel[1][s[1]] | channel[2][s[2]] | channel[3][s[3]];
+    }
 
     ColorTransform colors; // what they were made for
     double opacity;
-    std::array<std::uint8_t, 256> red, green, blue;
-    std::array<std::uint8_t, 256> alpha; // a source alpha times the paint's opacity
+    // Per channel, each value's result in that channel's byte of a pixel word: red, green and blue
+    // through the colour transform, alpha times the paint's opacity.
+    std::array<std::array<std::uint32_t, 256>, 4> channel;
 };
 
 // The run from <= x < to of the columns where `inside(x)` holds, for a test that holds on one run of
@@ -457,10 +481,8 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
                 std::memcpy(c, texel(x), 4);
         } else {
             for (int x = from; x < to; ++x, c += 4) {
-                const std::uint8_t* s = texel(x);
-                const std::uint8_t out[4] = {tables.red[s[0]], tables.green[s[1]], tables.blue[s[2]],
-                                             clip && !clip[x] ? std::uint8_t{0} : tables.alpha[s[3]]};
-                std::memcpy(c, out, 4); // one store, not four
+                const std::uint32_t out = tables(texel(x)) & (clip && !clip[x] ? kColourOnly : ~0u);
+                std::memcpy(c, &out, 4);
             }
         }
         blendPixels(pixel(from, y), colours.data(), to - from);
