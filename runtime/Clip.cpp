@@ -35,9 +35,9 @@ void Clip::setTimeline(std::shared_ptr<const Timeline> timeline) {
     m_timeline = timeline ? std::move(timeline) : singleFrame();
     m_frame = 1;
     drawingChanged();
-    m_playing = totalFrames() > 1;
+    setPlaying(totalFrames() > 1);
     applyTracks();
-    if (m_timeline->stops.count(1)) m_playing = false;
+    if (m_timeline->stops.count(1)) setPlaying(false);
 }
 
 int Clip::frameOfLabel(std::string_view label) const {
@@ -52,11 +52,11 @@ int Clip::frameOf(std::string_view label) const {
 }
 
 void Clip::play() {
-    m_playing = totalFrames() > 1;
+    setPlaying(totalFrames() > 1);
 }
 
 void Clip::stop() {
-    m_playing = false;
+    setPlaying(false);
 }
 
 void Clip::showFrame(int frame) {
@@ -77,9 +77,15 @@ void Clip::playFrom(std::string_view label) {
 
 void Clip::goTo(int frame, bool play) {
     ++m_jumps;
-    m_playing = play && totalFrames() > 1;
+    setPlaying(play && totalFrames() > 1);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != m_frame) enter(frame);
+}
+
+void Clip::setPlaying(bool playing) {
+    if (playing == m_playing) return;
+    m_playing = playing;
+    playingChanged();
 }
 
 void Clip::advance() {
@@ -97,7 +103,7 @@ void Clip::enter(int frame) {
     m_frame = frame;
     if (look() != shown) drawingChanged();
     applyTracks();
-    if (m_timeline->stops.count(frame)) m_playing = false;
+    if (m_timeline->stops.count(frame)) setPlaying(false);
     try {
         runActions();
     } catch (...) {

@@ -85,6 +85,7 @@ public:
 private:
     friend class Stage; // reads m_jumps to skip clips already moved in this tick
 
+    void setPlaying(bool playing);
     void goTo(int frame, bool play);
     int frameOf(std::string_view label) const; // throws for an unknown label
     void enter(int frame);

@@ -189,14 +189,14 @@ void Node::addChildAt(std::shared_ptr<Node> child, int index) {
                                 std::to_string(numChildren()) + " in '" + m_name + "'");
     child->m_parent = this;
     m_children.insert(m_children.begin() + index, std::move(child));
-    drawingChanged();
+    treeChanged();
 }
 
 std::shared_ptr<Node> Node::detachAt(std::size_t index) {
     auto child = std::move(m_children[index]);
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->m_parent = nullptr;
-    drawingChanged();
+    treeChanged();
     return child;
 }
 
@@ -216,7 +216,7 @@ void Node::removeChildren() {
     m_children.clear();
     for (auto& child : removed)
         child->m_parent = nullptr;
-    if (!removed.empty()) drawingChanged();
+    if (!removed.empty()) treeChanged();
 }
 
 std::shared_ptr<Node> Node::removeFromParent() {
@@ -233,7 +233,7 @@ void Node::setChildIndex(Node& child, int index) {
     auto held = std::move(m_children[static_cast<std::size_t>(from)]);
     m_children.erase(m_children.begin() + from);
     m_children.insert(m_children.begin() + index, std::move(held));
-    if (from != index) drawingChanged();
+    if (from != index) treeChanged();
 }
 
 int Node::childIndex(const Node& child) const {

@@ -145,6 +145,9 @@ public:
     // drawn, drawing it again gives the same picture, so the window skips such frames. One count for
     // every tree on the game's thread; a change off the stage costs no more than a frame drawn again.
     static std::uint64_t drawGeneration() { return s_drawGeneration; }
+    // Counts the changes that can alter which clips a stage advances, or in what order: any list of
+    // children, and a clip starting or stopping. While it stays, a stage's list of playing clips holds.
+    static std::uint64_t playGeneration() { return s_playGeneration; }
 
     // Space conversions and bounds --------------------------------------------------------------
     Point localToGlobal(Point local) const;  // to the root's (the stage's) space
@@ -163,6 +166,8 @@ public:
 protected:
     // Drawing kinds call it when what they draw changes.
     static void drawingChanged() { ++s_drawGeneration; }
+    // Clips call it when they start or stop playing.
+    static void playingChanged() { ++s_playGeneration; }
     // Sets `field` to `value`, counting a drawing change when they differ.
     template <class T> static void change(T& field, const T& value) {
         if (field == value) return;
@@ -187,6 +192,11 @@ private:
         m_matrixDirty = true;
         drawingChanged();
     }
+    // A list of children changed: what is drawn, and which clips play in what order.
+    static void treeChanged() {
+        drawingChanged();
+        playingChanged();
+    }
     void checkCanAdopt(const Node& child) const;
     std::shared_ptr<Node> detachAt(std::size_t index);
 
@@ -210,6 +220,7 @@ private:
     ListenerId m_nextListenerId = 1;               // next id handed out
 
     inline static std::uint64_t s_drawGeneration = 0; // see drawGeneration()
+    inline static std::uint64_t s_playGeneration = 0; // see playGeneration()
 };
 
 } // namespace rt

@@ -78,20 +78,31 @@ void Stage::pointerLeftWindow() {
 
 namespace {
 
-void collectPlaying(const Node& node, std::vector<Turn>& out, std::uint64_t (*jumps)(const Clip&)) {
+void collectPlaying(const Node& node, std::vector<std::weak_ptr<Node>>& out) {
     for (const auto& child : node.children()) {
-        if (const auto* clip = child->ifClip(); clip && clip->isPlaying())
-            out.push_back({child, jumps(*clip)});
-        collectPlaying(*child, out, jumps);
+        if (const auto* clip = child->ifClip(); clip && clip->isPlaying()) out.push_back(child);
+        collectPlaying(*child, out);
     }
 }
 
 } // namespace
 
+const std::vector<std::weak_ptr<Node>>& Stage::playingClips() {
+    // Walking the whole tree every tick costs more than the rest of a quiet tick; the list is walked
+    // anew only after a change that can alter it.
+    if (m_playingListedAt != playGeneration()) {
+        m_playingClips.clear();
+        collectPlaying(*this, m_playingClips);
+        m_playingListedAt = playGeneration();
+    }
+    return m_playingClips;
+}
+
 void Stage::advanceFrame() {
     // The list is taken before any clip moves: clips added by frame actions wait for the next tick.
     std::vector<Turn> turns;
-    collectPlaying(*this, turns, [](const Clip& c) { return c.m_jumps; });
+    for (const auto& listed : playingClips())
+        if (auto node = listed.lock()) turns.push_back({listed, static_cast<const Clip&>(*node).m_jumps});
     for (const Turn& turn : turns) {
         auto node = turn.node.lock();
         if (!node) continue;

@@ -14,6 +14,11 @@
 #include "runtime/Node.h"
 #include "runtime/PointerDispatch.h"
 
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
 namespace rt {
 
 class Stage : public Node {
@@ -49,10 +54,14 @@ public:
     void advanceFrame();
 
 private:
-    Loop& m_loop;                     // the game's loop, outlives the stage
-    PointerDispatch m_dispatch;       // touch state
-    double m_visibleWidth = kWidth;   // visible area
-    double m_visibleHeight = kHeight; //
+    const std::vector<std::weak_ptr<Node>>& playingClips(); // attached, in tree order
+
+    Loop& m_loop;                                    // the game's loop, outlives the stage
+    PointerDispatch m_dispatch;                      // touch state
+    double m_visibleWidth = kWidth;                  // visible area
+    double m_visibleHeight = kHeight;                //
+    std::vector<std::weak_ptr<Node>> m_playingClips; // as of m_playingListedAt
+    std::uint64_t m_playingListedAt = std::numeric_limits<std::uint64_t>::max(); // playGeneration()
 };
 
 } // namespace rt

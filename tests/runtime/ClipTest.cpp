@@ -40,6 +40,13 @@ rt::Timeline frames(int n) {
     return t;
 }
 
+// Four frames whose cues name them, so that the log shows which clip moved when.
+rt::Timeline counted() {
+    rt::Timeline t = frames(4);
+    t.cues = {{2, "2"}, {3, "3"}, {4, "4"}};
+    return t;
+}
+
 TEST(Clip, TimelineTable) {
     const struct Case {
         const char* name;
@@ -178,6 +185,43 @@ TEST(Clip, TimelineTable) {
              s.log += "b=" + std::to_string(b->currentFrame()) + " c=" + std::to_string(c->currentFrame());
          },
          "b=1 c=1"},
+        {"a clip started between ticks moves on the next tick",
+         [](Scene& s) {
+             auto a = s.clip("a", counted());
+             a->stop();
+             s.loop.frames(1);
+             a->play();
+             s.loop.frames(1);
+         },
+         "a:2 "},
+        {"a clip given a timeline that plays between ticks moves on the next tick",
+         [](Scene& s) {
+             auto a = s.clip("a", frames(1));
+             s.loop.frames(1);
+             a->setTimeline(std::make_shared<const rt::Timeline>(counted()));
+             s.loop.frames(1);
+         },
+         "a:2 "},
+        {"clips reordered between ticks advance in the new tree order",
+         [](Scene& s) {
+             auto a = s.clip("a", counted());
+             auto b = s.clip("b", counted());
+             s.loop.frames(1);
+             s.stage->setChildIndex(*b, 0);
+             s.loop.frames(1);
+         },
+         "a:2 b:2 b:3 a:3 "},
+        {"a clip added between ticks advances from the next tick, in its place in the tree",
+         [](Scene& s) {
+             auto a = s.clip("a", counted());
+             auto b = s.clip("b", counted());
+             auto n = s.clip("n", counted());
+             n->removeFromParent();
+             s.loop.frames(1);
+             a->addChild(n);
+             s.loop.frames(1);
+         },
+         "a:2 b:2 a:3 n:2 b:3 "},
         {"a clip off the stage does not advance",
          [](Scene& s) {
              auto a = std::make_shared<rt::Clip>(std::make_shared<const rt::Timeline>(frames(3)));
