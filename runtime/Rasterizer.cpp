@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -106,6 +107,18 @@ int rowIndex(double row) {
     return row >= 1e9 ? 1'000'000'000 : row > -1e9 ? static_cast<int>(row) : -1'000'000'000;
 }
 
+// The turns of a contour's edges from going down to going up or back, all round.
+struct Turns {
+    int first = 0, last = 0, turns = 0; // the windings of the first and last edge seen
+    void see(int winding) {
+        if (!winding) return;
+        turns += last && winding != last;
+        if (!first) first = winding;
+        last = winding;
+    }
+    int all() const { return turns + (first != last); }
+};
+
 // The pixel whose centre is at or right of the crossing at x, held to the target's 0..width.
 int column(double x, int width) {
     return static_cast<int>(std::clamp(std::ceil(x - 0.5), 0.0, static_cast<double>(width)));
@@ -124,8 +137,8 @@ using Columns = int __attribute__((vector_size(16)));
     held = held < 0.0 ? 0.0 : held;
     const double right = width;
     held = right < held ? right : held;
-    const Columns down = __builtin_convertvector(held, Columns);
-    return down - __builtin_convertvector(__builtin_convertvector(down, Doubles) < held, Columns);
+    const Doubles down = __builtin_convertvector(__builtin_convertvector(held, Columns), Doubles);
+    return __builtin_convertvector(down < held ? down + 1.0 : down, Columns);
 }
 
 // Where an edge crosses a row: the pixel there, and how it counts to the rule.
@@ -156,6 +169,111 @@ struct Crossing {
     return out;
 }
 
+// The column of an edge on each row it crosses, top <= y < bottom, handed to put(y - top, column):
+// four rows at a time, for the wide divisions, while that many are left.
+template <class Edge, class Put>
+[[gnu::always_inline]] inline void edgeColumns(const Edge& e, int top, int bottom, int width, Put put) {
+    if (e.x0 == e.x1 && std::abs(e.y0) < 1e9) {
+        // Upright: on every row the crossing gives the same pixel.
+        const int x = column(e.x0 + (top + 0.5 - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), width);
+        for (int row = 0; row < bottom - top; ++row)
+            put(row, x);
+        return;
+    }
+    const double dx = e.x1 - e.x0, dy = e.y1 - e.y0;
+    int y = top;
+    for (; y + 4 <= bottom; y += 4) {
+        const Columns x = columns(e.x0, e.y0, dx, dy, y, width);
+        for (int k = 0; k < 4; ++k)
+            put(y - top + k, x[k]);
+    }
+    for (; y < bottom; ++y) {
+        const double centre = y + 0.5;
+        put(y - top, column(e.x0 + (centre - e.y0) * dx / dy, width));
+    }
+}
+
+// What a scan works in, kept from one scan to the next: shapes are scanned again on every frame that
+// moves them, and making these vectors anew each time cost more than filling them.
+struct Scratch {
+    std::vector<int> sides;  // by row, crossed once each way: the column down, and the column up
+    std::vector<int> rowEnd; // by row: where the row's crossings end
+    std::vector<Crossing> crossings;
+};
+
+// The spans of an area whose rows are each crossed by one edge going down and one going up, or by
+// none: between the two columns, whatever the rule. Each edge's columns go straight to its side.
+template <class Edge>
+[[gnu::always_inline]] inline std::size_t oneEachWay(const std::vector<Edge>& edges, Scratch& s, int width,
+                                                     int firstRow, std::size_t rows,
+                                                     std::vector<Rasterizer::Span>& spans) {
+    s.sides.assign(2 * (rows + 4), 0); // none on rows no edge crosses: no run there
+    int* const down = s.sides.data();
+    int* const up = down + rows + 4;
+    const int endRow = firstRow + static_cast<int>(rows);
+    for (const Edge& e : edges) {
+        const int top = std::max(e.top, 0), bottom = std::min(e.bottom, endRow);
+        if (top >= bottom) continue;
+        int* const side = (e.winding > 0 ? down : up) + (top - firstRow);
+        edgeColumns(e, top, bottom, width, [side](int row, int x) { side[row] = x; });
+    }
+    if (spans.size() < rows) spans.resize(rows);
+    Rasterizer::Span* out = spans.data();
+    for (std::size_t row = 0; row < rows; ++row) {
+        const int x0 = std::min(down[row], up[row]), x1 = std::max(down[row], up[row]);
+        *out = {firstRow + static_cast<int>(row), x0, x1};
+        out += x0 < x1;
+    }
+    return static_cast<std::size_t>(out - spans.data());
+}
+
+// The spans of any area: the crossings of every row are put in the row's place edge by edge (a
+// counting sort over the rows), and each row's runs come from its own.
+template <class Edge>
+[[gnu::always_inline]] inline std::size_t anyWay(const std::vector<Edge>& edges, Scratch& s, bool nonZero,
+                                                 int width, int firstRow, std::size_t rows,
+                                                 std::vector<Rasterizer::Span>& spans) {
+    // How many edges cross each row: +1 on the row where an edge joins, -1 where it leaves, summed
+    // down the rows into where each row's crossings start, and end once they are in.
+    s.rowEnd.assign(rows + 1, 0);
+    int* const rowEnd = s.rowEnd.data();
+    const int endRow = firstRow + static_cast<int>(rows);
+    for (const Edge& e : edges) {
+        const int top = std::max(e.top, 0), bottom = std::min(e.bottom, endRow);
+        if (top >= bottom) continue;
+        ++rowEnd[top - firstRow];
+        --rowEnd[bottom - firstRow];
+    }
+    int total = 0, crossing = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        crossing += rowEnd[row];
+        rowEnd[row] = total;
+        total += crossing;
+    }
+    if (s.crossings.size() < static_cast<std::size_t>(total))
+        s.crossings.resize(static_cast<std::size_t>(total));
+    Crossing* const crossings = s.crossings.data();
+    for (const Edge& e : edges) {
+        const int top = std::max(e.top, 0), bottom = std::min(e.bottom, endRow);
+        if (top >= bottom) continue;
+        const int winding = nonZero ? e.winding : 1;
+        int* const at = rowEnd + (top - firstRow);
+        edgeColumns(e, top, bottom, width, [at, crossings, winding](int row, int x) {
+            crossings[at[row]++] = {x, winding};
+        });
+    }
+    // A row of k crossings has at most k - 1 runs.
+    if (spans.size() < static_cast<std::size_t>(total)) spans.resize(static_cast<std::size_t>(total));
+    Rasterizer::Span* out = spans.data();
+    for (std::size_t row = 0; row < rows; ++row) {
+        const int from = row ? rowEnd[row - 1] : 0;
+        if (rowEnd[row] - from >= 2)
+            out = rowRuns(crossings + from, crossings + rowEnd[row], nonZero,
+                          firstRow + static_cast<int>(row), out);
+    }
+    return static_cast<std::size_t>(out - spans.data());
+}
+
 } // namespace
 
 Rasterizer::Area::Area(const std::vector<Contour>& contours, FillRule rule) : m_rule(rule) {
@@ -167,6 +285,7 @@ void Rasterizer::Area::reset(FillRule rule) {
     m_rule = rule;
     m_edges.clear();
     m_extent = {};
+    m_oneEachWay = false;
     m_spansWidth = m_spansHeight = -1;
 }
 
@@ -175,46 +294,72 @@ void Rasterizer::Area::reserve(std::size_t edges) {
 }
 
 // An edge is kept only when a pixel centre lies in top <= y + 0.5 < bottom, where rows see it (the
-// short edges of small curves often reach none). The extent is the caller's own copy, which the
-// compiler can keep in registers while the edges are written.
-inline void Rasterizer::Area::addEdge(Point a, Point b, std::vector<Edge>& edges, Extent& extent) {
-    if (a.y == b.y) return;
+// short edges of small curves often reach none): when the first row at or below its top end comes
+// before the first at or below its bottom end. The extent is the caller's own copy, which the
+// compiler can keep in registers while the edges are written. Gives the winding of the edge kept, 0
+// for none.
+inline int Rasterizer::Area::addEdge(Point a, double rowA, Point b, double rowB, std::vector<Edge>& edges,
+                                     Extent& extent) {
+    if (a.y == b.y) return 0;
     const int winding = a.y < b.y ? 1 : -1;
-    if (winding < 0) std::swap(a, b);
-    const double top = firstRowAt(a.y);
-    if (std::abs(a.y) < 1e9 && !(top + 0.5 < b.y)) return;
-    const int row = rowIndex(top);
-    edges.push_back({a.x, a.y, b.x, b.y, row, winding});
-    extent.top = std::min(extent.top, row);
+    if (winding < 0) {
+        std::swap(a, b);
+        std::swap(rowA, rowB);
+    }
+    if (std::abs(a.y) < 1e9 && !(rowA < rowB)) return 0;
+    const int top = rowIndex(rowA);
+    edges.push_back({a.x, a.y, b.x, b.y, top, rowIndex(rowB), winding});
+    extent.top = std::min(extent.top, top);
     extent.bottom = std::max(extent.bottom, b.y);
+    return winding;
 }
 
-// Compiled wide, as the scan is: an edge is kept only when a row would see it, which rounds its ends.
+// After a contour: whether the area is still one contour turning twice, down and up again (the
+// edges left out between two turns lie between two rows, crossing none). One that adds no edge
+// changes nothing.
+void Rasterizer::Area::added(std::size_t edgesBefore, int turns) {
+    if (m_edges.size() != edgesBefore) m_oneEachWay = edgesBefore == 0 && turns <= 2;
+}
+
+// Compiled wide, as the scan is: the rows of the points are worked out once, for both their edges.
 RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour) {
     m_spansWidth = m_spansHeight = -1;
-    const std::size_t n = contour.size();
+    const std::size_t n = contour.size(), before = m_edges.size();
     if (n < 3) return;
     Extent extent = m_extent;
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        addEdge(contour[i], contour[i + 1], m_edges, extent);
-    addEdge(contour[n - 1], contour[0], m_edges, extent);
+    Turns turns;
+    const double firstRow = firstRowAt(contour[0].y);
+    double rowA = firstRow;
+    for (std::size_t i = 1; i < n; ++i) {
+        const double rowB = firstRowAt(contour[i].y);
+        turns.see(addEdge(contour[i - 1], rowA, contour[i], rowB, m_edges, extent));
+        rowA = rowB;
+    }
+    turns.see(addEdge(contour[n - 1], rowA, contour[0], firstRow, m_edges, extent));
     m_extent = extent;
+    added(before, turns.all());
 }
 
 RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Matrix& m) {
     m_spansWidth = m_spansHeight = -1;
-    const std::size_t n = contour.size();
+    const std::size_t n = contour.size(), before = m_edges.size();
     if (n < 3) return;
     Extent extent = m_extent;
+    Turns turns;
     const Point first = m.apply(contour[0]);
+    const double firstRow = firstRowAt(first.y);
     Point a = first;
+    double rowA = firstRow;
     for (std::size_t i = 1; i < n; ++i) {
         const Point b = m.apply(contour[i]);
-        addEdge(a, b, m_edges, extent);
+        const double rowB = firstRowAt(b.y);
+        turns.see(addEdge(a, rowA, b, rowB, m_edges, extent));
         a = b;
+        rowA = rowB;
     }
-    addEdge(a, first, m_edges, extent);
+    turns.see(addEdge(a, rowA, first, firstRow, m_edges, extent));
     m_extent = extent;
+    added(before, turns.all());
 }
 
 std::span<const Rasterizer::Span> Rasterizer::Area::spans(int width, int height) const {
@@ -222,81 +367,21 @@ std::span<const Rasterizer::Span> Rasterizer::Area::spans(int width, int height)
     return {m_spans.data(), m_spanCount};
 }
 
-// Compiled wide: most of a scan is working out crossings and rounding them to whole pixels. The
-// crossings of every row are worked out edge by edge into the row's place (a counting sort over the
-// rows the area spans), then each row's runs from its own.
+// Compiled wide: most of a scan is working out crossings and rounding them to whole pixels. Most
+// areas (every convex outline) have on each row one edge going down and one going up, or none.
 RT_WIDE_LOOP void Rasterizer::Area::scan(int width, int height) const {
     m_spanCount = 0;
     m_spansWidth = width;
     m_spansHeight = height;
     if (m_edges.empty() || width <= 0 || height <= 0) return;
-    // What a scan works in, kept from one scan to the next: shapes are scanned again on every frame
-    // that moves them, and making these vectors anew each time cost more than filling them.
-    struct Rows {
-        int top, bottom; // an edge crosses rows top <= y < bottom
-    };
-    struct Scratch {
-        std::vector<Rows> rows;  // of each edge
-        std::vector<int> rowEnd; // by row from the first: where the row's crossings end
-        std::vector<Crossing> crossings;
-    };
-    thread_local Scratch s;
     const int endRow = std::min(height, static_cast<int>(std::ceil(m_extent.bottom)));
     if (endRow <= 0) return;
     const int firstRow = std::clamp(m_extent.top, 0, endRow);
-    // How many edges each row crosses: +1 on the row where an edge joins, -1 where it leaves, summed.
-    s.rowEnd.assign(static_cast<std::size_t>(endRow - firstRow) + 1, 0);
-    int* const rowEnd = s.rowEnd.data();
-    if (s.rows.size() < m_edges.size()) s.rows.resize(m_edges.size());
-    for (std::size_t i = 0; i < m_edges.size(); ++i) {
-        const Rows r{std::max(m_edges[i].top, 0), std::min(rowIndex(firstRowAt(m_edges[i].y1)), endRow)};
-        s.rows[i] = r;
-        if (r.top >= r.bottom) continue;
-        ++rowEnd[r.top - firstRow];
-        --rowEnd[r.bottom - firstRow];
-    }
-    int total = 0;
-    for (int row = 0, crossing = 0; row < endRow - firstRow; ++row) {
-        crossing += rowEnd[row];
-        rowEnd[row] = total; // the start of the row for now, its end once its crossings are in
-        total += crossing;
-    }
-    if (s.crossings.size() < static_cast<std::size_t>(total))
-        s.crossings.resize(static_cast<std::size_t>(total));
-    Crossing* const crossings = s.crossings.data();
-    const bool nonZero = m_rule == FillRule::NonZero;
-    for (std::size_t i = 0; i < m_edges.size(); ++i) {
-        const Edge& e = m_edges[i];
-        const auto [top, bottom] = s.rows[i];
-        if (top >= bottom) continue;
-        const int winding = nonZero ? e.winding : 1;
-        int* at = rowEnd + (top - firstRow);
-        if (e.x0 == e.x1 && std::abs(e.y0) < 1e9) {
-            // Upright: on every row the crossing below gives the same pixel.
-            const int x = column(e.x0 + (top + 0.5 - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), width);
-            for (int y = top; y < bottom; ++y)
-                crossings[(*at++)++] = {x, winding};
-            continue;
-        }
-        const double dx = e.x1 - e.x0, dy = e.y1 - e.y0;
-        int y = top;
-        for (; y + 4 <= bottom; y += 4) {
-            const Columns x = columns(e.x0, e.y0, dx, dy, y, width);
-            for (int k = 0; k < 4; ++k)
-                crossings[(*at++)++] = {x[k], winding};
-        }
-        for (; y < bottom; ++y) {
-            const double centre = y + 0.5;
-            crossings[(*at++)++] = {column(e.x0 + (centre - e.y0) * dx / dy, width), winding};
-        }
-    }
-    // A row of k crossings has at most k - 1 runs.
-    if (m_spans.size() < static_cast<std::size_t>(total)) m_spans.resize(static_cast<std::size_t>(total));
-    Span* out = m_spans.data();
-    for (int y = firstRow, from = 0; y < endRow; from = rowEnd[y++ - firstRow])
-        if (rowEnd[y - firstRow] - from >= 2)
-            out = rowRuns(crossings + from, crossings + rowEnd[y - firstRow], nonZero, y, out);
-    m_spanCount = static_cast<std::size_t>(out - m_spans.data());
+    const auto rows = static_cast<std::size_t>(endRow - firstRow);
+    thread_local Scratch s;
+    m_spanCount = m_oneEachWay
+                      ? oneEachWay(m_edges, s, width, firstRow, rows, m_spans)
+                      : anyWay(m_edges, s, m_rule == FillRule::NonZero, width, firstRow, rows, m_spans);
 }
 
 } // namespace rt

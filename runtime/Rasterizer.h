@@ -47,18 +47,23 @@ public:
     private:
         struct Edge {
             double x0, y0, x1, y1; // y0 < y1
-            int top;               // the first row it crosses (at y + 0.5)
+            int top, bottom;       // the rows it crosses, at y + 0.5: top <= y < bottom
             int winding;           // +1 downwards, -1 upwards
         };
         struct Extent {
             int top = std::numeric_limits<int>::max(); // the first row of an edge
             double bottom = 0;                         // the lowest edge end
         };
-        static void addEdge(Point a, Point b, std::vector<Edge>& edges, Extent& extent);
+        static int addEdge(Point a, double rowA, Point b, double rowB, std::vector<Edge>& edges,
+                           Extent& extent);
+        void added(std::size_t edgesBefore, int turns);
         void scan(int width, int height) const;
 
         std::vector<Edge> m_edges;
         Extent m_extent;
+        // One contour, whose edges go down in one run and up in another, so that every row is
+        // crossed by one edge going down and one going up, or by none (every convex outline).
+        bool m_oneEachWay = false;
         FillRule m_rule = FillRule::NonZero;
         mutable std::vector<Span> m_spans; // cache of spans(): its first m_spanCount; only grows
         mutable std::size_t m_spanCount = 0;
