@@ -337,12 +337,14 @@ Library Library::fromPack(std::shared_ptr<const LibraryPack> pack, const Library
     lib.m_registry = def.registry;
     lib.m_picturesDir = std::filesystem::path(def.picturesFile).parent_path().string();
     std::vector<std::string> errors;
-    std::vector<std::string> names;
-    for (const auto& e : c.symbols)
-        names.push_back(e.name);
-    for (std::size_t i = 0; i < c.classNames.size(); ++i)
-        if (!(def.registry && def.registry->has(c.classNames[i])))
-            errors.push_back(noSymbol(c.classUsers[i], c.classNames[i], names));
+    std::vector<std::string> names; // for the hints, listed at the first fault only
+    for (std::size_t i = 0; i < c.classNames.size(); ++i) {
+        if (def.registry && def.registry->has(c.classNames[i])) continue;
+        if (names.empty())
+            for (const auto& e : c.symbols)
+                names.push_back(e.name);
+        errors.push_back(noSymbol(c.classUsers[i], c.classNames[i], names));
+    }
     if (!errors.empty()) throw LibraryError(errors);
     for (const PictureDef& p : c.pictures)
         lib.m_pictures[p.name].def = p;
