@@ -104,7 +104,7 @@ double firstRowAt(double top) {
 
 // A row as a whole number, rows far beyond any target held at +-1e9 (where none is scanned).
 int rowIndex(double row) {
-    return row >= 1e9 ? 1'000'000'000 : row > -1e9 ? static_cast<int>(row) : -1'000'000'000;
+    return static_cast<int>(std::max(-1e9, std::min(row, 1e9))); // not a number: -1e9
 }
 
 // The turns of a contour's edges from going down to going up or back, all round.
@@ -112,8 +112,8 @@ struct Turns {
     int first = 0, last = 0, turns = 0; // the windings of the first and last edge seen
     void see(int winding) {
         if (!winding) return;
-        turns += last && winding != last;
-        if (!first) first = winding;
+        turns += (last != 0) & (winding != last);
+        first = first ? first : winding;
         last = winding;
     }
     int all() const { return turns + (first != last); }
