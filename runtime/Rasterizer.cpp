@@ -295,23 +295,21 @@ void Rasterizer::Area::reserve(std::size_t edges) {
 
 // An edge is kept only when a pixel centre lies in top <= y + 0.5 < bottom, where rows see it (the
 // short edges of small curves often reach none): when the first row at or below its top end comes
-// before the first at or below its bottom end. The extent is the caller's own copy, which the
-// compiler can keep in registers while the edges are written. Gives the winding of the edge kept, 0
-// for none.
-inline int Rasterizer::Area::addEdge(Point a, double rowA, Point b, double rowB, std::vector<Edge>& edges,
-                                     Extent& extent) {
-    if (a.y == b.y) return 0;
-    const int winding = a.y < b.y ? 1 : -1;
-    if (winding < 0) {
-        std::swap(a, b);
-        std::swap(rowA, rowB);
-    }
-    if (std::abs(a.y) < 1e9 && !(rowA < rowB)) return 0;
-    const int top = rowIndex(rowA);
-    edges.push_back({a.x, a.y, b.x, b.y, top, rowIndex(rowB), winding});
-    extent.top = std::min(extent.top, top);
-    extent.bottom = std::max(extent.bottom, b.y);
-    return winding;
+// before the first at or below its bottom end. It is written at `out` either way, and `out` moves on
+// past it when it is kept: with nothing to guess, most edges of small curves cost no wrong guess. The
+// extent is the caller's own copy, which the compiler can keep in registers while the edges are
+// written. Gives the winding of the edge kept, 0 for none.
+inline int Rasterizer::Area::addEdge(Point a, double rowA, Point b, double rowB, Edge*& out, Extent& extent) {
+    const bool down = a.y < b.y;
+    const Point top = down ? a : b, bottom = down ? b : a;
+    const double topRow = down ? rowA : rowB, bottomRow = down ? rowB : rowA;
+    const bool kept = a.y != b.y && (!(std::abs(top.y) < 1e9) || topRow < bottomRow);
+    const int row = rowIndex(topRow), winding = down ? 1 : -1;
+    *out = {top.x, top.y, bottom.x, bottom.y, row, rowIndex(bottomRow), winding};
+    out += kept;
+    extent.top = kept ? std::min(extent.top, row) : extent.top;
+    extent.bottom = kept ? std::max(extent.bottom, bottom.y) : extent.bottom;
+    return kept ? winding : 0;
 }
 
 // After a contour: whether the area is still one contour turning twice, down and up again (the
@@ -322,20 +320,24 @@ void Rasterizer::Area::added(std::size_t edgesBefore, int turns) {
 }
 
 // Compiled wide, as the scan is: the rows of the points are worked out once, for both their edges.
+// Every edge has its place, those left out are written over or cut off.
 RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour) {
     m_spansWidth = m_spansHeight = -1;
     const std::size_t n = contour.size(), before = m_edges.size();
     if (n < 3) return;
+    m_edges.resize(before + n);
+    Edge* out = m_edges.data() + before;
     Extent extent = m_extent;
     Turns turns;
     const double firstRow = firstRowAt(contour[0].y);
     double rowA = firstRow;
     for (std::size_t i = 1; i < n; ++i) {
         const double rowB = firstRowAt(contour[i].y);
-        turns.see(addEdge(contour[i - 1], rowA, contour[i], rowB, m_edges, extent));
+        turns.see(addEdge(contour[i - 1], rowA, contour[i], rowB, out, extent));
         rowA = rowB;
     }
-    turns.see(addEdge(contour[n - 1], rowA, contour[0], firstRow, m_edges, extent));
+    turns.see(addEdge(contour[n - 1], rowA, contour[0], firstRow, out, extent));
+    m_edges.resize(static_cast<std::size_t>(out - m_edges.data()));
     m_extent = extent;
     added(before, turns.all());
 }
@@ -344,6 +346,8 @@ RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Ma
     m_spansWidth = m_spansHeight = -1;
     const std::size_t n = contour.size(), before = m_edges.size();
     if (n < 3) return;
+    m_edges.resize(before + n);
+    Edge* out = m_edges.data() + before;
     Extent extent = m_extent;
     Turns turns;
     const Point first = m.apply(contour[0]);
@@ -353,11 +357,12 @@ RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Ma
     for (std::size_t i = 1; i < n; ++i) {
         const Point b = m.apply(contour[i]);
         const double rowB = firstRowAt(b.y);
-        turns.see(addEdge(a, rowA, b, rowB, m_edges, extent));
+        turns.see(addEdge(a, rowA, b, rowB, out, extent));
         a = b;
         rowA = rowB;
     }
-    turns.see(addEdge(a, rowA, first, firstRow, m_edges, extent));
+    turns.see(addEdge(a, rowA, first, firstRow, out, extent));
+    m_edges.resize(static_cast<std::size_t>(out - m_edges.data()));
     m_extent = extent;
     added(before, turns.all());
 }

@@ -54,8 +54,7 @@ public:
             int top = std::numeric_limits<int>::max(); // the first row of an edge
             double bottom = 0;                         // the lowest edge end
         };
-        static int addEdge(Point a, double rowA, Point b, double rowB, std::vector<Edge>& edges,
-                           Extent& extent);
+        static int addEdge(Point a, double rowA, Point b, double rowB, Edge*& out, Extent& extent);
         void added(std::size_t edgesBefore, int turns);
         void scan(int width, int height) const;
 
