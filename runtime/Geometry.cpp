@@ -63,7 +63,9 @@ Rect Matrix::applyToBox(const Rect& r) const {
 }
 
 bool Matrix::isInvertible() const {
-    return a * d - b * c != 0;
+    // Not a number anywhere (a position worked out from a division by zero) has no inverse either.
+    const double det = a * d - b * c;
+    return det != 0 && std::isfinite(det) && std::isfinite(tx) && std::isfinite(ty);
 }
 
 Matrix Matrix::inverted() const {

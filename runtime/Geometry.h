@@ -51,7 +51,7 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Rect applyToBox(const Rect& r) const; // box around the four transformed corners; empty stays empty
     Matrix inverted() const;              // a singular matrix (scale 0) inverts to all zeros
-    bool isInvertible() const;
+    bool isInvertible() const;            // not at scale 0, nor with a part that is not a number
 
     friend bool operator==(const Matrix&, const Matrix&) = default;
 };

@@ -119,9 +119,10 @@ struct Turns {
     int all() const { return turns + (first != last); }
 };
 
-// The pixel whose centre is at or right of the crossing at x, held to the target's 0..width.
+// The pixel whose centre is at or right of the crossing at x, held to the target's 0..width (and a
+// crossing that is not a number, from a point that is not, held at 0).
 int column(double x, int width) {
-    return static_cast<int>(std::clamp(std::ceil(x - 0.5), 0.0, static_cast<double>(width)));
+    return static_cast<int>(std::max(0.0, std::min(std::ceil(x - 0.5), static_cast<double>(width))));
 }
 
 // Four rows side by side, for the wide divisions.
@@ -134,7 +135,7 @@ using Columns = int __attribute__((vector_size(16)));
 [[gnu::always_inline]] inline Columns columns(double x0, double y0, double dx, double dy, int y, int width) {
     const Doubles centre = Doubles{0.5, 1.5, 2.5, 3.5} + y;
     Doubles held = x0 + (centre - y0) * dx / dy - 0.5;
-    held = held < 0.0 ? 0.0 : held;
+    held = held >= 0.0 ? held : 0.0; // not a number too, as column() holds it
     const double right = width;
     held = right < held ? right : held;
     const Doubles down = __builtin_convertvector(__builtin_convertvector(held, Columns), Doubles);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -271,6 +272,20 @@ TEST_F(RendererTest, EveryPixelOfATurnedPictureShowsTheBitmapPixelUnderItsCentre
                                 << lightness;
         }
     }
+}
+
+// A position or point that is not a number (a division by zero in a game's sums) never draws outside
+// the target: a node so placed draws nothing, and a shape with such a point stays within the target.
+TEST_F(RendererTest, NodesAndPointsThatAreNotNumbersStayInsideTheTarget) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto moved = shapeOf(rt::Primitive::rect({0, 0, 20, 20}, kRed));
+    moved->setPosition({nan, 10});
+    EXPECT_EQ(inkIn(draw(*moved), 0, 0, 40, 40), 0);
+    auto picture = std::make_shared<rt::Picture>(std::make_shared<rt::Bitmap>(4, 4), "TEST_BMP");
+    picture->setPosition({5, nan});
+    EXPECT_EQ(inkIn(draw(*picture), 0, 0, 40, 40), 0);
+    const rt::Bitmap bent = draw(*shapeOf(rt::Primitive::polygon({{5, 5}, {nan, 15}, {30, 30}}, kBlue)));
+    EXPECT_EQ(bent.pixels().size(), 40u * 40u * 4u);
 }
 
 TEST_F(RendererTest, TextIsDrawnInsideItsGlyphBoxesAndCutAtTheField) {
