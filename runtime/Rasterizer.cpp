@@ -320,43 +320,23 @@ void Rasterizer::Area::added(std::size_t edgesBefore, int turns) {
     if (m_edges.size() != edgesBefore) m_oneEachWay = edgesBefore == 0 && turns <= 2;
 }
 
-// Compiled wide, as the scan is: the rows of the points are worked out once, for both their edges.
-// Every edge has its place, those left out are written over or cut off.
-RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour) {
+// The rows of the points are worked out once, for both their edges. Every edge has its place, those
+// left out are written over or cut off. Inlined into both add()s, which differ in `point` only.
+template <class PointAt>
+[[gnu::always_inline]] inline void Rasterizer::Area::addContour(std::size_t n, const PointAt& point) {
     m_spansWidth = m_spansHeight = -1;
-    const std::size_t n = contour.size(), before = m_edges.size();
+    const std::size_t before = m_edges.size();
     if (n < 3) return;
     m_edges.resize(before + n);
     Edge* out = m_edges.data() + before;
     Extent extent = m_extent;
     Turns turns;
-    const double firstRow = firstRowAt(contour[0].y);
-    double rowA = firstRow;
-    for (std::size_t i = 1; i < n; ++i) {
-        const double rowB = firstRowAt(contour[i].y);
-        turns.see(addEdge(contour[i - 1], rowA, contour[i], rowB, out, extent));
-        rowA = rowB;
-    }
-    turns.see(addEdge(contour[n - 1], rowA, contour[0], firstRow, out, extent));
-    m_edges.resize(static_cast<std::size_t>(out - m_edges.data()));
-    m_extent = extent;
-    added(before, turns.all());
-}
-
-RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Matrix& m) {
-    m_spansWidth = m_spansHeight = -1;
-    const std::size_t n = contour.size(), before = m_edges.size();
-    if (n < 3) return;
-    m_edges.resize(before + n);
-    Edge* out = m_edges.data() + before;
-    Extent extent = m_extent;
-    Turns turns;
-    const Point first = m.apply(contour[0]);
+    const Point first = point(0);
     const double firstRow = firstRowAt(first.y);
     Point a = first;
     double rowA = firstRow;
     for (std::size_t i = 1; i < n; ++i) {
-        const Point b = m.apply(contour[i]);
+        const Point b = point(i);
         const double rowB = firstRowAt(b.y);
         turns.see(addEdge(a, rowA, b, rowB, out, extent));
         a = b;
@@ -366,6 +346,15 @@ RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Ma
     m_edges.resize(static_cast<std::size_t>(out - m_edges.data()));
     m_extent = extent;
     added(before, turns.all());
+}
+
+// Compiled wide, as the scan is.
+RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour) {
+    addContour(contour.size(), [&](std::size_t i) { return contour[i]; });
+}
+
+RT_WIDE_LOOP void Rasterizer::Area::add(std::span<const Point> contour, const Matrix& m) {
+    addContour(contour.size(), [&](std::size_t i) { return m.apply(contour[i]); });
 }
 
 std::span<const Rasterizer::Span> Rasterizer::Area::spans(int width, int height) const {

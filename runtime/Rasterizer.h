@@ -56,6 +56,7 @@ public:
         };
         static int addEdge(Point a, double rowA, Point b, double rowB, Edge*& out, Extent& extent);
         void added(std::size_t edgesBefore, int turns);
+        template <class PointAt> void addContour(std::size_t n, const PointAt& point); // point(i): the i-th
         void scan(int width, int height) const;
 
         std::vector<Edge> m_edges;
