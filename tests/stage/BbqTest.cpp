@@ -31,15 +31,15 @@ protected:
         g.play_loop();
     }
     // A player who taps a piece as soon as smoke rises from it, one tap a frame, for `frames` frames
-    // or until `done` holds.
-    template <class Done> void watchSmoke(Grill& g, int frames, Done done) {
+    // or until `done` holds; `runs` is what a frame steps: the grill alone, or the stage holding it.
+    template <class Runs, class Done> void watchSmoke(Grill& g, Runs& runs, int frames, Done done) {
         for (int n = 0; n < frames && !done(); ++n) {
             int smoking = 0;
             for (int no = 1; no <= Grill::FOOD_MAX && smoking == 0; ++no)
                 if (area(g, no).visible() && piece(g, no).kemuri()->visible() && !piece(g, no).checkPlaying())
                     smoking = no;
             if (smoking > 0) tapOn(area(g, smoking));
-            g.play_loop();
+            runs.play_loop();
             h.frames(1);
         }
     }
@@ -151,7 +151,7 @@ TEST_F(BbqTest, ABurntSideTurnedUpReplacesThePieceAndTapsWaitForIt) {
 TEST_F(BbqTest, SixPiecesEndLevelOneAndTheTwelfthOfLevelTwoClears) {
     auto g = grill();
     int raised = 0;
-    watchSmoke(*g, 2000, [&] {
+    watchSmoke(*g, *g, 2000, [&] {
         raised += std::exchange(g->talkFlg, 0);
         return g->getGameLevel() == Grill::LEVEL_2;
     });
@@ -169,7 +169,7 @@ TEST_F(BbqTest, SixPiecesEndLevelOneAndTheTwelfthOfLevelTwoClears) {
     }
     EXPECT_EQ(g->getFoodCnt(), 0);
     int clears = 0;
-    watchSmoke(*g, 4000, [&] {
+    watchSmoke(*g, *g, 4000, [&] {
         clears += g->clearDentatuFlg;
         return g->getFoodCnt() == Grill::FOOD_MAX;
     });
@@ -243,15 +243,7 @@ TEST_F(BbqTest, TheFadeBetweenTheLevelsTakesTouchAndTheTwelfthSolves) {
     s->chengeStep("nazotoki"); // the mother's talk ended
     Grill& g = grillOf(*s);
 
-    for (int n = 0; n < 2000 && s->changeStepBokuTag.empty(); ++n) {
-        for (int no = 1; no <= Grill::FOOD_MAX; ++no)
-            if (area(g, no).visible() && piece(g, no).kemuri()->visible() && !piece(g, no).checkPlaying()) {
-                tapOn(area(g, no));
-                break;
-            }
-        s->play_loop();
-        h.frames(1);
-    }
+    watchSmoke(g, *s, 2000, [&] { return !s->changeStepBokuTag.empty(); });
     EXPECT_EQ(takeRemark(*s), "boku_talk_2_1");
     EXPECT_EQ(g.talkFlg, 0);
     for (int n = 0; n < 50; ++n)
@@ -276,15 +268,7 @@ TEST_F(BbqTest, TheFadeBetweenTheLevelsTakesTouchAndTheTwelfthSolves) {
     tapOn(at(*s, "_kakudai1HitAreaMC"));
     EXPECT_EQ(countSound("SE_TAKIBI"), fire);
     EXPECT_EQ(s->changeStep2Tag, "");
-    for (int n = 0; n < 4000 && s->clearDentatuFlg == 0; ++n) {
-        for (int no = 1; no <= Grill::FOOD_MAX; ++no)
-            if (area(g, no).visible() && piece(g, no).kemuri()->visible() && !piece(g, no).checkPlaying()) {
-                tapOn(area(g, no));
-                break;
-            }
-        s->play_loop();
-        h.frames(1);
-    }
+    watchSmoke(g, *s, 4000, [&] { return s->clearDentatuFlg != 0; });
     EXPECT_EQ(s->clearDentatuFlg, 1);
     EXPECT_EQ(g.getFoodCnt(), Grill::FOOD_MAX);
     const ItemFoodMC& first = piece(g, 1);
