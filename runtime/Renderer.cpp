@@ -416,13 +416,13 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
     const Matrix back = paint.toPixels.inverted();
     const double w = bitmap->width(), h = bitmap->height();
     const std::uint8_t* source = bitmap->pixels().data();
-    const PixelTables& tables = tablesFor(paint);
     // A picture neither turned nor sheared maps every row of the target to one row of the bitmap and
     // each column to the same column on every row: the columns are worked out for the first row drawn
     // and kept. Pixels that the tables give back as they are, not masked, in columns one after
     // another, are blended from the bitmap's row itself.
     const bool upright = back.b == 0 && back.c == 0;
     const bool plain = paint.colors.isIdentity() && paint.alpha >= 1 && !paint.clip;
+    const PixelTables* tables = plain ? nullptr : &tablesFor(paint); // plain pixels need none
     thread_local std::vector<std::uint8_t> colours;
     thread_local std::vector<int> columns; // for an upright picture: the bitmap's column, from `from` on
     thread_local std::vector<int> offsets; // for a turned one: the row's pixels, from the bitmap's first
@@ -481,7 +481,7 @@ void Painter::drawPicture(const Picture& picture, const Paint& paint) {
                 std::memcpy(c, texel(x), 4);
         } else {
             for (int x = from; x < to; ++x, c += 4) {
-                const std::uint32_t out = tables(texel(x)) & (clip && !clip[x] ? kColourOnly : ~0u);
+                const std::uint32_t out = (*tables)(texel(x)) & (clip && !clip[x] ? kColourOnly : ~0u);
                 std::memcpy(c, &out, 4);
             }
         }
